@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/color.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace engine {
+namespace {
+
+TEST(Color, ParsesHexAndNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#5b3a2e", "5B3A2EFF"}, {"#5b3a2e80", "5B3A2E80"}, {"#f08", "FF0088FF"}, {"magenta", "FF00FFFF"}};
+  for (const auto& [text, hex] : cases) EXPECT_EQ(Color::Parse(text).value().ToHex(), hex);
+  for (const char* text : {"", "#", "#12345", "#12g", "5b3a2e"}) EXPECT_FALSE(Color::Parse(text)) << text;
+}
+
+TEST(EulerAngles, ComeBackWithinOneTurn) {
+  const std::pair<Vec3, Vec3> cases[] = {
+      {{0, 0, -15}, {0, 0, 345}}, {{30, 200, 100}, {30, 200, 100}}, {{-90, 0, 0}, {270, 0, 0}}, {{}, {}}};
+  for (const auto& [given, expected] : cases) {
+    EXPECT_LT(glm::distance(ToEulerAngles(FromEulerAngles(given)), expected), 0.01F);
+  }
+}
+
+TEST(Log, ColourTagsBecomeEscapesOrVanish) {
+  const auto line = "<color=red>1 < 2</color> <T>";
+  EXPECT_EQ(RenderLogTags(line, false), "1 < 2 <T>");
+  EXPECT_EQ(RenderLogTags(line, true), "\x1b[38;2;255;0;0m1 < 2\x1b[39m <T>");
+}
+
+}  // namespace
+}  // namespace engine
