@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/prelude.h"
+
+namespace test {
+
+/// An empty folder that is removed with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+  void Write(const std::filesystem::path& name, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Keeps the log while it lives. Errors that the test has not taken fail it.
+class LogCapture {
+ public:
+  LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  ~LogCapture();
+
+  // Each gives the lines logged since it was last called.
+  std::vector<std::string> TakeErrors() { return Take(engine::LogLevel::Error); }
+  std::vector<std::string> TakeWarnings() { return Take(engine::LogLevel::Warning); }
+  std::vector<std::string> TakeInfos() { return Take(engine::LogLevel::Info); }
+
+ private:
+  std::vector<std::string> Take(engine::LogLevel level);
+
+  std::mutex mutex_;
+  std::map<engine::LogLevel, std::vector<std::string>> lines_;
+  engine::LogSink previous_;
+};
+
+struct SandboxOptions {
+  /// Content laid over the game's and that of tests/content: {"config/Prices.json", R"({...})"}.
+  std::map<std::string, std::string> files;
+  /// The scene to start in.
+  std::string scene = "Empty";
+};
+
+/// The engine without a window, with all of the game's types and content.
+class Sandbox {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit Sandbox(const SandboxOptions& options = {});
+  ~Sandbox();
+
+  engine::Engine& GetEngine() { return *engine_; }
+
+  /// Adds an object, written as in a scene file, to the active scene.
+  engine::Ref<engine::SceneObject> Spawn(std::string_view json);
+
+  /// The same, giving its first component of that type, on it or below.
+  template <class T>
+  engine::Ref<T> Spawn(std::string_view json) {
+    engine::Register<T>();
+    return Spawn(json)->GetComponentInChildren<T>(engine::Inactive::Include);
+  }
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+
+  LogCapture log;
+
+ private:
+  TemporaryFolder content_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+/// Runs `launch` in a process of its own, with fresh statics, as one launch of the game; its failures fail
+/// the test. Call it before this process has made a `Sandbox`.
+void InOwnProcess(const std::function<void()>& launch);
+
+}  // namespace test
