@@ -18,6 +18,8 @@ void Device::Override(const Settings& settings) {
   operatingSystem = settings.Text("device.system", operatingSystem);
 }
 
+bool DisplayMode::IsSoundSize(Vec2Int size) { return size == glm::clamp(size, kShortestSide, kLongestSide); }
+
 std::string DisplayMode::ToString() const {
   return fmt::format("{} x {} @ {}Hz", size.x, size.y, refreshRate);
 }

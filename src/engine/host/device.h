@@ -33,6 +33,10 @@ struct DisplayMode {
   /// In hertz; 0 when it is not known.
   double refreshRate = 0;
 
+  static constexpr int kShortestSide = 64;
+  static constexpr int kLongestSide = 8192;
+  static bool IsSoundSize(Vec2Int size);
+
   /// "1080 x 1920 @ 60Hz"
   std::string ToString() const;
 };

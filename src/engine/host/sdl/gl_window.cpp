@@ -1,0 +1,46 @@
+#include "engine/host/sdl/gl_window.h"
+
+#include <SDL.h>
+
+#include "engine/host/host_error.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(std::string_view problem) {
+  throw HostError(fmt::format("{}: {}", problem, SDL_GetError()));
+}
+
+void AskForGles2() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo(const std::string& drivers) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The game calls libGLESv2 directly, which goes with EGL.
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlWindow::GlWindow(const std::string& title, Vec2Int size, std::uint32_t flags)
+    : window_(nullptr, &SDL_DestroyWindow), context_(nullptr, &SDL_GL_DeleteContext) {
+  AskForGles2();
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y, flags | SDL_WINDOW_OPENGL));
+  if (!window_) Fail("Cannot open a window");
+  context_.reset(SDL_GL_CreateContext(Handle()));
+  if (!context_) Fail("Cannot draw with OpenGL ES 2");
+}
+
+}  // namespace engine
