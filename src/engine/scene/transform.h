@@ -32,6 +32,15 @@ class Transform : public Component {
   void SetRotation(Quat rotation);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEulerAngles(degrees)); }
 
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  Pose GetWorldPose() const { return {Position(), Rotation(), WorldScale()}; }
+  /// An axis that the parent scales to nothing keeps its local scale.
+  void SetWorldPose(const Pose& pose);
+
   const Mat4& LocalToWorld() const;
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   /// An axis that is scaled to nothing gives 0.
