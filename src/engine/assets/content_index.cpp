@@ -44,7 +44,8 @@ void ContentIndex::AddRoot(const fs::path& root, const std::vector<std::string>&
     const ContentFile file{name.substr(0, slash), entry.path(), name};
     const std::string path = name.substr(slash + 1, name.size() - slash - 1 - extension.size());
     const auto [other, isNew] = (file.kind == "scenes" ? scenes : assets).emplace(path, file);
-    if (!isNew) throw ContentError(fmt::format("{}: {} has the same path, \"{}\"", name, other->second.name, path));
+    if (!isNew)
+      throw ContentError(fmt::format("{}: {} has the same path, \"{}\"", name, other->second.name, path));
   }
   // Merging keeps what is there, so the earlier roots are merged into this one.
   assets.merge(assets_);

@@ -32,10 +32,12 @@ Json ParseContent(const ContentFile& file) {
   }
 }
 
-Ref<Object> ContentResolver::Resolve(std::string_view reference, const TypeInfo& wanted, const Reader& place) {
+Ref<Object> ContentResolver::Resolve(std::string_view reference, const TypeInfo& wanted,
+                                     const Reader& place) {
   if (!wanted.cast) place.Fail(fmt::format("nothing can refer to a {}", wanted.name));
   if (!reference.starts_with('#')) return ResolveAsset(reference, wanted, place);
-  if (!self_) place.Fail(fmt::format("\"{}\" needs an object to start from, and this file has none", reference));
+  if (!self_)
+    place.Fail(fmt::format("\"{}\" needs an object to start from, and this file has none", reference));
   return ResolveObject(reference.substr(1), wanted, place);
 }
 
@@ -47,7 +49,8 @@ Ref<Object> ContentResolver::MakeInline(const TypeInfo& wanted, const Reader& pl
   return asset;
 }
 
-Ref<Object> ContentResolver::ResolveAsset(std::string_view reference, const TypeInfo& wanted, const Reader& place) {
+Ref<Object> ContentResolver::ResolveAsset(std::string_view reference, const TypeInfo& wanted,
+                                          const Reader& place) {
   const auto hash = reference.find('#');
   const auto loaded = GetSystem<AssetLibrary>().Keep(reference.substr(0, hash));
   if (!loaded) place.Fail(fmt::format("there is no asset \"{}\"", reference.substr(0, hash)));
@@ -97,13 +100,15 @@ template <class Test>
 SceneObject* ContentResolver::Nearest(Test test, const Reader& place) const {
   for (SceneObject* from = self_; from; from = Above(*from)) {
     const auto found = Shallowest(*from, test);
-    if (found.size() > 1) place.Fail(fmt::format("this could be {} or {}", found[0]->LogName(), found[1]->LogName()));
+    if (found.size() > 1)
+      place.Fail(fmt::format("this could be {} or {}", found[0]->LogName(), found[1]->LogName()));
     if (!found.empty()) return found.front();
   }
   return nullptr;
 }
 
-SceneObject* ContentResolver::Locate(std::string_view path, const TypeInfo& wanted, const Reader& place) const {
+SceneObject* ContentResolver::Locate(std::string_view path, const TypeInfo& wanted,
+                                     const Reader& place) const {
   if (path.empty()) return self_;
   if (path == "..") return self_->GetTransform().Parent() ? Above(*self_) : nullptr;
   if (path != "*") return Nearest([&](const SceneObject& object) { return IsAt(object, path); }, place);

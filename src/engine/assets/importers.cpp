@@ -19,7 +19,9 @@ std::map<std::string, Importer>& Importers() {
 
 }  // namespace
 
-void RegisterImporter(std::string extension, Importer importer) { Importers()[std::move(extension)] = importer; }
+void RegisterImporter(std::string extension, Importer importer) {
+  Importers()[std::move(extension)] = importer;
+}
 
 Importer FindImporter(const std::string& extension) {
   const auto found = Importers().find(extension);

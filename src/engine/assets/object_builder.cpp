@@ -22,7 +22,8 @@ V ReadOr(const Reader& in, std::string_view member, V fallback) {
   return found ? Read<V>(*found) : fallback;
 }
 
-/// Makes all objects and components first and fills the fields afterwards, so that references may point forwards.
+/// Makes all objects and components first and fills the fields afterwards, so that references may point
+/// forwards.
 class ObjectBuilder {
  public:
   explicit ObjectBuilder(std::string file) : file_(std::move(file)) {}

@@ -11,12 +11,14 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"top-left", 0, 1, 0, 1},         {"top", 0.5, 1, 0.5, 1},          {"top-right", 1, 1, 1, 1},
-    {"left", 0, 0.5, 0, 0.5},         {"center", 0.5, 0.5, 0.5, 0.5},   {"right", 1, 0.5, 1, 0.5},
-    {"bottom-left", 0, 0, 0, 0},      {"bottom", 0.5, 0, 0.5, 0},       {"bottom-right", 1, 0, 1, 0},
-    {"stretch-top", 0, 1, 1, 1},      {"stretch-middle", 0, 0.5, 1, 0.5}, {"stretch-bottom", 0, 0, 1, 0},
-    {"stretch-left", 0, 0, 0, 1},     {"stretch-center", 0.5, 0, 0.5, 1}, {"stretch-right", 1, 0, 1, 1},
-    {"stretch", 0, 0, 1, 1},
+    {"top-left", 0, 1, 0, 1},           {"top", 0.5, 1, 0.5, 1},
+    {"top-right", 1, 1, 1, 1},          {"left", 0, 0.5, 0, 0.5},
+    {"center", 0.5, 0.5, 0.5, 0.5},     {"right", 1, 0.5, 1, 0.5},
+    {"bottom-left", 0, 0, 0, 0},        {"bottom", 0.5, 0, 0.5, 0},
+    {"bottom-right", 1, 0, 1, 0},       {"stretch-top", 0, 1, 1, 1},
+    {"stretch-middle", 0, 0.5, 1, 0.5}, {"stretch-bottom", 0, 0, 1, 0},
+    {"stretch-left", 0, 0, 0, 1},       {"stretch-center", 0.5, 0, 0.5, 1},
+    {"stretch-right", 1, 0, 1, 1},      {"stretch", 0, 0, 1, 1},
 };
 
 Vec4 ReadAnchors(const Reader& in) {
@@ -64,7 +66,8 @@ void ReadPose(const Reader& in, Transform& transform) {
   }
   if (const auto position = in.Find("position")) transform.SetLocalPosition(Read<Vec3>(*position));
   if (const auto rotation = in.Find("rotation")) {
-    transform.SetLocalEulerAngles(rotation->IsNumber() ? Vec3(0, 0, rotation->Number()) : Read<Vec3>(*rotation));
+    transform.SetLocalEulerAngles(rotation->IsNumber() ? Vec3(0, 0, rotation->Number())
+                                                       : Read<Vec3>(*rotation));
   }
   if (const auto scale = in.Find("scale")) transform.SetLocalScale(ReadScale(*scale));
 }

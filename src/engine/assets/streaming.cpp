@@ -37,12 +37,14 @@ AssetHandle StreamLabel(std::string_view label) {
   for (const auto& [path, file] : GetSystem<AssetLibrary>().Index().AssetFiles()) {
     if (("/" + path).find(folder) != std::string::npos) paths.push_back(path);
   }
-  return GetSystem<AssetStreamer>().Begin(std::move(paths), fmt::format("No asset has the label \"{}\"", label));
+  return GetSystem<AssetStreamer>().Begin(std::move(paths),
+                                          fmt::format("No asset has the label \"{}\"", label));
 }
 
 void Codec<AssetReference>::Read(const Reader& in, AssetReference& reference) {
   reference.key = in.IsNull() ? std::string() : in.Text();
-  if (in.IsContent() && reference.IsSet() && !Assets::Exists(reference.key)) in.Expected("the path of an asset");
+  if (in.IsContent() && reference.IsSet() && !Assets::Exists(reference.key))
+    in.Expected("the path of an asset");
 }
 
 }  // namespace engine

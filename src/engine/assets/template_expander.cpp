@@ -38,7 +38,8 @@ void Rename(Json& object, const Json& from, const std::string& to, const std::st
 void Overlay(Json& object, Json patch, const std::string& place) {
   for (Json& child : Take(patch, "children")) object["children"].push_back(std::move(child));
   for (auto& [name, value] : patch.items()) {
-    if (const Json replaced = Take(value, "$replaces"); !replaced.is_null()) Rename(object, replaced, name, place);
+    if (const Json replaced = Take(value, "$replaces"); !replaced.is_null())
+      Rename(object, replaced, name, place);
   }
   object.merge_patch(patch);
 }
@@ -59,8 +60,10 @@ Json& Descendant(Json& object, std::string_view path, const std::string& place) 
   const auto slash = path.find('/');
   const auto name = path.substr(0, slash);
   const auto found = ShallowestNamed(object, name);
-  if (found.size() != 1) Fail(place, fmt::format("overrides: {} objects are named \"{}\"", found.size(), name));
-  return slash == std::string_view::npos ? *found.front() : Descendant(*found.front(), path.substr(slash + 1), place);
+  if (found.size() != 1)
+    Fail(place, fmt::format("overrides: {} objects are named \"{}\"", found.size(), name));
+  return slash == std::string_view::npos ? *found.front()
+                                         : Descendant(*found.front(), path.substr(slash + 1), place);
 }
 
 }  // namespace
@@ -108,7 +111,8 @@ void TemplateExpander::ExpandChildren(Json& object, const std::string& place) {
 
 void TemplateExpander::ApplyOverrides(Json& object, Json overrides, const std::string& place) {
   for (auto& [path, patch] : overrides.items()) {
-    if (!overrides.is_object() || !patch.is_object()) Fail(place, "expected objects by name in \"overrides\"");
+    if (!overrides.is_object() || !patch.is_object())
+      Fail(place, "expected objects by name in \"overrides\"");
     const std::string there = place + path + "/";
     ExpandChildren(patch, there);
     Overlay(Descendant(object, path, place), std::move(patch), there);

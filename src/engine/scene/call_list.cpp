@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 const OperationInfo& RequireOperation(const TypeInfo& type, std::string_view name, const Reader& place) {
-  static const OperationInfo kSetEnabled{"SetEnabled", &kValueType<bool>, [](Object& self, const void* enabled) {
-                                           dynamic_cast<Component&>(self).SetEnabled(
-                                               *static_cast<const bool*>(enabled));
-                                         }};
+  static const OperationInfo kSetEnabled{
+      "SetEnabled", &kValueType<bool>, [](Object& self, const void* enabled) {
+        dynamic_cast<Component&>(self).SetEnabled(*static_cast<const bool*>(enabled));
+      }};
   if (const OperationInfo* operation = type.FindOperation(name)) return *operation;
   if (name != kSetEnabled.name) place.Fail(fmt::format("{} has no operation \"{}\"", type.name, name));
   return kSetEnabled;
@@ -61,7 +61,8 @@ void Call::Invoke(const void* offered) const {
 
 detail::SharedCalls detail::ReadCalls(const Reader& in, const ValueType* offered) {
   std::vector<Call> calls;
-  for (const Reader& item : in.IsArray() ? in.Items() : std::vector{in}) calls.push_back(Call::Read(item, offered));
+  for (const Reader& item : in.IsArray() ? in.Items() : std::vector{in})
+    calls.push_back(Call::Read(item, offered));
   return std::make_shared<const std::vector<Call>>(std::move(calls));
 }
 

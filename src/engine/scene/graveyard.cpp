@@ -7,7 +7,8 @@ namespace engine {
 
 void Graveyard::DestroyDue() {
   for (std::size_t i = 0; i < scheduled_.size(); ++i) {
-    if (Time::Reached(Time::Now(), scheduled_[i].gameTime)) DestroyImmediate(std::exchange(scheduled_[i].target, {}));
+    if (Time::Reached(Time::Now(), scheduled_[i].gameTime))
+      DestroyImmediate(std::exchange(scheduled_[i].target, {}));
   }
   std::erase_if(scheduled_, [](const Scheduled& entry) { return !entry.target; });
 }

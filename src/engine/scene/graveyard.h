@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Objects that are to be destroyed, and the memory of those that have been. That memory lasts to the end of the
-/// frame, when none of their code can be running.
+/// Objects that are to be destroyed, and the memory of those that have been. That memory lasts to the end of
+/// the frame, when none of their code can be running.
 class Graveyard {
  public:
   void Schedule(Ref<Object> target, double gameTime) { scheduled_.push_back({target, gameTime}); }

@@ -93,7 +93,8 @@ void Hierarchy::Refresh(SceneObject& object) {
 }
 
 void Hierarchy::Propagate(SceneObject& object, std::vector<Ref<Component>>& affected) {
-  const bool active = object.activeSelf_ && !object.dying_ && (!object.parent_ || object.parent_->activeInHierarchy_);
+  const bool active =
+      object.activeSelf_ && !object.dying_ && (!object.parent_ || object.parent_->activeInHierarchy_);
   if (std::exchange(object.activeInHierarchy_, active) == active) return;
   // The first is the transform, which has no steps.
   for (std::size_t i = 1; i < object.components_.size(); ++i) affected.emplace_back(*object.components_[i]);

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// The changes to the tree of objects, for the engine's own use. Building runs no steps, so that a whole tree can be
-/// put together and filled before `Refresh` brings it to life.
+/// The changes to the tree of objects, for the engine's own use. Building runs no steps, so that a whole tree
+/// can be put together and filled before `Refresh` brings it to life.
 class Hierarchy {
  public:
   /// An object with only its transform, which belongs nowhere yet.

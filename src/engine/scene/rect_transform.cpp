@@ -32,8 +32,8 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
   const Vec2 min = rect_.Min();
   const Vec2 max = rect_.Max();
-  return {TransformPoint({min.x, min.y, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max.x, max.y, 0}),
-          TransformPoint({max.x, min.y, 0})};
+  return {TransformPoint({min.x, min.y, 0}), TransformPoint({min.x, max.y, 0}),
+          TransformPoint({max.x, max.y, 0}), TransformPoint({max.x, min.y, 0})};
 }
 
 void RectTransform::SetLocalPosition(Vec3 position) {

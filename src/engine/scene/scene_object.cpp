@@ -36,7 +36,9 @@ void SceneObject::SetActive(bool active) {
   Hierarchy::Refresh(*this);
 }
 
-Ref<Scene> SceneObject::GetScene() const { return GetSystem<SceneLoader>().SceneHeldBy(Hierarchy::HolderOf(*this)); }
+Ref<Scene> SceneObject::GetScene() const {
+  return GetSystem<SceneLoader>().SceneHeldBy(Hierarchy::HolderOf(*this));
+}
 
 Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
   auto made = type.New<Component>();

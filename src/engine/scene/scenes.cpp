@@ -46,7 +46,9 @@ void Scenes::Merge(Ref<Scene> source, Ref<Scene> destination) {
 
 int Scenes::Count() { return static_cast<int>(Loader().scenes_.size()); }
 
-Ref<Scene> Scenes::At(int index) { return index >= 0 && index < Count() ? Loader().scenes_[index].get() : nullptr; }
+Ref<Scene> Scenes::At(int index) {
+  return index >= 0 && index < Count() ? Loader().scenes_[index].get() : nullptr;
+}
 
 Ref<Scene> Scenes::Named(std::string_view name) {
   for (const auto& scene : Loader().scenes_) {

@@ -46,10 +46,13 @@ void ReadValue(const Reader& in, Vec4& value) {
   ReadParts<float>(in, {{"x", &value.x}, {"y", &value.y}, {"z", &value.z}, {"w", &value.w}}, 4);
 }
 
-void ReadValue(const Reader& in, Vec2Int& value) { ReadParts<int>(in, {{"x", &value.x}, {"y", &value.y}}, 2); }
+void ReadValue(const Reader& in, Vec2Int& value) {
+  ReadParts<int>(in, {{"x", &value.x}, {"y", &value.y}}, 2);
+}
 
 void ReadValue(const Reader& in, Rect& value) {
-  ReadParts<float>(in, {{"x", &value.x}, {"y", &value.y}, {"width", &value.width}, {"height", &value.height}}, 4);
+  ReadParts<float>(in, {{"x", &value.x}, {"y", &value.y}, {"width", &value.width}, {"height", &value.height}},
+                   4);
 }
 
 void ReadValue(const Reader& in, Color& value) {
@@ -91,7 +94,8 @@ ObjectId ReadReference(const Reader& in, std::string_view cppName) {
 std::int64_t ParseIntegerKey(std::string_view key, const Reader& place) {
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-  if (error != std::errc{} || end != key.data() + key.size()) place.Fail("this is not a key of the map's type");
+  if (error != std::errc{} || end != key.data() + key.size())
+    place.Fail("this is not a key of the map's type");
   return number;
 }
 

@@ -100,8 +100,9 @@ void Reader::AllowOnly(std::initializer_list<std::string_view> members) const {
 }
 
 void Reader::Fail(std::string_view problem) const {
-  const std::string_view place = place_.ends_with(": ") ? std::string_view(place_).substr(0, place_.size() - 2)
-                                                        : std::string_view(place_);
+  const std::string_view place = place_.ends_with(": ")
+                                     ? std::string_view(place_).substr(0, place_.size() - 2)
+                                     : std::string_view(place_);
   const auto message = place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem);
   if (IsContent()) throw ContentError(message);
   throw JsonError(message);

@@ -52,18 +52,21 @@ template <class Visit>
 void ForEachField(const TypeInfo& type, const void* instance, std::ptrdiff_t start, Visit visit) {
   if (type.base) {
     const void* base = type.toBase(const_cast<void*>(instance));
-    ForEachField(*type.base, base, start + (static_cast<const char*>(base) - static_cast<const char*>(instance)),
-                 visit);
+    ForEachField(*type.base, base,
+                 start + (static_cast<const char*>(base) - static_cast<const char*>(instance)), visit);
   }
   for (const FieldInfo& field : type.fields) visit(field, start + field.offset);
 }
 
 void* At(void* instance, std::ptrdiff_t offset) { return static_cast<char*>(instance) + offset; }
-const void* At(const void* instance, std::ptrdiff_t offset) { return static_cast<const char*>(instance) + offset; }
+const void* At(const void* instance, std::ptrdiff_t offset) {
+  return static_cast<const char*>(instance) + offset;
+}
 
 std::string FieldNames(const TypeInfo& type, const void* instance) {
   std::vector<std::string_view> names;
-  ForEachField(type, instance, 0, [&](const FieldInfo& field, std::ptrdiff_t) { names.push_back(field.name); });
+  ForEachField(type, instance, 0,
+               [&](const FieldInfo& field, std::ptrdiff_t) { names.push_back(field.name); });
   return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
 
@@ -102,7 +105,8 @@ void TypeInfo::ReadFields(const Reader& in, void* instance) const {
     if (const BoundField field = FindField(instance, member)) {
       field.type->read(value, field.value);
     } else if (in.IsContent()) {
-      in.Fail(fmt::format("{} has no field \"{}\"; its fields are: {}", name, member, FieldNames(*this, instance)));
+      in.Fail(fmt::format("{} has no field \"{}\"; its fields are: {}", name, member,
+                          FieldNames(*this, instance)));
     }
   }
 }
@@ -154,14 +158,16 @@ const TypeInfo& RequireType(std::string_view name, const Reader& place) {
 const TypeInfo& RequireType(const std::type_info& type) {
   const std::lock_guard lock(Types().mutex);
   const auto found = Types().byCppType.find(type);
-  if (found == Types().byCppType.end()) throw std::logic_error(fmt::format("{} is not registered", type.name()));
+  if (found == Types().byCppType.end())
+    throw std::logic_error(fmt::format("{} is not registered", type.name()));
   return *found->second;
 }
 
 const TypeInfo& ChooseType(const Reader& in, const TypeInfo& family) {
   const auto named = in.IsContent() ? in.Find("$type") : std::nullopt;
   const TypeInfo& type = named ? RequireType(named->Text(), *named) : family;
-  if (!type.DerivesFrom(family)) in.Fail(fmt::format("{} does not describe {} as its base", type.name, family.name));
+  if (!type.DerivesFrom(family))
+    in.Fail(fmt::format("{} does not describe {} as its base", type.name, family.name));
   if (!type.create) in.Fail(fmt::format("{} is abstract: name a class with \"$type\"", type.name));
   return type;
 }

@@ -1,0 +1,88 @@
+#include "support/sandbox.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/assets/object_builder.h"
+#include "engine/scene/hierarchy.h"
+#include "engine/scene/scenes.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "puddlewhisk-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::Write(const fs::path& name, std::string_view bytes) const {
+  fs::create_directories((path_ / name).parent_path());
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+LogCapture::LogCapture() {
+  previous_ = engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    lines_[level].emplace_back(text);
+    engine::WriteToTerminal(level, text);
+  });
+}
+
+LogCapture::~LogCapture() {
+  engine::SetLogSink(previous_);
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
+}
+
+std::vector<std::string> LogCapture::Take(engine::LogLevel level) {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(lines_[level], {});
+}
+
+Sandbox::Sandbox(const SandboxOptions& options) {
+  for (const auto& [name, bytes] : options.files) content_.Write(name, bytes);
+  engine_ = std::make_unique<engine::Engine>(std::vector<fs::path>{
+      SOURCE_FOLDER "/content", BUILD_FOLDER "/content", SOURCE_FOLDER "/tests/content", content_.Path()});
+  engine_->Start(options.scene);
+}
+
+Sandbox::~Sandbox() = default;
+
+engine::Ref<engine::SceneObject> Sandbox::Spawn(std::string_view json) {
+  const engine::Ref object = engine::BuildObject(json, engine::Scenes::Active()->Holder());
+  engine::Hierarchy::Refresh(*object);
+  return object;
+}
+
+void Sandbox::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) engine_->RunFrame(kFrame);
+}
+
+void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void InOwnProcess(const std::function<void()>& launch) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    EXPECT_NO_THROW(launch());
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0) << "The launch in its own process failed";
+}
+
+}  // namespace test
