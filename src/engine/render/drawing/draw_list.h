@@ -27,6 +27,7 @@ struct DrawState {
   const Material* material = nullptr;
   std::uint64_t materialRevision = 0;
   std::optional<Rect> clip;         ///< In the target's pixels.
+  bool masked = false;              ///< Whether the stencil counts at all.
   Stencil stencil = Stencil::Test;  ///< `Raise` and `Lower` draw no colour.
   std::uint8_t stencilLevel = 0;    ///< Only pixels at this level are touched.
   float maskCutoff = 0;

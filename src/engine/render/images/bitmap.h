@@ -53,6 +53,9 @@ class Bitmap {
   /// A copy of an area. What lies outside this bitmap is clear.
   Bitmap Crop(Vec2Int topLeft, Vec2Int size) const;
 
+  /// Turns the picture upside down.
+  void FlipRows();
+
   bool operator==(const Bitmap&) const = default;
 
  private:

@@ -1,0 +1,40 @@
+#include "engine/render/atlas/raster.h"
+
+namespace engine {
+namespace {
+
+void Premultiply(Color32* pixel, const Color32* end) {
+  for (; pixel != end; ++pixel) {
+    const int alpha = pixel->a;
+    if (alpha == 255) continue;
+    pixel->r = (pixel->r * alpha + 127) / 255;
+    pixel->g = (pixel->g * alpha + 127) / 255;
+    pixel->b = (pixel->b * alpha + 127) / 255;
+  }
+}
+
+void RepeatEdges(Bitmap& padded) {
+  static_assert(Raster::kPadding == 1);
+  const Vec2Int last = padded.Size() - 1;
+  for (int y = 1; y < last.y; ++y) {
+    padded.At(0, y) = padded.At(1, y);
+    padded.At(last.x, y) = padded.At(last.x - 1, y);
+  }
+  std::copy_n(&padded.At(0, 1), padded.Width(), &padded.At(0, 0));
+  std::copy_n(&padded.At(0, last.y - 1), padded.Width(), &padded.At(0, last.y));
+}
+
+}  // namespace
+
+void Raster::Finish() {
+  if (finished_) return;
+  const std::lock_guard lock(mutex_);
+  if (finished_) return;
+  padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), size_ + 2 * kPadding);
+  Premultiply(padded_.Data(), padded_.Data() + padded_.Width() * padded_.Height());
+  RepeatEdges(padded_);
+  artwork_.reset();
+  finished_ = true;
+}
+
+}  // namespace engine

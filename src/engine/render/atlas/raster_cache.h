@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/atlas/raster_workers.h"
+#include "engine/render/drawing/draw_list.h"
+
+namespace engine {
+
+enum class Sharpness {
+  Soon,  ///< A size already made may stand in while the right one is made off the frame.
+  Now,   ///< Waits for the right size, so the picture depends on the list alone.
+};
+
+/// Decides at which sizes artworks are rasterised, and keeps the results.
+///
+/// Sizes come in steps of half an octave, rounded up, so a picture is never magnified and never shrunk by
+/// more than 1.42. A step is only made once it has been wanted for a few frames running; a tween passes
+/// through without making any.
+class RasterCache {
+ public:
+  explicit RasterCache(std::size_t byteBudget = 256 << 20) : byteBudget_(byteBudget) {}
+
+  /// The density at which most art is shown: what is warmed, and the least that is made at first sight.
+  void SetUsualDensity(float density) { usualDensity_ = density; }
+
+  /// Starts rasterising a drawing that will probably be shown.
+  void Warm(const Artwork& artwork);
+
+  /// A finished raster for each item. Counts as one frame.
+  std::span<const std::shared_ptr<Raster>> Choose(std::span<const DrawList::Item> items, Sharpness sharpness);
+
+  /// Whether the last choice held a stand-in, so that drawing the same list again will give a sharper
+  /// picture.
+  bool IsSettling() const { return settling_; }
+
+ private:
+  struct Step {
+    int level = 0;
+    std::shared_ptr<Raster> raster;
+    std::int64_t wantedSince = 0;
+    std::int64_t lastWanted = -2;
+    std::int64_t lastUsed = 0;
+  };
+  using Steps = std::vector<Step>;
+
+  std::shared_ptr<Raster> ChooseOne(const Artwork& artwork, float density, Sharpness sharpness);
+  Step& Want(Steps& steps, int level);
+  Step& Begin(Step& step, const Artwork& artwork, bool urgent);
+  static Step& StepAt(Steps& steps, int level);
+  static Step* NearestFinished(Steps& steps, int level);
+  void Trim();
+
+  std::unordered_map<std::uint32_t, Steps> byArtwork_;
+  std::vector<std::shared_ptr<Raster>> chosen_;
+  std::size_t byteBudget_;
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+  float usualDensity_ = 1;
+  bool settling_ = false;
+  RasterWorkers workers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/drawing/composer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/errors.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/drawing/live_list.h"
+#include "engine/render/lines/debug_lines.h"
+#include "engine/render/lines/gui.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprites/sprite_mask.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+void AddRenderer(DrawList& list, Renderer& renderer) {
+  const std::size_t nesting = list.Nesting();
+  list.SetTransform(renderer.GetTransform().LocalToWorld());
+  list.SetMaterial(renderer.material.Get());
+  Guarded(renderer.Id(), [&] { renderer.Draw(list); });
+  list.Unwind(nesting);
+}
+
+}  // namespace
+
+void Composer::ComposeScreen(DrawList& list) {
+  list.Reset(Screen::Size());
+  FindGroups();
+  cameras_.clear();
+  for (const Ref<Camera> camera : LiveList<Camera>::Items()) {
+    if (camera->targetTexture) continue;
+    cameras_.insert(std::ranges::upper_bound(cameras_, camera->depth, {}, &Camera::depth), camera.Get());
+  }
+  for (const Camera* camera : cameras_) AddCamera(list, *camera);
+  AddOverlay(list);
+}
+
+void Composer::ComposeTarget(DrawList& list, const Camera& camera) {
+  list.Reset(camera.PixelSize());
+  FindGroups();
+  AddCamera(list, camera);
+}
+
+void Composer::AddCamera(DrawList& list, const Camera& camera) {
+  list.BeginView(
+      {camera.WorldToClip(), camera.clears ? std::optional(camera.backgroundColor) : std::nullopt});
+  AddRenderers(list, &camera);
+  DebugLines::AddTo(list);
+}
+
+void Composer::AddOverlay(DrawList& list) {
+  Mat4 pixelsToClip = glm::ortho(0.0F, float(Screen::Width()), 0.0F, float(Screen::Height()));
+  pixelsToClip[2] = Vec4(0);  // No depth is out of range.
+  list.BeginView({pixelsToClip});
+  AddRenderers(list, nullptr);
+  Gui::RunPass(list);
+}
+
+void Composer::AddRenderers(DrawList& list, const Camera* camera) {
+  Sort(camera);
+  AddGroup(list, nullptr);
+  list.SetMaterial(nullptr);
+}
+
+void Composer::Sort(const Camera* camera) {
+  const Vec3 forward = camera ? camera->Forward() : Vec3(0);
+  const auto add = [&](const SortedComponent& sorted, const Transform* inside, Renderer* renderer,
+                       const SortingGroup* group) {
+    const float distance = glm::dot(forward, sorted.SortingPosition());
+    nodes_.push_back({GroupAround(inside), sorted.sortingLayer, sorted.sortingOrder,
+                      std::isnan(distance) ? 0 : distance, sorted.Serial(), renderer, group});
+  };
+  nodes_.clear();
+  for (const Ref<Renderer> live : LiveList<Renderer>::Items()) {
+    Renderer& renderer = *live;
+    const bool shows = renderer.IsOverlay() ? !camera : camera && renderer.IsSeenBy(*camera);
+    if (shows) add(renderer, &renderer.GetTransform(), &renderer, nullptr);
+  }
+  if (nodes_.empty()) return;
+  for (const auto& [transform, group] : groups_) add(*group, transform->Parent().Get(), nullptr, group);
+  std::ranges::sort(nodes_, [](const Node& a, const Node& b) {
+    return std::tie(a.parent, a.layer, a.order, b.distance, a.serial) <
+           std::tie(b.parent, b.layer, b.order, a.distance, b.serial);
+  });
+}
+
+// Neighbours with the same interaction share one drawing of the masks.
+void Composer::AddGroup(DrawList& list, const SortingGroup* group) {
+  MaskInteraction masked = MaskInteraction::None;
+  for (const Node& node : std::ranges::equal_range(nodes_, group, {}, &Node::parent)) {
+    const MaskInteraction wanted = node.renderer ? node.renderer->maskInteraction : MaskInteraction::None;
+    if (std::exchange(masked, wanted) != wanted) UseMasks(list, group, wanted);
+    node.renderer ? AddRenderer(list, *node.renderer) : AddGroup(list, node.group);
+  }
+  list.Unwind(0);
+}
+
+void Composer::UseMasks(DrawList& list, const SortingGroup* group, MaskInteraction interaction) {
+  list.Unwind(0);
+  if (interaction == MaskInteraction::None) return;
+  list.SetMaterial(nullptr);
+  list.BeginMask();
+  for (const Ref<SpriteMask> mask : LiveList<SpriteMask>::Items()) {
+    const SortingGroup* scope = GroupAround(&mask->GetTransform());
+    if (!scope || scope == group) mask->DrawShape(list);
+  }
+  list.EndMask(interaction == MaskInteraction::VisibleInsideMask ? MaskSide::Inside : MaskSide::Outside);
+}
+
+void Composer::FindGroups() {
+  groups_.clear();
+  for (const Ref<SortingGroup> group : LiveList<SortingGroup>::Items()) {
+    groups_.push_back({&group->GetTransform(), group.Get()});
+  }
+  std::ranges::sort(groups_, {}, &GroupedObject::transform);
+}
+
+const SortingGroup* Composer::GroupAround(const Transform* transform) const {
+  for (; transform && !groups_.empty(); transform = transform->Parent().Get()) {
+    const auto found = std::ranges::lower_bound(groups_, transform, {}, &GroupedObject::transform);
+    if (found != groups_.end() && found->transform == transform) return found->group;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/gl/painter.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+int PageSide() {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  return std::min(largest, 4096);
+}
+
+template <class T>
+void Send(GLenum target, GLuint buffer, std::span<const T> data) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, data.size_bytes(), data.data(), GL_STREAM_DRAW);
+}
+
+void Point(GLuint attribute, int count, GLenum type, int stride, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+}
+
+void Clear(Color color) {
+  glColorMask(true, true, true, true);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void UseStencil(const DrawState& state) {
+  const bool colors = state.stencil == DrawState::Stencil::Test;
+  const GLenum change = state.stencil == DrawState::Stencil::Raise ? GL_INCR : GL_DECR;
+  (state.masked ? glEnable : glDisable)(GL_STENCIL_TEST);
+  glColorMask(colors, colors, colors, colors);
+  glStencilFunc(GL_EQUAL, state.stencilLevel, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, colors ? GL_KEEP : change);
+}
+
+}  // namespace
+
+Painter::Painter() : atlas_(PageSide()) { glGenBuffers(kBufferCount, buffers_); }
+
+Painter::~Painter() { glDeleteBuffers(kBufferCount, buffers_); }
+
+void Painter::Paint(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters, Vec2Int origin,
+                    Color surround) {
+  origin_ = origin;
+  drawCalls_ = 0;
+  const Places places = atlas_.Arrange(rasters);
+  Upload(list, places);
+  BeginPicture(list, surround);
+  std::size_t next = 0;
+  for (std::size_t view = 0; view < list.Views().size(); ++view) {
+    if (const auto& clear = list.Views()[view].clear) {
+      ClipTo(list, std::nullopt);
+      Clear(surround.a == 1 ? clear->WithAlpha(1) : *clear);
+    }
+    while (next < places.size() && list.Items()[next].state.view == view)
+      next = DrawBatch(list, places, next);
+  }
+}
+
+void Painter::Upload(const DrawList& list, Places places) {
+  const std::span<const Vertex> vertices = list.Vertices();
+  atlasUvs_.resize(vertices.size());
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    const DrawList::Item& item = list.Items()[index];
+    const Rect& area = places[index]->uv;
+    for (std::size_t at = item.firstVertex; at < item.firstVertex + item.vertexCount; ++at) {
+      atlasUvs_[at] = area.Min() + area.Size() * vertices[at].uv;
+    }
+  }
+  Send(GL_ARRAY_BUFFER, buffers_[kVertices], vertices);
+  Point(GlProgram::kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Point(GlProgram::kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  Point(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Send<Vec2>(GL_ARRAY_BUFFER, buffers_[kAtlasUvs], atlasUvs_);
+  Point(GlProgram::kAtlasUv, 2, GL_FLOAT, sizeof(Vec2), 0);
+  Send(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices], list.Indices());
+}
+
+void Painter::BeginPicture(const DrawList& list, Color surround) {
+  glDisable(GL_SCISSOR_TEST);
+  Clear(surround);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glViewport(origin_.x, origin_.y, list.TargetSize().x, list.TargetSize().y);
+  if (list.Views().front().clear) return;
+  ClipTo(list, std::nullopt);
+  Clear(Color::Black().WithAlpha(surround.a));
+}
+
+std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t first) {
+  const std::span<const DrawList::Item> items = list.Items();
+  const DrawState& state = items[first].state;
+  std::uint32_t count = 0;
+  std::size_t end = first;
+  for (; end < items.size(); count += items[end++].indexCount) {
+    const bool follows = items[end].firstIndex == items[first].firstIndex + count;
+    if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
+  }
+  ClipTo(list, state.clip);
+  UseStencil(state);
+  shading_.Use(state, list.Views()[state.view].worldToClip);
+  places[first]->texture->Bind(0);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(items[first].firstIndex * sizeof(std::uint32_t)));
+  ++drawCalls_;
+  return end;
+}
+
+void Painter::ClipTo(const DrawList& list, const std::optional<Rect>& clip) const {
+  const Rect area = clip.value_or(Rect::FromCorners({}, list.TargetSize()));
+  glScissor(origin_.x + int(area.x), origin_.y + int(area.y), int(area.width), int(area.height));
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/atlas/atlas.h"
+#include "engine/render/gl/shading.h"
+
+namespace engine {
+
+/// Draws a list into the current framebuffer, with one call for each run of items that share their state
+/// and their atlas texture.
+class Painter {
+ public:
+  Painter();
+  ~Painter();
+
+  /// `rasters` has one for each item. The list's area starts at `origin`; what lies around it becomes
+  /// `surround`, and the area itself black of the same opacity until a view clears it.
+  void Paint(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters, Vec2Int origin,
+             Color surround);
+
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  using Places = std::span<const Atlas::Place* const>;
+
+  void Upload(const DrawList& list, Places places);
+  void BeginPicture(const DrawList& list, Color surround);
+  /// Draws the item at `first` with all that can join it, and returns the index after them.
+  std::size_t DrawBatch(const DrawList& list, Places places, std::size_t first);
+  void ClipTo(const DrawList& list, const std::optional<Rect>& clip) const;
+
+  enum Buffer { kVertices, kAtlasUvs, kIndices, kBufferCount };
+
+  Atlas atlas_;
+  Shading shading_;
+  unsigned buffers_[kBufferCount] = {};
+  std::vector<Vec2> atlasUvs_;
+  Vec2Int origin_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/atlas/raster_cache.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/drawing/composer.h"
+#include "engine/render/drawing/live_list.h"
+#include "engine/render/gl/gl_target.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/images/texture.h"
+#include "engine/render/lines/debug_lines.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+/// The screen on which art is shown at the size it was drawn at.
+constexpr Vec2 kReferenceScreen{1080, 1920};
+constexpr Color kBarColor{0.357F, 0.227F, 0.18F, 1};
+
+}  // namespace
+
+struct RenderSystem::Pipeline {
+  Composer composer;
+  DrawList list;
+  DrawList shown;
+  RasterCache rasters;
+  std::optional<Painter> painter;
+
+  Painter& StartPainting(Display& display) {
+    display.MakeCurrent();
+    return painter ? *painter : painter.emplace();
+  }
+
+  /// Paints `list` off the screen.
+  Bitmap Capture(Display& display, Vec2Int size, Vec2Int origin, Color surround) {
+    Painter& gl = StartPainting(display);
+    const GlTarget target(size);
+    gl.Paint(list, rasters.Choose(list.Items(), Sharpness::Now), origin, surround);
+    return target.Read();
+  }
+};
+
+RenderSystem::RenderSystem(Display& display) : display_(display), pipeline_(std::make_unique<Pipeline>()) {
+  BeginFrame();
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::BeginFrame() {
+  DebugLines::DropExpired();
+  if (std::exchange(displaySize_, display_.DrawableSize()) == displaySize_) return;
+  invalid_ = true;
+  Screen::FitInto(displaySize_);
+  const Vec2 scale = Vec2(Screen::Size()) / kReferenceScreen;
+  pipeline_->rasters.SetUsualDensity(std::min(scale.x, scale.y));
+}
+
+void RenderSystem::Draw() {
+  DrawTargetTextures();
+  if (display_.IsVisible()) {
+    DrawScreen();
+  } else {
+    invalid_ = true;
+  }
+}
+
+void RenderSystem::DrawTargetTextures() {
+  for (const Ref<Camera> camera : LiveList<Camera>::Items()) {
+    if (!camera->targetTexture) continue;
+    pipeline_->composer.ComposeTarget(pipeline_->list, *camera);
+    camera->targetTexture->SetPixels(pipeline_->Capture(display_, camera->PixelSize(), {}, Color::Clear()));
+  }
+}
+
+void RenderSystem::DrawScreen() {
+  const DrawList& list = Compose();
+  if (!invalid_ && list == pipeline_->shown) return;
+  const auto rasters = pipeline_->rasters.Choose(list.Items(), Sharpness::Soon);
+  pipeline_->StartPainting(display_).Paint(list, rasters, Screen::Origin(), kBarColor);
+  display_.Present();
+  invalid_ = pipeline_->rasters.IsSettling();
+  std::swap(pipeline_->list, pipeline_->shown);
+}
+
+const DrawList& RenderSystem::Compose() {
+  pipeline_->composer.ComposeScreen(pipeline_->list);
+  return pipeline_->list;
+}
+
+Bitmap RenderSystem::CaptureDisplay() {
+  Compose();
+  return pipeline_->Capture(display_, displaySize_, Screen::Origin(), kBarColor);
+}
+
+Bitmap RenderSystem::CaptureScreen(const Rect& area) {
+  const Vec2Int size = glm::round(area.Size());
+  const Vec2Int corner = Screen::Origin() + Vec2Int(glm::floor(area.Min()));
+  return CaptureDisplay().Crop({corner.x, displaySize_.y - corner.y - size.y}, size);
+}
+
+int RenderSystem::DrawCalls() const { return pipeline_->painter ? pipeline_->painter->DrawCalls() : 0; }
+
+void RenderSystem::Warm(const Artwork& artwork) {
+  if (display_.IsVisible()) pipeline_->rasters.Warm(artwork);
+}
+
+}  // namespace engine

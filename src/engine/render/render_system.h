@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/rect.h"
+#include "engine/render/images/bitmap.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+class Artwork;
+class Display;
+class DrawList;
+
+/// Shows each frame on the display while that is visible, and takes screenshots. It touches GL only then.
+class RenderSystem final : public System {
+ public:
+  /// The display must outlive the system.
+  explicit RenderSystem(Display& display);
+  ~RenderSystem() override;
+
+  /// The scene as it stands, at full sharpness: the whole display with its bars, or an area of the screen.
+  Bitmap CaptureDisplay();
+  Bitmap CaptureScreen(const Rect& area);
+
+  /// The screen's draw list for the scene as it stands. It needs no GL, and is valid until the next frame.
+  const DrawList& Compose();
+
+  /// Makes the next frame draw even if nothing has changed; for when the window was uncovered.
+  void Invalidate() { invalid_ = true; }
+
+  /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
+  void Warm(const Artwork& artwork);
+
+  /// How many the last picture took, shown or captured.
+  int DrawCalls() const;
+
+  void BeginFrame() override;
+  void Draw() override;
+
+ private:
+  struct Pipeline;
+
+  void DrawTargetTextures();
+  void DrawScreen();
+
+  Display& display_;
+  std::unique_ptr<Pipeline> pipeline_;
+  Vec2Int displaySize_;
+  bool invalid_ = true;
+};
+
+}  // namespace engine
