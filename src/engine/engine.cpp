@@ -2,14 +2,19 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_streamer.h"
+#include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/host/host.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
 
 // Within each phase of a frame, the systems run in this order.
-Engine::Engine(const std::vector<std::filesystem::path>& contentRoots) {
+Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoots) {
   RegisterEngineTypes();
+  Random::Seed(host.Seed());
+  AddSystem<InputSystem>();
   AddSystem<AssetLibrary>(contentRoots);
   AddSystem<AssetStreamer>();
 }
@@ -20,6 +25,22 @@ void Engine::Start(const std::string& scene) {
   beforeFirstScene.Invoke();
   GetSystem<SceneLoader>().Activate(SceneLoader::Build(name), LoadMode::Single);
   afterFirstScene.Invoke();
+}
+
+void Engine::SetInBackground(bool inBackground) {
+  if (inBackground) {
+    Input::Post(InputLost{});
+    SetFocused(false);
+    SetPaused(true);
+  } else {
+    SetPaused(false);
+    SetFocused(true);
+  }
+}
+
+void Engine::Close() {
+  SetFocused(false);
+  Quit();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/assets/asset.h"
+#include "engine/input/input_action.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
 
@@ -15,6 +16,8 @@ void RegisterEngineTypes() {
   Register<Asset>();
   Register<TextAsset>();
   Register<SceneList>();
+  Register<InputAction>();
+  Register<InputActions>();
 }
 
 }  // namespace engine

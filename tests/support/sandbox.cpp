@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/game.h"
 #include "engine/assets/object_builder.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,19 @@
 namespace test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+engine::HeadlessOptions HostOptionsFor(const SandboxOptions& options, const fs::path& spareFolder) {
+  const fs::path& dataFolder = options.dataFolder.empty() ? spareFolder : options.dataFolder;
+  return {{dataFolder, engine::Settings(options.settings), options.size},
+          options.seed,
+          options.localTime,
+          options.utcOffset,
+          options.fileSystem};
+}
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = fs::temp_directory_path() / "puddlewhisk-XXXXXX";
@@ -50,10 +64,9 @@ std::vector<std::string> LogCapture::Take(engine::LogLevel level) {
   return std::exchange(lines_[level], {});
 }
 
-Sandbox::Sandbox(const SandboxOptions& options) {
+Sandbox::Sandbox(const SandboxOptions& options) : host_(HostOptionsFor(options, data_.Path())) {
   for (const auto& [name, bytes] : options.files) content_.Write(name, bytes);
-  engine_ = std::make_unique<engine::Engine>(std::vector<fs::path>{
-      SOURCE_FOLDER "/content", BUILD_FOLDER "/content", SOURCE_FOLDER "/tests/content", content_.Path()});
+  engine_ = app::MakeGame(host_, {SOURCE_FOLDER "/tests/content", content_.Path()});
   engine_->Start(options.scene);
 }
 
@@ -66,7 +79,10 @@ engine::Ref<engine::SceneObject> Sandbox::Spawn(std::string_view json) {
 }
 
 void Sandbox::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) engine_->RunFrame(kFrame);
+  for (int frame = 0; frame < count; ++frame) {
+    host_.GetClock().Advance(engine::TimeSpan(engine::TimeSpan::kTicksPerSecond / 60 + 1));
+    engine_->RunFrame(kFrame);
+  }
 }
 
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }

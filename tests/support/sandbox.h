@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/host/headless/headless_host.h"
 #include "engine/prelude.h"
 
 namespace test {
@@ -53,6 +54,16 @@ struct SandboxOptions {
   std::map<std::string, std::string> files;
   /// The scene to start in.
   std::string scene = "Empty";
+  /// The text of a settings file: R"({"device": {"platform": "IOS", "language": "es"}})".
+  std::string settings = "{}";
+  /// A temporary one when empty.
+  std::filesystem::path dataFolder;
+  engine::Vec2Int size{540, 960};
+  std::uint64_t seed = 1;
+  engine::DateTime localTime{2026, 12, 20, 10, 0, 0};
+  engine::TimeSpan utcOffset;
+  /// Stands in for the real files.
+  std::shared_ptr<engine::FileSystem> fileSystem;
 };
 
 /// The engine without a window, with all of the game's types and content.
@@ -64,6 +75,7 @@ class Sandbox {
   ~Sandbox();
 
   engine::Engine& GetEngine() { return *engine_; }
+  engine::HeadlessHost& GetHost() { return host_; }
 
   /// Adds an object, written as in a scene file, to the active scene.
   engine::Ref<engine::SceneObject> Spawn(std::string_view json);
@@ -82,6 +94,8 @@ class Sandbox {
 
  private:
   TemporaryFolder content_;
+  TemporaryFolder data_;
+  engine::HeadlessHost host_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

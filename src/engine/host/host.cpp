@@ -1,5 +1,8 @@
 #include "engine/host/host.h"
 
+#include "engine/core/errors.h"
+#include "engine/host/posix/quit_signals.h"
+
 namespace engine {
 namespace {
 
@@ -20,5 +23,7 @@ Host::Host(const HostOptions& options, Device device)
 }
 
 Host::~Host() { current = nullptr; }
+
+bool Host::IsClosing() const { return quitRequested_ || HasQuitSignalCome() || HasContentFailed(); }
 
 }  // namespace engine

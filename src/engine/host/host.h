@@ -51,7 +51,7 @@ class Host {
 
   virtual DisplayMode GetDisplayMode() const = 0;
   /// Asks for a picture of that many pixels. A window's manager may refuse.
-  virtual void SetResolution(Vec2Int size, bool fullScreen) = 0;
+  virtual void SetResolution(Vec2Int size) = 0;
   virtual void SetKeepsScreenAwake(bool awake) = 0;
 
   /// No more frames a second than this; 0 or less leaves it to the display. Headless runs ignore it.
@@ -65,7 +65,8 @@ class Host {
 
   /// The game closes once the present frame is over.
   void RequestQuit() { quitRequested_ = true; }
-  bool IsQuitRequested() const { return quitRequested_; }
+  /// After a request to quit, a signal to that effect, or a failure of content.
+  bool IsClosing() const;
 
  protected:
   /// What the settings say about the device holds over `device`.

@@ -26,7 +26,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
   clock_.SetLocalTime(options.localTime);
 }
 
-void HeadlessHost::SetResolution(Vec2Int size, bool) {
+void HeadlessHost::SetResolution(Vec2Int size) {
   if (DisplayMode::IsSoundSize(size)) display_.Resize(size);
 }
 

@@ -36,7 +36,7 @@ class HeadlessHost : public Host {
   std::uint64_t Seed() const override { return seed_; }
 
   DisplayMode GetDisplayMode() const override { return {display_.DrawableSize(), 60}; }
-  void SetResolution(Vec2Int size, bool fullScreen) override;
+  void SetResolution(Vec2Int size) override;
   void SetKeepsScreenAwake(bool awake) override { awake_ = awake; }
   bool KeepsScreenAwake() const { return awake_; }
 

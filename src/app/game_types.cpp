@@ -1,0 +1,10 @@
+#include "app/game_types.h"
+
+#include "engine/engine_types.h"
+
+namespace app {
+
+// One line for each top folder.
+void RegisterGameTypes() { engine::RegisterEngineTypes(); }
+
+}  // namespace app
