@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_streamer.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
 #include "engine/host/host.h"
@@ -17,6 +18,7 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   AddSystem<InputSystem>();
   AddSystem<AssetLibrary>(contentRoots);
   AddSystem<AssetStreamer>();
+  AddSystem<AudioSystem>(host.Audio());
 }
 
 void Engine::Start(const std::string& scene) {

@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
 #include "engine/assets/asset.h"
+#include "engine/assets/importers.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_action.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
@@ -16,6 +19,12 @@ void RegisterEngineTypes() {
   Register<Asset>();
   Register<TextAsset>();
   Register<SceneList>();
+  Register<AudioClip>();
+  Register<AudioListener>();
+  Register<AudioMixer>();
+  Register<AudioSource>();
+  Register<AudioTrack>();
+  RegisterImporter(".wav", &AudioClip::Import);
   Register<InputAction>();
   Register<InputActions>();
 }
