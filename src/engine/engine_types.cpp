@@ -5,6 +5,12 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_action.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/lines/trail_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_mask.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
 
@@ -27,6 +33,17 @@ void RegisterEngineTypes() {
   RegisterImporter(".wav", &AudioClip::Import);
   Register<InputAction>();
   Register<InputActions>();
+  Register<Texture>();
+  Register<Sprite>();
+  Register<Material>();
+  Register<Camera>();
+  Register<SortingGroup>();
+  Register<Renderer>();
+  Register<SpriteRenderer>();
+  Register<SpriteMask>();
+  Register<LineRenderer>();
+  Register<TrailRenderer>();
+  RegisterSpriteImporters();
 }
 
 }  // namespace engine

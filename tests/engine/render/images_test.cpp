@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/atlas/raster_cache.h"
+#include "engine/render/atlas/shelf_packer.h"
+#include "engine/render/images/svg_artwork.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Bitmap, SurvivesPngAndRefusesAnythingElse) {
+  Bitmap picture({3, 2}, {10, 20, 30, 40});
+  picture.At(2, 0) = {255, 0, 0, 255};
+  const std::string png = picture.EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png), picture);
+  for (const std::string& bytes : {std::string(), png.substr(0, 40), std::string("<svg width='1' height='1'/>")}) {
+    EXPECT_FALSE(Bitmap::Decode(bytes));
+  }
+}
+
+TEST(Svg, RootGivesSizeBorderAndPivot) {
+  const auto root = SvgRoot::Read(R"(<?xml version="1.0"?>
+      <svg stroke-width="9" width="40" height='20.5' data-border="1 2 3 4" data-pivot="0.5 0"><g width="7"/></svg>)");
+  EXPECT_EQ(root.size, Vec2(40, 20.5));
+  EXPECT_EQ(root.border, (Border{1, 2, 3, 4}));
+  EXPECT_EQ(root.pivot, Vec2(0.5, 0));
+  for (const char* wrong : {"", "<svg", "<svg width='4'>", "<svg width='0' height='4'>",
+                            "<svg width='4' height='4' data-border='1 2'>"}) {
+    EXPECT_THROW(SvgRoot::Read(wrong), std::runtime_error) << wrong;
+  }
+}
+
+TEST(Svg, FillsWholePixelsAtAnySize) {
+  const std::string svg = R"(<svg width="30" height="7" viewBox="0 0 30 7"><path d="M0 0h30v7H0z" fill="red"/></svg>)";
+  EXPECT_EQ(SvgArtwork(svg, SvgRoot::Read(svg)).Rasterise({42, 11}), Bitmap({42, 11}, {255, 0, 0, 255}));
+}
+
+/// A drawing of 100 units that records the widths it is asked for.
+class RecordedDrawing final : public Artwork {
+ public:
+  RecordedDrawing() : Artwork(Kind::Drawing, {100, 100}) {}
+
+  Bitmap Rasterise(Vec2Int pixels) const override {
+    const std::lock_guard lock(mutex_);
+    widths_.push_back(pixels.x);
+    return Bitmap(pixels);
+  }
+
+  std::vector<int> Widths() const {
+    const std::lock_guard lock(mutex_);
+    return widths_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::vector<int> widths_;
+};
+
+int WidthShown(RasterCache& cache, const Artwork& art, float density, Sharpness sharpness = Sharpness::Soon) {
+  const DrawList::Item item{.artwork = &art, .density = density};
+  return cache.Choose({&item, 1}, sharpness).front()->Size().x;
+}
+
+TEST(RasterCache, ATweenMakesNoSizesButAScaleThatStaysBecomesSharp) {
+  RasterCache cache;
+  const auto art = std::make_shared<RecordedDrawing>();
+  for (int pop = 0; pop < 3; ++pop) {
+    for (const float scale : {0.05F, 0.2F, 0.4F, 0.6F, 0.8F, 1.1F, 1.2F, 1.1F, 1.0F}) {
+      EXPECT_EQ(WidthShown(cache, *art, scale), 100);
+    }
+  }
+  EXPECT_FALSE(cache.IsSettling());
+  for (const auto& [scale, width] : {std::pair(0.25F, 25), {3.5F, 400}}) {
+    do WidthShown(cache, *art, scale);
+    while (cache.IsSettling());
+    EXPECT_EQ(WidthShown(cache, *art, scale), width);
+  }
+  EXPECT_THAT(art->Widths(), ElementsAre(100, 25, 400));
+}
+
+TEST(RasterCache, DropsTheLongestUnusedWhenOverBudget) {
+  RasterCache cache(120'000);
+  const auto art = std::make_shared<RecordedDrawing>();
+  for (const float scale : {1.0F, 0.5F, 1.4F, 1.4F, 1.0F}) WidthShown(cache, *art, scale, Sharpness::Now);
+  EXPECT_THAT(art->Widths(), ElementsAre(100, 50, 141, 100));
+}
+
+TEST(ShelfPacker, FillsMostOfItsSquareWithoutOverlap) {
+  ShelfPacker packer(256);
+  std::set<std::pair<int, int>> covered;
+  for (int index = 0; index < 300; ++index) {
+    const Vec2Int size{5 + index * 7 % 30, 5 + index * 11 % 30};
+    const auto corner = packer.Take(size);
+    if (!corner) continue;
+    ASSERT_LE(std::max(corner->x + size.x, corner->y + size.y), 256);
+    for (int cell = 0; cell < size.x * size.y; ++cell) {
+      ASSERT_TRUE(covered.emplace(corner->x + cell % size.x, corner->y + cell / size.x).second);
+    }
+  }
+  EXPECT_GT(covered.size(), 256U * 256 * 2 / 3);
+}
+
+TEST(Screen, StaysPortraitInsideAnyWindow) {
+  const struct {
+    Vec2Int window, screen, origin;
+  } cases[] = {{{1080, 2400}, {1080, 2400}, {0, 0}},
+               {{1920, 1080}, {810, 1080}, {555, 0}},
+               {{300, 1000}, {300, 700}, {0, 150}}};
+  for (const auto& [window, screen, origin] : cases) {
+    Screen::FitInto(window);
+    EXPECT_EQ(Screen::Size(), screen);
+    EXPECT_EQ(Screen::FromDisplay(origin), Vec2(0, screen.y));
+    EXPECT_EQ(Screen::ToDisplay({0, screen.y}), Vec2(origin));
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/drawing/sprite_shapes.h"
+#include "engine/render/lines/debug_lines.h"
+#include "engine/render/lines/gui.h"
+#include "engine/render/lines/trail_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_renderer.h"
+#include "engine/render/stage.h"
+
+namespace engine {
+namespace {
+
+using test::Stage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The rows of a picture, with spaces between them.
+std::string Look(Stage& stage) { return fmt::format("{}", fmt::join(stage.Cells(), " ")); }
+
+struct Sketch final : Renderer {
+  std::function<void(DrawList&)> draw;
+  void Draw(DrawList& list) override { draw(list); }
+};
+
+Ref<Sketch> AddSketch(std::function<void(DrawList&)> draw) {
+  const auto sketch = SceneObject::Create("Sketch")->AddComponent<Sketch>();
+  sketch->draw = std::move(draw);
+  return sketch;
+}
+
+constexpr Rect kEverything{-3, -4, 6, 8};
+
+TEST(Pictures, SortByLayerOrderDepthAgeAndGroup) {
+  Stage stage;
+  // In each column green should cover red.
+  stage.sandbox.Spawn(R"({"position": [-2.5, 3.5], "children": [
+    {"SpriteRenderer": {"sprite": "white", "color": "#0f0", "sortingLayer": "UI", "sortingOrder": -5}},
+    {"SpriteRenderer": {"sprite": "white", "color": "#f00", "sortingOrder": 5}},
+    {"position": [1, 0, 3], "SpriteRenderer": {"sprite": "white", "color": "#0f0", "sortingOrder": 1}},
+    {"position": [1, 0, 0], "SpriteRenderer": {"sprite": "white", "color": "#f00"}},
+    {"position": [2, 0, -0.0001], "SpriteRenderer": {"sprite": "white", "color": "#0f0"}},
+    {"position": [2, 0, 0], "SpriteRenderer": {"sprite": "white", "color": "#f00"}},
+    {"position": [3, 0], "SpriteRenderer": {"sprite": "white", "color": "#f00"}},
+    {"position": [3, 0], "SpriteRenderer": {"sprite": "white", "color": "#0f0"}},
+    {"position": [4, 0], "SpriteRenderer": {"sprite": "white", "color": "#0f0", "sortingOrder": 1}},
+    {"position": [4, 0], "SortingGroup": {}, "children": [
+      {"SortingGroup": {"sortingOrder": 9}, "SpriteRenderer": {"sprite": "white", "color": "#f00", "sortingOrder": 9}}]},
+    {"position": [5, 0], "SortingGroup": {}, "children": [
+      {"SpriteRenderer": {"sprite": "white", "color": "#0f0", "sortingOrder": 2}},
+      {"SpriteRenderer": {"sprite": "white", "color": "#f00", "sortingOrder": 1}}]}]})");
+  EXPECT_EQ(stage.Cells().front(), "GGGGGG");
+  EXPECT_EQ(stage.rendering.DrawCalls(), 1);
+}
+
+TEST(Pictures, SpritesFlipSliceAndTile) {
+  Stage stage;
+  stage.sandbox.Spawn(R"({"children": [
+    {"position": [-2, 3], "SpriteRenderer": {"sprite": "halves"}},
+    {"position": [-2, 1], "SpriteRenderer": {"sprite": "halves", "flipY": true}},
+    {"position": [1.5, 1.5], "SpriteRenderer": {"sprite": "halves", "drawMode": "Tiled", "size": [3, 5]}},
+    {"position": [-0.5, -2.5], "SpriteRenderer": {"sprite": "frame", "drawMode": "Sliced", "size": [5, 3]}}]})");
+  EXPECT_EQ(Look(stage), "BB.RRR RR.BBB RR.RRR BB.BBB ...RRR GGGGG. GGGGG. GRRRG.");
+}
+
+TEST(Pictures, FillsStartAtTheirOrigin) {
+  Stage stage;
+  Fill fill;
+  AddSketch([&](DrawList& list) { DrawFilled(list, nullptr, {-3, 0, 4, 4}, Color::White(), fill); });
+  const std::pair<Fill, std::string> cases[] = {
+      {{FillMethod::Linear, FillOrigin::Left, 0.25F}, "W..... W..... W..... W....."},
+      {{FillMethod::Linear, FillOrigin::Top, 0.5F}, "WWWW.. WWWW.. ...... ......"},
+      {{FillMethod::Radial360, FillOrigin::Top, 0.75F}, "..WW.. ..WW.. WWWW.. WWWW.."},
+      {{FillMethod::Radial360, FillOrigin::Right, 0.25F, false}, "..WW.. ..WW.. ...... ......"},
+      {{FillMethod::Radial360, FillOrigin::Left, 7}, "WWWW.. WWWW.. WWWW.. WWWW.."},
+      {{FillMethod::Radial180, FillOrigin::Bottom, 0.5F}, "WW.... WW.... WW.... WW...."},
+      {{FillMethod::Radial90, FillOrigin::Bottom, 0.45F}, "WWW... WW.... W..... ......"}};
+  for (const auto& [given, expected] : cases) {
+    fill = given;
+    EXPECT_EQ(Look(stage).substr(0, expected.size()), expected);
+  }
+}
+
+TEST(Pictures, SpriteMasksRevealAndHideWithinTheirGroup) {
+  Stage stage;
+  stage.sandbox.Spawn(R"({"children": [
+    {"position": [-1, 2], "SortingGroup": {}, "SpriteMask": {"sprite": "ring"}, "children": [
+      {"scale": 20, "SpriteRenderer": {"sprite": "white", "color": "#f00", "maskInteraction": "VisibleInsideMask"}},
+      {"scale": 4, "SpriteRenderer": {"sprite": "white", "color": "#00f", "maskInteraction": "VisibleOutsideMask"}}]},
+    {"position": [0, 0.5], "scale": [6, 1, 1],
+     "SpriteRenderer": {"sprite": "white", "sortingOrder": 1, "maskInteraction": "VisibleOutsideMask"}}]})");
+  EXPECT_EQ(Look(stage), "RRRR.. RBBR.. RBBR.. WWWWWW ...... ...... ...... ......");
+}
+
+TEST(Pictures, MasksAndClipsNestAndEndWithARendererThatThrows) {
+  Stage stage;
+  AddSketch([](DrawList& list) {
+    list.PushClip({-3, -3, 5, 9});
+    list.BeginMask();
+    list.AddQuad(nullptr, {-2, -4, 5, 7}, Color::White());
+    list.EndMask();
+    list.BeginMask();
+    list.AddQuad(nullptr, {-3, 0, 3, 2}, Color::White());
+    list.EndMask(MaskSide::Outside);
+    list.AddQuad(nullptr, kEverything, {1, 0, 0});
+    list.PopMask();
+    list.AddQuad(nullptr, {-3, 0, 6, 1}, {0, 1, 0});
+    throw std::runtime_error("smudge");
+  });
+  AddSketch([](DrawList& list) { list.AddQuad(nullptr, {-3, -4, 6, 1}, Color::White()); });
+  EXPECT_EQ(Look(stage), "...... .RRRR. ...RR. .GGGG. .RRRR. .RRRR. .RRRR. WWWWWW");
+  EXPECT_THAT(stage.sandbox.log.TakeErrors(), ElementsAre(HasSubstr("smudge")));
+}
+
+TEST(Pictures, MaterialsShadeBlendAndCopy) {
+  Stage stage({{"art/wipe.glsl", R"(uniform float _Edge; uniform vec4 _Tint; uniform sampler2D _Tex; uniform vec2 _TexScale;
+                  void main() { gl_FragColor = vUv.x < _Edge ? _Tint : texture2D(_Tex, vUv * _TexScale); })"},
+               {"art/broken.glsl", "void main() { nonsense }"},
+               {"config/Wipe.json", R"({"$type": "Material", "shader": "wipe", "floats": {"_Edge": 0.5},
+                  "colors": {"_Tint": "#0f0"}, "textures": {"_Tex": "halves"}, "textureScales": {"_Tex": [1, 2]}})"}});
+  const auto first = stage.sandbox.Spawn<SpriteRenderer>(R"({"children": [
+    {"position": [-2, 2], "scale": [2, 4, 1], "SpriteRenderer": {"sprite": "white", "material": "Wipe"}},
+    {"position": [0, 2], "scale": [2, 4, 1], "SpriteRenderer": {"sprite": "white", "material": "Wipe"}},
+    {"position": [2, 3], "SpriteRenderer": {"sprite": "halves", "material": {"shader": "broken"}}},
+    {"position": [2.5, 3.5], "SpriteRenderer": {"sprite": "white", "color": "#0f0", "material": {"blend": "Additive"}}}]})");
+  const Ref<Material> own = first->OwnMaterial();
+  first->OwnMaterial()->SetFloat("_Edge", 1);
+  EXPECT_EQ(Look(stage).substr(0, 27), "GGGBBC GGGRRR GGGB.. GGGR..");
+  EXPECT_THAT(stage.sandbox.log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+  EXPECT_TRUE(own->HasProperty("_Tex"));
+  EXPECT_FALSE(own->HasProperty("_Other"));
+  Destroy(first);
+  stage.Show(2);
+  EXPECT_FALSE(own);
+}
+
+TEST(Pictures, CamerasStackCullAndDrawIntoTextures) {
+  Stage stage;
+  stage.camera->cullingMask = 1;
+  const auto upper = stage.sandbox.Spawn<Camera>(R"({"children": [
+    {"position": [1, 0, -10], "Camera": {"orthographicSize": 4, "depth": 1, "clears": false, "cullingMask": 2}},
+    {"position": [-1, 3], "layer": 1, "SpriteRenderer": {"sprite": "halves"}},
+    {"position": [0, 3.5], "scale": [6, 1, 1], "SpriteRenderer": {"sprite": "white", "sortingOrder": 9}}]})");
+  EXPECT_EQ(Look(stage).substr(0, 13), "BBWWWW RR....");
+
+  upper->targetTexture = Texture::Create(Bitmap({120, 160}));
+  EXPECT_EQ(Look(stage).substr(0, 13), "WWWWWW ......");
+  stage.rendering.Draw();
+  const Bitmap seen = upper->targetTexture->Pixels();
+  EXPECT_EQ(Stage::Cells(seen)[1], "RR....");
+  EXPECT_EQ(seen.At(100, 100).a, 0);
+}
+
+TEST(Pictures, ACamerasConversionsAgreeWithWhatItDraws) {
+  Stage stage;
+  const auto dot = stage.sandbox.Spawn(R"({"SpriteRenderer": {"sprite": "white"}})");
+  stage.camera->GetTransform().SetEulerAngles({10, -20, 30});
+  for (const bool orthographic : {true, false}) {
+    stage.camera->orthographic = orthographic;
+    const Vec3 world = Camera::Main()->ScreenToWorldPoint({30, 130, 7});
+    dot->GetTransform().SetPosition(world);
+    EXPECT_EQ(Look(stage).substr(0, 20), "...... .W.... ......");
+    EXPECT_LT(glm::distance(stage.camera->WorldToScreenPoint(world), Vec3(30, 130, 7)), 0.01);
+    const Ray ray = stage.camera->ScreenPointToRay({30, 130});
+    EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, world)), world), 0.01);
+  }
+}
+
+TEST(Pictures, AWideWindowGetsBarsThatScreenCapturesLeaveOut) {
+  Stage stage;
+  stage.sandbox.Spawn(R"({"scale": 9, "SpriteRenderer": {"sprite": "halves"}})");
+  stage.window.Resize({200, 160});
+  stage.Show();
+  EXPECT_EQ(stage.Cells().front(), "??BBBBBB??");
+  EXPECT_THAT(Stage::Cells(stage.rendering.CaptureScreen({0, 40, 40, 60})), ElementsAre("BB", "RR", "RR"));
+}
+
+TEST(Pictures, OnlyAChangedAndVisiblePictureIsDrawn) {
+  Stage stage;
+  const auto sprite = stage.sandbox.Spawn<SpriteRenderer>(R"({"SpriteRenderer": {"sprite": "white", "material": {}}})");
+  stage.rendering.CaptureDisplay();
+  const auto drawnAfter = [&](const std::function<void()>& change) {
+    change();
+    stage.Show(3);
+    return std::exchange(stage.window.presented, 0);
+  };
+  EXPECT_EQ(drawnAfter([] {}), 1);
+  EXPECT_EQ(drawnAfter([] {}), 0);
+  EXPECT_EQ(drawnAfter([&] { sprite->color.g = 0; }), 1);
+  EXPECT_EQ(drawnAfter([&] { sprite->material->SetFloat("_Glow", 1); }), 1);
+  EXPECT_EQ(drawnAfter([&] { sprite->sprite->SetPixels(Bitmap({100, 100})); }), 1);
+  EXPECT_EQ(drawnAfter([&] { stage.camera->backgroundColor.r = 1; }), 1);
+  EXPECT_EQ(drawnAfter([&] { stage.window.visible = sprite->flipX = false, sprite->color.b = 0; }), 0);
+  EXPECT_EQ(drawnAfter([&] { stage.window.visible = true; }), 1);
+}
+
+TEST(Pictures, StayRightWhenTheAtlasOverflows) {
+  Stage stage;
+  std::vector<std::shared_ptr<Artwork>> pictures;
+  AddSketch([&](DrawList& list) {
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+      list.AddQuad(pictures[index].get(), {index % 6 - 3.0F, 3.0F - index / 6, 1, 1}, Color::White());
+    }
+  });
+  // A page holds 25 of these.
+  for (const int count : {18, 18, 30}) {
+    pictures.clear();
+    for (int index = 0; index < count; ++index) {
+      const Color32 color = index % 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+      pictures.push_back(std::make_shared<BitmapArtwork>(Bitmap({790, 790}, color)));
+    }
+    EXPECT_EQ(std::ranges::count(stage.Cells(), "BRBRBR"), count / 6);
+    EXPECT_EQ(stage.rendering.DrawCalls() == 1, count == 18);
+  }
+}
+
+TEST(Pictures, ATrailFollowsItsObjectAndFades) {
+  Stage stage;
+  const auto trail = stage.sandbox.Spawn<TrailRenderer>(
+      R"({"position": [-3, 3.5], "TrailRenderer": {"time": 0.5, "startWidth": 0.8, "endWidth": 0.8}})");
+  for (const Vec3& place : {Vec3(-3, 3.5, 0), Vec3(0.5, 3.5, 0), Vec3(0.5, 2, 0)}) {
+    trail->GetTransform().SetPosition(place);
+    stage.Show();
+  }
+  EXPECT_EQ(Look(stage).substr(0, 20), "WWWW.. ...W.. ......");
+  stage.sandbox.RunSeconds(0.6);
+  EXPECT_EQ(Look(stage).substr(0, 13), "...... ......");
+}
+
+TEST(Pictures, OverriddenGeometryReplacesTheRectangle) {
+  Stage stage;
+  const auto shape = stage.sandbox.Spawn<SpriteRenderer>(R"({"position": [-2.5, 2.5], "SpriteRenderer": {}})");
+  const Bitmap green({1, 1}, {0, 255, 0, 255});
+  shape->sprite = Sprite::Create(*Texture::Decode(green.EncodePng()), {0.5, 0.5}, 1);
+  shape->sprite->OverrideGeometry({{0, 0}, {4, 0}, {0, 2}}, {0, 1, 2});
+  shape->sprite->OverrideGeometry({{0, 0}}, {0, 1, 2});
+  EXPECT_EQ(stage.sandbox.log.TakeErrors().size(), 1U);
+  EXPECT_EQ(Look(stage).substr(0, 13), "G..... GGG...");
+}
+
+TEST(Pictures, DebugDrawing) {
+  Stage stage;
+  Gui::pass.Add(stage.camera, [] {
+    Gui::color = {1, 0, 0};
+    Gui::ScaleAroundPivot({60, 20}, {20, 0});
+    Gui::RotateAroundPivot(90, {20, 0});
+    Gui::DrawTexture({20, 0, 1, 1}, *Assets::Load<Texture>("white"));
+  });
+  DebugLines::Draw({-3, -2.52, 0}, {3, -2.52, 0}, {0, 0, 1}, 1);
+  DebugLines::shown = true;
+  DebugLines::Draw({-3, -3.525, 0}, {0, -3.525, 0}, {0, 1, 0}, 0.1F);
+  stage.Show(2);
+  EXPECT_EQ(Look(stage), "R..... R..... R..... ...... ...... ...... ...... GGG...");
+  stage.Show(6);
+  EXPECT_EQ(stage.Cells().back(), "......");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/host/headless/offscreen_display.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/render_system.h"
+#include "support/sandbox.h"
+
+namespace test {
+
+/// A small visible display, 6 by 8 world units at 20 pixels each, with a black camera and a few pictures:
+/// "white" (1 by 1 units), "halves" (2 by 2; red below, blue above), "frame" (sliced; green around red) and
+/// "ring" (4 by 4, with a hole of 2 by 2).
+class Stage {
+ public:
+  static constexpr int kCell = 20;
+
+  struct Window final : engine::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsVisible() const override { return visible; }
+    void Present() override { ++presented; }
+
+    bool visible = true;
+    int presented = 0;
+  };
+
+  explicit Stage(std::map<std::string, std::string> files = {});
+
+  /// The middle of each unit, row by row from the top: the initial of its colour, "." for black, "?" for a mix.
+  static std::vector<std::string> Cells(const engine::Bitmap& picture);
+  std::vector<std::string> Cells() { return Cells(rendering.CaptureDisplay()); }
+
+  /// Runs frames and shows each.
+  void Show(int frames = 1);
+
+  Sandbox sandbox;
+  Window window{{6 * kCell, 8 * kCell}};
+  engine::RenderSystem rendering{window};
+  engine::Ref<engine::Camera> camera;
+};
+
+}  // namespace test
