@@ -15,7 +15,8 @@ TEST(Bitmap, SurvivesPngAndRefusesAnythingElse) {
   picture.At(2, 0) = {255, 0, 0, 255};
   const std::string png = picture.EncodePng();
   EXPECT_EQ(Bitmap::Decode(png), picture);
-  for (const std::string& bytes : {std::string(), png.substr(0, 40), std::string("<svg width='1' height='1'/>")}) {
+  for (const std::string& bytes :
+       {std::string(), png.substr(0, 40), std::string("<svg width='1' height='1'/>")}) {
     EXPECT_FALSE(Bitmap::Decode(bytes));
   }
 }
@@ -33,7 +34,8 @@ TEST(Svg, RootGivesSizeBorderAndPivot) {
 }
 
 TEST(Svg, FillsWholePixelsAtAnySize) {
-  const std::string svg = R"(<svg width="30" height="7" viewBox="0 0 30 7"><path d="M0 0h30v7H0z" fill="red"/></svg>)";
+  const std::string svg =
+      R"(<svg width="30" height="7" viewBox="0 0 30 7"><path d="M0 0h30v7H0z" fill="red"/></svg>)";
   EXPECT_EQ(SvgArtwork(svg, SvgRoot::Read(svg)).Rasterise({42, 11}), Bitmap({42, 11}, {255, 0, 0, 255}));
 }
 

@@ -114,7 +114,8 @@ TEST(Pictures, MasksAndClipsNestAndEndWithARendererThatThrows) {
 }
 
 TEST(Pictures, MaterialsShadeBlendAndCopy) {
-  Stage stage({{"art/wipe.glsl", R"(uniform float _Edge; uniform vec4 _Tint; uniform sampler2D _Tex; uniform vec2 _TexScale;
+  Stage stage({{"art/wipe.glsl",
+                R"(uniform float _Edge; uniform vec4 _Tint; uniform sampler2D _Tex; uniform vec2 _TexScale;
                   void main() { gl_FragColor = vUv.x < _Edge ? _Tint : texture2D(_Tex, vUv * _TexScale); })"},
                {"art/broken.glsl", "void main() { nonsense }"},
                {"config/Wipe.json", R"({"$type": "Material", "shader": "wipe", "floats": {"_Edge": 0.5},
@@ -178,7 +179,8 @@ TEST(Pictures, AWideWindowGetsBarsThatScreenCapturesLeaveOut) {
 
 TEST(Pictures, OnlyAChangedAndVisiblePictureIsDrawn) {
   Stage stage;
-  const auto sprite = stage.sandbox.Spawn<SpriteRenderer>(R"({"SpriteRenderer": {"sprite": "white", "material": {}}})");
+  const auto sprite =
+      stage.sandbox.Spawn<SpriteRenderer>(R"({"SpriteRenderer": {"sprite": "white", "material": {}}})");
   stage.rendering.CaptureDisplay();
   const auto drawnAfter = [&](const std::function<void()>& change) {
     change();
@@ -230,7 +232,8 @@ TEST(Pictures, ATrailFollowsItsObjectAndFades) {
 
 TEST(Pictures, OverriddenGeometryReplacesTheRectangle) {
   Stage stage;
-  const auto shape = stage.sandbox.Spawn<SpriteRenderer>(R"({"position": [-2.5, 2.5], "SpriteRenderer": {}})");
+  const auto shape =
+      stage.sandbox.Spawn<SpriteRenderer>(R"({"position": [-2.5, 2.5], "SpriteRenderer": {}})");
   const Bitmap green({1, 1}, {0, 255, 0, 255});
   shape->sprite = Sprite::Create(*Texture::Decode(green.EncodePng()), {0.5, 0.5}, 1);
   shape->sprite->OverrideGeometry({{0, 0}, {4, 0}, {0, 2}}, {0, 1, 2});

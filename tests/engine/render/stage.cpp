@@ -4,14 +4,17 @@ namespace test {
 namespace {
 
 std::string Svg(int side, std::string_view shapes, std::string_view attributes = "") {
-  return fmt::format(R"(<svg width="{0}" height="{0}" viewBox="0 0 {0} {0}" {1}>{2}</svg>)", side, attributes, shapes);
+  return fmt::format(R"(<svg width="{0}" height="{0}" viewBox="0 0 {0} {0}" {1}>{2}</svg>)", side, attributes,
+                     shapes);
 }
 
 std::map<std::string, std::string> WithPictures(std::map<std::string, std::string> files) {
   files["art/white.svg"] = Svg(100, R"(<path d="M0 0h100v100H0z" fill="#fff"/>)");
-  files["art/halves.svg"] = Svg(200, R"(<path d="M0 0h200v200H0z" fill="#00f"/><path d="M0 100h200v100H0z" fill="#f00"/>)");
-  files["art/frame.svg"] = Svg(300, R"(<path d="M0 0h300v300H0z" fill="#0f0"/><path d="M100 200h100v100H100z" fill="#f00"/>)",
-                               R"(data-border="100 200 100 0")");
+  files["art/halves.svg"] =
+      Svg(200, R"(<path d="M0 0h200v200H0z" fill="#00f"/><path d="M0 100h200v100H0z" fill="#f00"/>)");
+  files["art/frame.svg"] =
+      Svg(300, R"(<path d="M0 0h300v300H0z" fill="#0f0"/><path d="M100 200h100v100H100z" fill="#f00"/>)",
+          R"(data-border="100 200 100 0")");
   files["art/ring.svg"] = Svg(400, R"(<path d="M0 0h400v400H0zM100 100v200h200V100z" fill="#fff"/>)");
   return files;
 }

@@ -25,7 +25,8 @@ class Stage {
 
   explicit Stage(std::map<std::string, std::string> files = {});
 
-  /// The middle of each unit, row by row from the top: the initial of its colour, "." for black, "?" for a mix.
+  /// The middle of each unit, row by row from the top: the initial of its colour, "." for black, "?" for a
+  /// mix.
   static std::vector<std::string> Cells(const engine::Bitmap& picture);
   std::vector<std::string> Cells() { return Cells(rendering.CaptureDisplay()); }
 

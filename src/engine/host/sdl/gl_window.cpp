@@ -4,6 +4,12 @@
 
 #include "engine/host/host_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few blocks in its globals, which look leaked once it is unloaded. Leaving it loaded
+// needs no list of suppressions, so every real leak is still found.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace engine {
 namespace {
 
