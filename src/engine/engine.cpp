@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/machines/animator_system.h"
+#include "engine/animation/tweens/tween_system.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_streamer.h"
 #include "engine/audio/audio_system.h"
@@ -19,6 +21,8 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   AddSystem<AssetLibrary>(contentRoots);
   AddSystem<AssetStreamer>();
   AddSystem<AudioSystem>(host.Audio());
+  AddSystem<TweenSystem>();
+  AddSystem<AnimatorSystem>();
 }
 
 void Engine::Start(const std::string& scene) {

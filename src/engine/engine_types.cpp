@@ -1,5 +1,8 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/clips/animation_clip.h"
+#include "engine/animation/machines/animator.h"
+#include "engine/animation/machines/state_machine.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/importers.h"
 #include "engine/audio/audio_listener.h"
@@ -44,6 +47,9 @@ void RegisterEngineTypes() {
   Register<LineRenderer>();
   Register<TrailRenderer>();
   RegisterSpriteImporters();
+  Register<AnimationClip>();
+  Register<StateMachine>();
+  Register<Animator>();
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ void ReadOperation(const Reader& in, AnimationEvent& event) {
 void AnimationEvent::Send(SceneObject& object) const {
   Object* target = Object::WithId(object.FindBelow(receiver->cast, Inactive::Include));
   if (!target) target = Object::WithId(object.FindAbove(receiver->cast));
-  if (!target) return LogError("{}: no {} hears the event {}", object.LogName(), receiver->name, operation->name);
+  if (!target)
+    return LogError("{}: no {} hears the event {}", object.LogName(), receiver->name, operation->name);
   Guarded(target->Id(), [&] { operation->invoke(*target, argument.get()); });
 }
 

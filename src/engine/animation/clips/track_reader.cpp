@@ -8,8 +8,8 @@ namespace {
 using Kind = AnimatedProperty::Kind;
 using Mode = Track::Mode;
 
-/// The tracks that one line of a clip stands for: `count` numbers from the axis of `first` on, or with a count
-/// of 0, one value of another kind.
+/// The tracks that one line of a clip stands for: `count` numbers from the axis of `first` on, or with a
+/// count of 0, one value of another kind.
 struct Line {
   Track first;
   int count = 0;
@@ -87,7 +87,8 @@ Vec4 ReadNumbers(const Reader& in, int count) {
 
 Track NumberTrack(const Line& line, int index, const std::vector<WrittenKey>& written) {
   std::vector<Curve::Key> keys;
-  for (const auto& key : written) keys.push_back({key.time, ReadNumbers(key.value, line.count)[index], key.ease});
+  for (const auto& key : written)
+    keys.push_back({key.time, ReadNumbers(key.value, line.count)[index], key.ease});
   Track track = line.first;
   track.property.axis += index;
   track.curve = Curve(std::move(keys));

@@ -132,7 +132,8 @@ std::vector<ObjectId> Animator::FindBehaviours(Caster cast) {
 }
 
 void Animator::Advance() {
-  const float seconds = (unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(speed, 0.0F);
+  const float seconds =
+      (unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * std::max(speed, 0.0F);
   for (LayerPlayer& layer : Layers()) layer.Advance(seconds, *this);
   if (IsActiveAndEnabled()) ShowPose();
 }

@@ -70,13 +70,14 @@ void LayerPlayer::SendEvents(double from, double to, Animator& animator) const {
   }
 }
 
-bool LayerPlayer::IsDue(const AnimationLayer::Transition& transition,
-                        const Animator& animator) const {
+bool LayerPlayer::IsDue(const AnimationLayer::Transition& transition, const Animator& animator) const {
   // From any state, only a trigger restarts the present one: a condition would do so in every frame.
   const bool leadsOn = transition.trigger || transition.to != current_.state;
   if (transition.from ? *transition.from != current_.state : !leadsOn) return false;
   if (transition.trigger && !animator.GetBool(*transition.trigger)) return false;
-  const auto holds = [&](const auto& wanted) { return animator.GetInteger(wanted.parameter) == wanted.value; };
+  const auto holds = [&](const auto& wanted) {
+    return animator.GetInteger(wanted.parameter) == wanted.value;
+  };
   return std::ranges::all_of(transition.conditions, holds) &&
          Time::Reached(current_.time, transition.exitTime * Clip().length);
 }
@@ -100,7 +101,8 @@ void LayerPlayer::TellBehaviours(Animator& animator) {
 }
 
 void LayerPlayer::Tell(int state, void (StateBehaviour::*step)(Animator&), Animator& animator) const {
-  if (const auto& behaviour = behaviours_[state]) Guarded(animator.Id(), [&] { (*behaviour.*step)(animator); });
+  if (const auto& behaviour = behaviours_[state])
+    Guarded(animator.Id(), [&] { (*behaviour.*step)(animator); });
 }
 
 void LayerPlayer::MixInto(Pose& pose) const {

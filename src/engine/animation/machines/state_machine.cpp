@@ -53,7 +53,8 @@ AnimationLayer ReadLayer(std::string name, const Reader& in) {
   in.AllowOnly({"weight", "states", "transitions", "behaviours"});
   AnimationLayer layer{std::move(name)};
   if (const auto weight = in.Find("weight")) layer.weight = Read<float>(*weight);
-  for (const auto& [state, clip] : in.Member("states").Members()) layer.states.push_back(ReadState(state, clip));
+  for (const auto& [state, clip] : in.Member("states").Members())
+    layer.states.push_back(ReadState(state, clip));
   if (layer.states.empty()) in.Expected("at least one state");
   if (const auto transitions = in.Find("transitions")) {
     for (const Reader& item : transitions->Items()) layer.transitions.push_back(ReadTransition(layer, item));

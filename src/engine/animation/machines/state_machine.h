@@ -57,7 +57,8 @@ class StateMachine final : public Asset {
 
   std::vector<AnimationLayer> layers;
 
-  /// Each once, in the order of the layers and their states. One written inside a state has that state's name.
+  /// Each once, in the order of the layers and their states. One written inside a state has that state's
+  /// name.
   std::vector<Ref<AnimationClip>> Clips() const;
 };
 

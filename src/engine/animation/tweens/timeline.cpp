@@ -1,6 +1,7 @@
 #include "engine/animation/tweens/timeline.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 

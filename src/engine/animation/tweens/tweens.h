@@ -18,8 +18,8 @@ class RectTransform;
 class SpriteRenderer;
 class Transform;
 
-/// Starts tweens. Each goes from the value that it finds when it starts to `end`, on game time, also while its
-/// object is inactive. The first argument is its target, and it ends silently when that is destroyed.
+/// Starts tweens. Each goes from the value that it finds when it starts to `end`, on game time, also while
+/// its object is inactive. The first argument is its target, and it ends silently when that is destroyed.
 class Tweens {
  public:
   /// Any value that can be blended, through `V get()` and `set(V)`.
@@ -58,8 +58,8 @@ class Tweens {
   /// An empty sequence, whose target is `owner`.
   static Sequence NewSequence(Ref<Object> owner);
 
-  /// Kills, without completing them, the tweens and sequences whose target is exactly this object: a transform
-  /// is not its scene object. Steps of a sequence are killed only with it.
+  /// Kills, without completing them, the tweens and sequences whose target is exactly this object: a
+  /// transform is not its scene object. Steps of a sequence are killed only with it.
   static void Kill(Ref<Object> target);
 
  private:
