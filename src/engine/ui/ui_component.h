@@ -24,12 +24,14 @@ class UiComponent : public Component {
   };
 
   static Role RoleOf(const Component& component);
+  /// For the constructor of a component that has another base.
+  static void AssignRole(const Component& component, Role role);
 
   /// The object's rectangle. Throws when it has a plain transform.
   RectTransform& Rectangle() const;
 
  protected:
-  explicit UiComponent(Role role);
+  explicit UiComponent(Role role) { AssignRole(*this, role); }
 };
 
 }  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/ui_component.h"
+
+namespace engine {
+
+/// The base of the controls. Under a finger it squashes and darkens, and it springs back on real time. That
+/// changes only how it and its children are drawn, so tweens of its transform and colours are left alone.
+class Selectable : public UiComponent,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
+ public:
+  static void Describe(Type<Selectable>& type);
+
+  Selectable() : UiComponent(Role::Control) {}
+
+  /// When false it looks disabled, and catches taps only to ignore them.
+  bool interactable = true;
+  /// The share of its size that it loses when pressed; 0 for none.
+  float squash = 0.08F;
+  Color pressedTint{0.92F, 0.9F, 0.9F};
+  Color disabledTint{0.8F, 0.78F, 0.78F};
+
+  /// Also asks the canvas groups above.
+  bool IsInteractable() const;
+  bool IsPressed() const { return held_ && inside_; }
+  /// Makes its object the current event system's selected one.
+  void Select();
+
+  Vec2 DrawnScale() const;
+  Color DrawnTint() const;
+
+  void OnPointerDown(PointerEvent& event) override;
+  void OnPointerUp(PointerEvent& event) override;
+  void OnPointerEnter(PointerEvent& event) override;
+  void OnPointerExit(PointerEvent& event) override;
+
+ protected:
+  void OnDisable() override;
+
+  /// For controls that are not pushed like a button.
+  void ShowNoPress();
+
+ private:
+  /// 0 at rest and 1 fully pressed; below 0 while it overshoots.
+  float Depth() const;
+  void SetPress(bool held, bool inside);
+
+  bool held_ = false;
+  bool inside_ = false;
+  double changedAt_ = 0;
+  float depthAtChange_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/events/pointer_event.h"
+
+namespace engine {
+
+/// Turns fingers and the mouse into pointer events. Derive from it to feed in pointers of your own. Its
+/// object gets an `EventSystem` if it has none.
+class InputModule : public Component {
+ public:
+  /// Reads this frame's input. The current event system's module is asked before any component's step.
+  virtual void Process();
+
+  // Each moves that pointer to `position` first, sends the events that follow, and returns its record.
+  PointerEvent& Move(int pointerId, Vec2 position);
+  PointerEvent& Press(int pointerId, Vec2 position);
+  PointerEvent& Release(int pointerId, Vec2 position);
+
+  /// Ends every press and drag without a click.
+  void CancelPresses();
+
+  bool IsPointerOverUi(int pointerId) const;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override { CancelPresses(); }
+
+ private:
+  struct Pointer {
+    PointerEvent event;
+    /// The objects that have heard the pointer enter.
+    std::vector<Ref<SceneObject>> entered;
+    bool pressedOnUi = false;
+    int releaseFrame = -1;
+  };
+
+  void Scroll(Vec2 position, float steps);
+  static void UpdateHover(Pointer& pointer);
+  static void UpdateDrag(PointerEvent& event);
+  static void EndPress(PointerEvent& event);
+
+  /// Records never move, so handlers may press other pointers.
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace engine

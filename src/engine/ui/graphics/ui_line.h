@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/graphics/graphic.h"
+
+namespace engine {
+
+/// A line with round ends and joints through points in the rectangle's local units. It catches no pointer.
+class UiLine final : public Graphic {
+ public:
+  static void Describe(Type<UiLine>& type);
+
+  std::vector<Vec2> points;
+  float thickness = 8;
+
+  void Draw(DrawList& list, Color tint) override;
+  bool Covers(Vec2) const override { return false; }
+};
+
+}  // namespace engine
