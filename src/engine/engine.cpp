@@ -9,6 +9,7 @@
 #include "engine/engine_types.h"
 #include "engine/host/host.h"
 #include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace engine {
 Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoots) {
   RegisterEngineTypes();
   Random::Seed(host.Seed());
+  AddSystem<RenderSystem>(host.GetDisplay());  // First, so that input finds the screen fitted.
   AddSystem<InputSystem>();
   AddSystem<AssetLibrary>(contentRoots);
   AddSystem<AssetStreamer>();
