@@ -47,7 +47,7 @@ Guid Guid::Parse(std::string_view text) { return ParsedOrThrow(TryParse(text), t
 std::string Guid::ToString(std::string_view format) const {
   std::string text = ToHex(Bytes());
   if (format == "N") return text;
-  for (const std::size_t at : kHyphens) text.insert(at, "-");
+  for (const std::size_t at : kHyphens) text.insert(at, 1, '-');
   return text;
 }
 
