@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/atlas/raster_cache.h"
@@ -19,6 +20,18 @@ TEST(Bitmap, SurvivesPngAndRefusesAnythingElse) {
        {std::string(), png.substr(0, 40), std::string("<svg width='1' height='1'/>")}) {
     EXPECT_FALSE(Bitmap::Decode(bytes));
   }
+}
+
+TEST(Bitmap, ReadsJpeg) {
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(red, nullptr, SDL_MapRGB(red->format, 255, 0, 0));
+  std::string jpeg(4096, 0);
+  IMG_SaveJPG_RW(red, SDL_RWFromMem(jpeg.data(), int(jpeg.size())), 1, 100);
+  SDL_FreeSurface(red);
+  const Color32 corner = Bitmap::Decode(jpeg).value().At(4, 2);
+  EXPECT_GT(corner.r, 250);
+  EXPECT_LT(corner.b, 5);
+  EXPECT_EQ(corner.a, 255);
 }
 
 TEST(Svg, RootGivesSizeBorderAndPivot) {
