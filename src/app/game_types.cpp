@@ -1,10 +1,14 @@
 #include "app/game_types.h"
 
 #include "engine/engine_types.h"
+#include "foundation/foundation_types.h"
 
 namespace app {
 
 // One line for each top folder.
-void RegisterGameTypes() { engine::RegisterEngineTypes(); }
+void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
+  RegisterFoundationTypes();
+}
 
 }  // namespace app
