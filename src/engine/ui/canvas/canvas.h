@@ -45,7 +45,7 @@ class Canvas final : public Renderer {
   void Fit();
 
   void Draw(DrawList& list) override;
-  bool IsOverlay() const override { return !EventCamera(); }
+  bool IsOverlay() const override;
   bool IsSeenBy(const Camera& camera) const override;
 
  private:
@@ -55,7 +55,6 @@ class Canvas final : public Renderer {
   const Canvas* ParentCanvas() const;
   /// Whether it draws its graphics itself, and no canvas above is disabled.
   bool DrawsItself() const;
-  bool IsDrawnBefore(const Canvas& other) const;
 };
 
 /// The switch for the input of what is on and below its object, up to the next one. Canvases take input

@@ -74,6 +74,7 @@ class ScrollView : public UiComponent,
   };
 
   Range Travel() const;
+  std::optional<Vec2> PointInView(const PointerEvent& event) const;
   Vec2 FreeAxes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
   /// How far `position` lies beyond the ends.
   Vec2 Overshoot(Vec2 position) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/call_list.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 
@@ -32,8 +33,7 @@ class Scrollbar final : public Selectable, public IDragHandler {
 
  private:
   void OnLateFrame() override { PlaceHandle(); }
-  /// How far along the track the pointer is, 0..1.
-  std::optional<float> ShareAt(const PointerEvent& event) const;
+  Axis Direction() const { return vertical ? kVertical : kHorizontal; }
 
   float value_ = 0;
   /// From the handle's lower end to where it is held, as a share of the track.

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Touch;
+
 /// Turns fingers and the mouse into pointer events. Derive from it to feed in pointers of your own. Its
 /// object gets an `EventSystem` if it has none.
 class InputModule : public Component {
@@ -32,19 +34,22 @@ class InputModule : public Component {
  private:
   struct Pointer {
     PointerEvent event;
-    /// The objects that have heard the pointer enter.
+    /// The objects that have heard the pointer enter, outermost first.
     std::vector<Ref<SceneObject>> entered;
     bool pressedOnUi = false;
     int releaseFrame = -1;
   };
 
+  void Follow(const Touch& touch);
   void Scroll(Vec2 position, float steps);
   static void UpdateHover(Pointer& pointer);
+  static void Enter(Pointer& pointer, Ref<Transform> transform);
   static void UpdateDrag(PointerEvent& event);
-  static void EndPress(PointerEvent& event);
+  static void EndPress(PointerEvent& event, bool mayClick);
 
   /// Records never move, so handlers may press other pointers.
   std::map<int, Pointer> pointers_;
+  Vec2 lastMouse_{0};
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct PointerEvent {
   Ref<SceneObject> lastPress;
   /// The object that was hit by the press, whether it handles presses or not.
   Ref<SceneObject> rawPointerPress;
+  /// The object that a release would click.
+  Ref<SceneObject> pointerClick;
   /// The object that is dragged, or would be.
   Ref<SceneObject> pointerDrag;
 

@@ -6,7 +6,7 @@
 // was hit upwards, that has a handler for it.
 namespace engine {
 
-/// Enter and exit go to every object from the one under the pointer upwards.
+/// Enter and exit go to the object under the pointer and to all above it.
 struct IPointerEnterHandler {
   virtual ~IPointerEnterHandler() = default;
   virtual void OnPointerEnter(PointerEvent& event) = 0;

@@ -38,6 +38,9 @@ class AspectRatioFitter final : public Fitter {
   float aspectRatio = 1;
 
   void Fit(Axis axis) override;
+
+ private:
+  float FittedWidth() const;
 };
 
 }  // namespace engine

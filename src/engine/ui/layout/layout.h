@@ -19,6 +19,9 @@ struct LayoutSize {
 /// From the object's graphic and layout group, overruled by its `LayoutElement`.
 LayoutSize MeasureLayout(const RectTransform& rectangle, Axis axis);
 
+/// Leaves the rectangle untouched when it has that size already.
+void ResizeAlong(RectTransform& rectangle, Axis axis, float size);
+
 /// Lays out `root` and all below it inside the call, and takes back children that were moved by other means.
 void ForceRebuildLayout(RectTransform& root);
 

@@ -1,0 +1,88 @@
+#include "engine/ui/canvas/canvas_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/materials/material.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/mask.h"
+#include "engine/ui/ui_node.h"
+
+namespace engine {
+namespace {
+
+/// What the objects above impose on an object.
+struct Look {
+  GroupEffect groups;
+  Color tint = Color::White();
+  /// From the world to where a pressed control above is drawn.
+  std::optional<Mat4> squash;
+
+  Mat4 Placed(const Transform& transform) const {
+    return squash ? *squash * transform.LocalToWorld() : transform.LocalToWorld();
+  }
+
+  void Add(const Selectable& control, const RectTransform& rectangle) {
+    tint = tint * control.DrawnTint();
+    const Vec2 scale = control.DrawnScale();
+    if (scale == Vec2(1) || glm::determinant(rectangle.LocalToWorld()) == 0) return;
+    const Vec3 center(rectangle.GetRect().Center(), 0);
+    const Mat4 scaled = glm::scale(glm::translate(Placed(rectangle), center), Vec3(scale, 1));
+    squash = glm::translate(scaled, -center) * glm::inverse(rectangle.LocalToWorld());
+  }
+};
+
+class Painter {
+ public:
+  Painter(DrawList& list, const Canvas& canvas) : list_(list), canvas_(canvas) {}
+
+  void Paint(const SceneObject& object, Look look) {
+    const UiNode node = UiNode::Of(object);
+    look.groups = look.groups.Inside(node.group);
+    if (!node.IsDrawnBy(canvas_)) return;
+    if (node.control) look.Add(*node.control, *node.rectangle);
+    const bool visible = look.groups.alpha > 0;
+    if (visible && node.graphic && (!node.mask || node.mask->showMaskGraphic)) {
+      PaintGraphic(node, look, look.tint * Color::White().WithAlpha(look.groups.alpha));
+    }
+    const std::size_t nesting = list_.Nesting();
+    if (node.mask) BeginMask(node, look);
+    for (const auto& child : object.OwnedChildren()) {
+      if (child->ActiveSelf()) Paint(*child, look);
+    }
+    if (node.mask) list_.Unwind(nesting);
+  }
+
+ private:
+  void PaintGraphic(const UiNode& node, const Look& look, Color tint) {
+    list_.SetTransform(look.Placed(*node.rectangle));
+    list_.SetMaterial(node.graphic->material.Get());
+    const std::size_t nesting = list_.Nesting();
+    Guarded(node.graphic->Id(), [&] { node.graphic->Draw(list_, tint); });
+    list_.Unwind(nesting);
+  }
+
+  void BeginMask(const UiNode& node, const Look& look) {
+    list_.SetTransform(look.Placed(*node.rectangle));
+    if (!node.graphic || !node.mask->FollowsGraphic()) return list_.PushClip(node.rectangle->GetRect());
+    // The shape is the graphic's, however faint its colour.
+    list_.BeginMask(node.graphic->color.a / 2);
+    PaintGraphic(node, look, Color::White());
+    list_.EndMask();
+  }
+
+  DrawList& list_;
+  const Canvas& canvas_;
+};
+
+}  // namespace
+
+void PaintCanvas(DrawList& list, const Canvas& canvas) {
+  const SceneObject* parent = ParentOf(canvas.GetObject());
+  Painter(list, canvas).Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{}});
+}
+
+}  // namespace engine

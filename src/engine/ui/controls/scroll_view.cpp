@@ -1,0 +1,169 @@
+#include "engine/ui/controls/scroll_view.h"
+
+#include "engine/scene/time.h"
+#include "engine/ui/canvas/canvas_space.h"
+#include "engine/ui/controls/scrollbar.h"
+
+namespace engine {
+namespace {
+
+/// How quickly, in 1/s, stretched content returns, and the measured speed follows the finger.
+constexpr float kSpringRate = 16;
+constexpr float kSpeedFollowRate = 25;
+/// Slower than this, in units a second, is standing still.
+constexpr float kLeastSpeed = 8;
+constexpr float kLeastHandleSize = 0.08F;
+
+/// The stretch that pulling so far past an end gives: about half at first, and never the whole viewport.
+Vec2 Rubber(Vec2 pull, Vec2 view) { return 0.55F * pull / (1.0F + 0.55F * glm::abs(pull) / glm::max(view, 1.0F)); }
+
+}  // namespace
+
+void ScrollView::Describe(Type<ScrollView>& type) {
+  type.Field("content", &ScrollView::content)
+      .Field("viewport", &ScrollView::viewport)
+      .Field("horizontal", &ScrollView::horizontal)
+      .Field("vertical", &ScrollView::vertical)
+      .Field("movementType", &ScrollView::movementType)
+      .Field("inertia", &ScrollView::inertia)
+      .Field("decelerationRate", &ScrollView::decelerationRate)
+      .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
+      .Field("horizontalScrollbar", &ScrollView::horizontalScrollbar)
+      .Field("verticalScrollbar", &ScrollView::verticalScrollbar)
+      .Field("onValueChanged", &ScrollView::onValueChanged);
+}
+
+void ScrollView::OnCreate() {
+  if (horizontalScrollbar) horizontalScrollbar->onValueChanged.Add(this, &ScrollView::SetHorizontalNormalizedPosition);
+  if (verticalScrollbar) verticalScrollbar->onValueChanged.Add(this, &ScrollView::SetVerticalNormalizedPosition);
+}
+
+void ScrollView::OnDisable() {
+  dragger_.reset();
+  StopMovement();
+}
+
+ScrollView::Range ScrollView::Travel() const {
+  // In local units alone, so that it holds while a window scales in from nothing.
+  const Rect& view = ViewRectangle().GetRect();
+  const Vec2 scale = content->LocalScale();
+  const Vec2 corner = Vec2(content->LocalPosition()) + content->GetRect().Min() * scale;
+  const Vec2 excess = content->Size() * scale - view.Size();
+  // Content that is too small to scroll rests where its pivot puts it.
+  const Vec2 high = content->AnchoredPosition() + view.Min() - corner - glm::min(excess, 0.0F) * content->Pivot();
+  return {high - glm::max(excess, 0.0F), high};
+}
+
+Vec2 ScrollView::Overshoot(Vec2 position) const {
+  if (movementType == MovementType::Unrestricted) return Vec2(0);
+  const Range range = Travel();
+  return (position - glm::clamp(position, range.low, range.high)) * FreeAxes();
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+  if (!content) return Vec2(0);
+  const Range range = Travel();
+  return (range.high - content->AnchoredPosition()) / glm::max(range.high - range.low, 1.0F);
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+  for (const int axis : {0, 1}) SetNormalized(axis, position[axis]);
+}
+
+void ScrollView::SetNormalized(int axis, float position) {
+  if (!content) return;
+  UpdateLayout(*content);
+  const Range range = Travel();
+  Vec2 moved = content->AnchoredPosition();
+  moved[axis] = LerpUnclamped(range.high, range.low, position)[axis];
+  content->SetAnchoredPosition(moved);
+  velocity[axis] = 0;
+}
+
+std::optional<Vec2> ScrollView::PointInView(const PointerEvent& event) const {
+  return ScreenPointToLocalPointInRectangle(ViewRectangle(), event.position, event.pressRaycast.camera);
+}
+
+void ScrollView::OnBeginDrag(PointerEvent& event) {
+  const auto point = PointInView(event);
+  if (!content || !point) return;
+  dragger_ = event.pointerId;
+  grip_ = content->AnchoredPosition() - *point;
+  StopMovement();
+}
+
+void ScrollView::OnDrag(PointerEvent& event) {
+  const auto point = PointInView(event);
+  if (!content || !point || dragger_ != event.pointerId) return;
+  const Vec2 wanted = glm::mix(content->AnchoredPosition(), *point + grip_, FreeAxes());
+  const Vec2 pull = Overshoot(wanted);
+  const Vec2 stretch = movementType == MovementType::Elastic ? Rubber(pull, ViewRectangle().Size()) : Vec2(0);
+  content->SetAnchoredPosition(wanted - pull + stretch);
+}
+
+void ScrollView::OnEndDrag(PointerEvent& event) {
+  if (dragger_ != event.pointerId) return;
+  dragger_.reset();
+  if (!inertia) StopMovement();
+}
+
+void ScrollView::OnScroll(PointerEvent& event) {
+  if (!content || dragger_) return;
+  const Vec2 step = vertical ? Vec2(0, -1) : Vec2(1, 0) * FreeAxes();
+  const Vec2 wanted = content->AnchoredPosition() + step * event.scrollDelta * scrollSensitivity;
+  content->SetAnchoredPosition(wanted - Overshoot(wanted));
+  StopMovement();
+}
+
+void ScrollView::OnLateFrame() {
+  const float seconds = Time::UnscaledDeltaTime();
+  if (!content || seconds <= 0) return;
+  if (dragger_) {
+    velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition_) / seconds, seconds * kSpeedFollowRate);
+  } else {
+    Coast(seconds);
+  }
+  ShowOn(horizontalScrollbar, 0);
+  ShowOn(verticalScrollbar, 1);
+  const Vec2 position = content->AnchoredPosition();
+  if (std::exchange(lastPosition_, position) != position) onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollView::Coast(float seconds) {
+  Vec2 position = content->AnchoredPosition();
+  const Vec2 overshoot = Overshoot(position);
+  velocity *= FreeAxes();
+  for (const int axis : {0, 1}) {
+    float& speed = velocity[axis];
+    const float stretch = overshoot[axis];
+    if (std::abs(stretch) < 0.5F && std::abs(speed) < kLeastSpeed) {
+      speed = 0;
+      if (std::abs(stretch) > 0.01F) position[axis] -= stretch;
+    } else if (stretch != 0) {
+      // One exact step of a critically damped spring.
+      const float decay = std::exp(-kSpringRate * seconds);
+      const float drift = (speed + kSpringRate * stretch) * seconds;
+      position[axis] += (stretch + drift) * decay - stretch;
+      speed = (speed - kSpringRate * drift) * decay;
+    } else {
+      speed *= std::pow(decelerationRate, seconds);
+      position[axis] += speed * seconds;
+    }
+  }
+  if (position == content->AnchoredPosition()) return;
+  content->SetAnchoredPosition(movementType == MovementType::Clamped ? position - Overshoot(position) : position);
+}
+
+void ScrollView::ShowOn(Ref<Scrollbar> bar, int axis) const {
+  if (!bar) return;
+  const Range range = Travel();
+  const float travel = (range.high - range.low)[axis];
+  const float view = ViewRectangle().Size()[axis];
+  bar->GetObject().SetActive(travel > 1);
+  if (travel <= 1) return;
+  bar->size = std::max(view / (view + travel), kLeastHandleSize);
+  bar->SetValueWithoutNotify(NormalizedPosition()[axis]);
+  bar->PlaceHandle();
+}
+
+}  // namespace engine
