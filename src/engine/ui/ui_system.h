@@ -14,6 +14,4 @@ class UiSystem final : public System {
   void Settle() override;
 };
 
-void RegisterUiTypes();
-
 }  // namespace engine

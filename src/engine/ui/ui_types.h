@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+void RegisterUiTypes();
+
+}  // namespace engine
