@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   AddSystem<AudioSystem>(host.Audio());
   AddSystem<TweenSystem>();
   AddSystem<AnimatorSystem>();
+  AddSystem<UiSystem>();
 }
 
 void Engine::Start(const std::string& scene) {

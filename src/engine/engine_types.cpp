@@ -16,6 +16,7 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void RegisterEngineTypes() {
   Register<AnimationClip>();
   Register<StateMachine>();
   Register<Animator>();
+  RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -71,7 +71,9 @@ std::string TextOn(const SceneObject& button, const std::vector<Sighting>& sight
 bool IsOperatedAt(const Sighting& sighting, Vec2 position) {
   const Selectable* control = sighting.node.control;
   const auto type = control ? PointerEventType::PointerDown : PointerEventType::PointerClick;
-  const auto reaches = [&](Ref<SceneObject> from) { return FindPointerHandler(from, type) == sighting.object; };
+  const auto reaches = [&](Ref<SceneObject> from) {
+    return FindPointerHandler(from, type) == sighting.object;
+  };
   if (!reaches(*sighting.object) || (control && !control->IsInteractable())) return false;
   const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
   return screen.Contains(position) && reaches(EventSystem::Raycast(position).object);

@@ -30,16 +30,26 @@ void UiNode::Take(Component& component) {
   using Role = UiComponent::Role;
   const bool usable = rectangle && component.Enabled();
   switch (UiComponent::RoleOf(component)) {
-    case Role::None: return;
-    case Role::Canvas: return KeepFirst(canvas, component, true);
-    case Role::Raycaster: return KeepFirst(raycaster, component, true);
-    case Role::Group: return KeepFirst(group, component, component.Enabled());
-    case Role::Graphic: return KeepFirst(graphic, component, usable);
-    case Role::Mask: return KeepFirst(mask, component, usable);
-    case Role::Control: return KeepFirst(control, component, usable);
-    case Role::LayoutGroup: return KeepFirst(layoutGroup, component, usable);
-    case Role::LayoutElement: return KeepFirst(layoutElement, component, usable);
-    case Role::Fitter: return KeepFirst(fitter, component, usable);
+    case Role::None:
+      return;
+    case Role::Canvas:
+      return KeepFirst(canvas, component, true);
+    case Role::Raycaster:
+      return KeepFirst(raycaster, component, true);
+    case Role::Group:
+      return KeepFirst(group, component, component.Enabled());
+    case Role::Graphic:
+      return KeepFirst(graphic, component, usable);
+    case Role::Mask:
+      return KeepFirst(mask, component, usable);
+    case Role::Control:
+      return KeepFirst(control, component, usable);
+    case Role::LayoutGroup:
+      return KeepFirst(layoutGroup, component, usable);
+    case Role::LayoutElement:
+      return KeepFirst(layoutElement, component, usable);
+    case Role::Fitter:
+      return KeepFirst(fitter, component, usable);
   }
 }
 

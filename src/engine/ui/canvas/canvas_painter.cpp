@@ -82,7 +82,8 @@ class Painter {
 
 void PaintCanvas(DrawList& list, const Canvas& canvas) {
   const SceneObject* parent = ParentOf(canvas.GetObject());
-  Painter(list, canvas).Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{}});
+  Painter(list, canvas)
+      .Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{}});
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ Rect BoundsIn(const Transform& space, const RectTransform& rectangle) {
   const auto corners = rectangle.WorldCorners();
   Vec2 min = space.InverseTransformPoint(corners[0]);
   Vec2 max = min;
-  for (const Vec3 corner : corners) {
+  for (const Vec3& corner : corners) {
     const Vec2 local = space.InverseTransformPoint(corner);
     min = glm::min(min, local);
     max = glm::max(max, local);

@@ -15,7 +15,9 @@ constexpr float kLeastSpeed = 8;
 constexpr float kLeastHandleSize = 0.08F;
 
 /// The stretch that pulling so far past an end gives: about half at first, and never the whole viewport.
-Vec2 Rubber(Vec2 pull, Vec2 view) { return 0.55F * pull / (1.0F + 0.55F * glm::abs(pull) / glm::max(view, 1.0F)); }
+Vec2 Rubber(Vec2 pull, Vec2 view) {
+  return 0.55F * pull / (1.0F + 0.55F * glm::abs(pull) / glm::max(view, 1.0F));
+}
 
 }  // namespace
 
@@ -34,8 +36,10 @@ void ScrollView::Describe(Type<ScrollView>& type) {
 }
 
 void ScrollView::OnCreate() {
-  if (horizontalScrollbar) horizontalScrollbar->onValueChanged.Add(this, &ScrollView::SetHorizontalNormalizedPosition);
-  if (verticalScrollbar) verticalScrollbar->onValueChanged.Add(this, &ScrollView::SetVerticalNormalizedPosition);
+  if (horizontalScrollbar)
+    horizontalScrollbar->onValueChanged.Add(this, &ScrollView::SetHorizontalNormalizedPosition);
+  if (verticalScrollbar)
+    verticalScrollbar->onValueChanged.Add(this, &ScrollView::SetVerticalNormalizedPosition);
 }
 
 void ScrollView::OnDisable() {
@@ -50,7 +54,8 @@ ScrollView::Range ScrollView::Travel() const {
   const Vec2 corner = Vec2(content->LocalPosition()) + content->GetRect().Min() * scale;
   const Vec2 excess = content->Size() * scale - view.Size();
   // Content that is too small to scroll rests where its pivot puts it.
-  const Vec2 high = content->AnchoredPosition() + view.Min() - corner - glm::min(excess, 0.0F) * content->Pivot();
+  const Vec2 high =
+      content->AnchoredPosition() + view.Min() - corner - glm::min(excess, 0.0F) * content->Pivot();
   return {high - glm::max(excess, 0.0F), high};
 }
 
@@ -119,7 +124,8 @@ void ScrollView::OnLateFrame() {
   const float seconds = Time::UnscaledDeltaTime();
   if (!content || seconds <= 0) return;
   if (dragger_) {
-    velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition_) / seconds, seconds * kSpeedFollowRate);
+    velocity =
+        Lerp(velocity, (content->AnchoredPosition() - lastPosition_) / seconds, seconds * kSpeedFollowRate);
   } else {
     Coast(seconds);
   }
@@ -151,7 +157,8 @@ void ScrollView::Coast(float seconds) {
     }
   }
   if (position == content->AnchoredPosition()) return;
-  content->SetAnchoredPosition(movementType == MovementType::Clamped ? position - Overshoot(position) : position);
+  content->SetAnchoredPosition(movementType == MovementType::Clamped ? position - Overshoot(position)
+                                                                     : position);
 }
 
 void ScrollView::ShowOn(Ref<Scrollbar> bar, int axis) const {

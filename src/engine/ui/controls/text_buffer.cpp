@@ -41,15 +41,20 @@ bool TextBuffer::Accepts(char32_t character, const TextRules& rules) const {
   const bool beforeSign = caret_ == 0 && Has(U'-');
   const bool fitsInteger = !beforeSign && (IsDigit(character) || (character == U'-' && caret_ == 0));
   switch (rules.contentType) {
-    case ContentType::IntegerNumber: return fitsInteger;
-    case ContentType::DecimalNumber: return fitsInteger || (character == U'.' && !Has(U'.') && !beforeSign);
-    case ContentType::Alphanumeric: return IsAlphanumeric(character);
-    case ContentType::Pin: return IsDigit(character);
+    case ContentType::IntegerNumber:
+      return fitsInteger;
+    case ContentType::DecimalNumber:
+      return fitsInteger || (character == U'.' && !Has(U'.') && !beforeSign);
+    case ContentType::Alphanumeric:
+      return IsAlphanumeric(character);
+    case ContentType::Pin:
+      return IsDigit(character);
     case ContentType::EmailAddress:
       if (character == U'@') return !Has(U'@');
       return IsAlphanumeric(character) || kEmailSigns.find(character) != kEmailSigns.npos;
     case ContentType::Standard:
-    case ContentType::Password: break;
+    case ContentType::Password:
+      break;
   }
   return !IsControl(character) || (character == U'\n' && rules.multiLine);
 }

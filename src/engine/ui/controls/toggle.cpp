@@ -11,7 +11,9 @@ constexpr float kSlideSeconds = 0.14F;
 
 }  // namespace
 
-void ToggleGroup::Describe(Type<ToggleGroup>& type) { type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Describe(Type<ToggleGroup>& type) {
+  type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {
   auto toggles = GetComponentsInChildren<Toggle>(Inactive::Include);

@@ -40,11 +40,20 @@ void InputModule::Process() {
 
 void InputModule::Follow(const Touch& touch) {
   switch (touch.phase) {
-    case TouchPhase::Began: Press(touch.fingerId, touch.position); break;
-    case TouchPhase::Moved: Move(touch.fingerId, touch.position); break;
-    case TouchPhase::Stationary: break;
-    case TouchPhase::Ended: Release(touch.fingerId, touch.position); break;
-    case TouchPhase::Canceled: EndPress(pointers_[touch.fingerId].event, false); break;
+    case TouchPhase::Began:
+      Press(touch.fingerId, touch.position);
+      break;
+    case TouchPhase::Moved:
+      Move(touch.fingerId, touch.position);
+      break;
+    case TouchPhase::Stationary:
+      break;
+    case TouchPhase::Ended:
+      Release(touch.fingerId, touch.position);
+      break;
+    case TouchPhase::Canceled:
+      EndPress(pointers_[touch.fingerId].event, false);
+      break;
   }
 }
 
@@ -98,7 +107,8 @@ bool InputModule::IsPointerOverUi(int pointerId) const {
 }
 
 void InputModule::Scroll(Vec2 position, float steps) {
-  PointerEvent event{.position = position, .scrollDelta = steps, .currentRaycast = EventSystem::Raycast(position)};
+  PointerEvent event{
+      .position = position, .scrollDelta = steps, .currentRaycast = EventSystem::Raycast(position)};
   BubblePointerEvent(event.currentRaycast.object, PointerEventType::Scroll, event);
 }
 

@@ -24,7 +24,8 @@ class Search {
     if (!canvas.IsOverlay() && !(onScreen && canvas.IsSeenBy(*camera_))) return;
     const SceneObject* parent = ParentOf(canvas.GetObject());
     const auto raycaster = canvas.GetComponentInParent<GraphicRaycaster>();
-    Visit(canvas.GetObject(), parent ? GroupEffect::On(*parent) : GroupEffect{}, !raycaster || raycaster->Enabled());
+    Visit(canvas.GetObject(), parent ? GroupEffect::On(*parent) : GroupEffect{},
+          !raycaster || raycaster->Enabled());
   }
 
  private:

@@ -14,10 +14,14 @@ Vec2 BorderSize(const Sprite& sprite) {
 /// `area` cut down to `length`, from the edge where a fill starts.
 Rect Shortened(const Rect& area, FillOrigin origin, float length) {
   switch (origin) {
-    case FillOrigin::Left: return {area.x, area.y, length, area.height};
-    case FillOrigin::Right: return {area.Max().x - length, area.y, length, area.height};
-    case FillOrigin::Bottom: return {area.x, area.y, area.width, length};
-    case FillOrigin::Top: return {area.x, area.Max().y - length, area.width, length};
+    case FillOrigin::Left:
+      return {area.x, area.y, length, area.height};
+    case FillOrigin::Right:
+      return {area.Max().x - length, area.y, length, area.height};
+    case FillOrigin::Bottom:
+      return {area.x, area.y, area.width, length};
+    case FillOrigin::Top:
+      return {area.x, area.Max().y - length, area.width, length};
   }
   return area;
 }
@@ -50,7 +54,8 @@ void Image::Draw(DrawList& list, Color tint) {
   if (type == ImageType::Tiled) return DrawTiled(list, shown, area, shade, artScale);
   if (type == ImageType::SlicedFill) return DrawSlicedFill(list, shown, shade);
   if (type == ImageType::Filled) {
-    return DrawFilled(list, shown, FittedArea(shown), shade, {fillMethod, fillOrigin, fillAmount, fillClockwise});
+    return DrawFilled(list, shown, FittedArea(shown), shade,
+                      {fillMethod, fillOrigin, fillAmount, fillClockwise});
   }
   if (type == ImageType::Simple || !shown || shown->border == Border{}) {
     return DrawSimple(list, shown, FittedArea(shown), shade);

@@ -59,7 +59,8 @@ void Spotlight::Draw(DrawList& list, Color tint) {
   beyond.offset += glm::length(whole.Size()) + glm::distance(whole.Center(), area.Center());
 
   list.PushClip(whole);
-  for (float band = 0; band < kBands; ++band) DrawBand(list, contour(band / kBands), contour((band + 1) / kBands));
+  for (float band = 0; band < kBands; ++band)
+    DrawBand(list, contour(band / kBands), contour((band + 1) / kBands));
   DrawBand(list, contour(1), beyond);
   list.PopClip();
 }

@@ -21,10 +21,14 @@ void DrawCapsule(DrawList& list, Vec2 from, Vec2 to, float radius, float fringe,
   const Color clear = color.WithAlpha(0);
   std::array<Vertex, 8 * kPoints> corners;
   for (int index = 0; index < kPoints; ++index) {
-    const Vertex quads[] = {rim(index, 0, color),         rim(index, solid, color),
-                            rim(index + 1, solid, color), rim(index + 1, 0, color),
-                            rim(index, solid, color),     rim(index, solid + fringe, clear),
-                            rim(index + 1, solid + fringe, clear), rim(index + 1, solid, color)};
+    const Vertex quads[] = {rim(index, 0, color),
+                            rim(index, solid, color),
+                            rim(index + 1, solid, color),
+                            rim(index + 1, 0, color),
+                            rim(index, solid, color),
+                            rim(index, solid + fringe, clear),
+                            rim(index + 1, solid + fringe, clear),
+                            rim(index + 1, solid, color)};
     std::ranges::copy(quads, corners.begin() + 8 * index);
   }
   list.AddQuads(nullptr, Vec2(1), corners);

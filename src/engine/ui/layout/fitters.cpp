@@ -15,7 +15,8 @@ void ContentSizeFitter::Fit(Axis axis) {
 }
 
 void AspectRatioFitter::Describe(Type<AspectRatioFitter>& type) {
-  type.Field("aspectMode", &AspectRatioFitter::aspectMode).Field("aspectRatio", &AspectRatioFitter::aspectRatio);
+  type.Field("aspectMode", &AspectRatioFitter::aspectMode)
+      .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
 }
 
 void AspectRatioFitter::Fit(Axis) {
@@ -30,10 +31,14 @@ float AspectRatioFitter::FittedWidth() const {
   const auto parent = GetTransform().Parent().As<RectTransform>();
   const Vec2 room = parent ? parent->Size() : own;
   switch (aspectMode) {
-    case AspectMode::WidthControlsHeight: return own.x;
-    case AspectMode::HeightControlsWidth: return own.y * aspectRatio;
-    case AspectMode::FitInParent: return std::min(room.x, room.y * aspectRatio);
-    case AspectMode::EnvelopeParent: return std::max(room.x, room.y * aspectRatio);
+    case AspectMode::WidthControlsHeight:
+      return own.x;
+    case AspectMode::HeightControlsWidth:
+      return own.y * aspectRatio;
+    case AspectMode::FitInParent:
+      return std::min(room.x, room.y * aspectRatio);
+    case AspectMode::EnvelopeParent:
+      return std::max(room.x, room.y * aspectRatio);
   }
   return own.x;
 }

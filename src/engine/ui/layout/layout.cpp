@@ -45,7 +45,8 @@ LayoutSize MeasureLayout(const RectTransform& rectangle, Axis axis) {
   const UiNode node = UiNode::Of(rectangle.GetObject());
   LayoutSize size = node.layoutGroup ? node.layoutGroup->Measure(axis) : LayoutSize{};
   if (node.graphic) {
-    const float wanted = axis == kHorizontal ? node.graphic->PreferredWidth() : node.graphic->PreferredHeight();
+    const float wanted =
+        axis == kHorizontal ? node.graphic->PreferredWidth() : node.graphic->PreferredHeight();
     size.preferred = std::max(size.preferred, wanted);
   }
   return node.layoutElement ? node.layoutElement->Overrule(size, axis) : size;

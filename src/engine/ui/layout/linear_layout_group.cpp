@@ -31,7 +31,8 @@ LayoutSize LinearLayoutGroup::MeasureChildren(Children children, Axis axis) cons
   LayoutSize total{gaps, gaps, 0};
   for (const RectTransform* child : children) {
     const LayoutSize size = MeasureChild(*child, axis);
-    total = {join(total.min, size.min), join(total.preferred, size.preferred), join(total.flexible, size.flexible)};
+    total = {join(total.min, size.min), join(total.preferred, size.preferred),
+             join(total.flexible, size.flexible)};
   }
   return total;
 }
