@@ -21,7 +21,7 @@ struct Reading {
   std::optional<DateTime> ToDate() const {
     try {
       const DateTime date = DateTime(year, month, day, hour, minute, second) + TimeSpan(fractionTicks);
-      return zone ? (date - *zone).WithKind(DateTimeKind::Utc) : date;
+      return zone ? (date - *zone).WithKind(DateTimeKind::Utc).ToLocalTime() : date;
     } catch (const std::out_of_range&) {
       return std::nullopt;
     }

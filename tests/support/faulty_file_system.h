@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/host/posix/posix_file_system.h"
+
+namespace test {
+
+/// Real files on a disk that breaks on cue. A write that fails leaves half of its bytes behind.
+class FaultyFileSystem : public engine::PosixFileSystem {
+ public:
+  /// After `good` more reads, writes and renames, the next `bad` ones fail.
+  void FailAfter(int good, int bad = 1'000'000) {
+    good_ = good;
+    bad_ = bad;
+    failed_ = false;
+  }
+  void Heal() { bad_ = 0; }
+  bool HasFailed() const { return failed_; }
+
+  engine::FileValue<std::string> Read(const engine::Path& file) override {
+    return Fails() ? engine::FileValue<std::string>{Fault()} : PosixFileSystem::Read(file);
+  }
+  engine::FileResult Write(const engine::Path& file, std::string_view bytes) override {
+    if (!Fails()) return PosixFileSystem::Write(file, bytes);
+    std::ignore = PosixFileSystem::Write(file, bytes.substr(0, bytes.size() / 2));
+    return Fault();
+  }
+  engine::FileResult Rename(const engine::Path& from, const engine::Path& to) override {
+    return Fails() ? Fault() : PosixFileSystem::Rename(from, to);
+  }
+
+ private:
+  static engine::FileResult Fault() { return {std::make_error_code(std::errc::io_error)}; }
+
+  bool Fails() {
+    if (good_-- > 0 || bad_-- <= 0) return false;
+    return failed_ = true;
+  }
+
+  std::atomic<int> good_ = 0;
+  std::atomic<int> bad_ = 0;
+  std::atomic<bool> failed_ = false;
+};
+
+}  // namespace test

@@ -1,0 +1,93 @@
+#include "support/loopback_server.h"
+
+#include <latch>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+namespace test {
+namespace {
+
+ReceivedRequest Describe(const httplib::Request& request) {
+  ReceivedRequest received{request.method,
+                           request.target,
+                           {request.headers.begin(), request.headers.end()},
+                           request.body,
+                           {request.params.begin(), request.params.end()}};
+  for (const auto& [name, file] : request.files) {
+    received.sections[name] = {name, file.content, file.filename, file.content_type};
+  }
+  return received;
+}
+
+}  // namespace
+
+struct LoopbackServer::State {
+  Responder Record(const std::string& path, const ReceivedRequest& request) {
+    const std::scoped_lock lock(mutex);
+    requests.push_back(request);
+    return responders[path];
+  }
+
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    const ReceivedRequest received = Describe(request);
+    const Responder responder = Record(request.path, received);
+    const ServerAnswer answer = responder ? responder(received) : ServerAnswer{404};
+    response.status = answer.status;
+    response.body = answer.body;
+    response.headers.insert(answer.headers.begin(), answer.headers.end());
+  }
+
+  std::mutex mutex;
+  std::map<std::string, Responder> responders;
+  std::vector<ReceivedRequest> requests;
+  std::latch closing{1};
+  httplib::Server server;
+  int port = 0;
+  std::jthread thread;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+  httplib::Server& server = state_->server;
+  const httplib::Server::Handler serve = std::bind_front(&State::Serve, state_.get());
+  server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
+  // An idle connection that is kept alive would hold up the server's end.
+  server.set_keep_alive_max_count(1);
+  state_->port = server.bind_to_any_port("127.0.0.1");
+  if (state_->port < 0) throw std::runtime_error("No loopback port is free");
+  state_->thread = std::jthread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  state_->closing.count_down();
+  state_->server.stop();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+void LoopbackServer::Answer(const std::string& path, ServerAnswer answer) {
+  AnswerWith(path, [answer = std::move(answer)](const ReceivedRequest&) { return answer; });
+}
+
+void LoopbackServer::AnswerWith(const std::string& path, Responder responder) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->responders[path] = std::move(responder);
+}
+
+void LoopbackServer::StaySilent(const std::string& path) {
+  AnswerWith(path, [&closing = state_->closing](const ReceivedRequest&) {
+    closing.wait();
+    return ServerAnswer{503};
+  });
+}
+
+std::vector<ReceivedRequest> LoopbackServer::Requests() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->requests;
+}
+
+}  // namespace test
