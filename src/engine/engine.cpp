@@ -10,7 +10,10 @@
 #include "engine/host/host.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
+#include "engine/net/web_system.h"
+#include "engine/preferences/preference_system.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/timers/timer_system.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -20,7 +23,10 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   RegisterEngineTypes();
   Random::Seed(host.Seed());
   AddSystem<RenderSystem>(host.GetDisplay());  // First, so that input finds the screen fitted.
+  AddSystem<PreferenceSystem>();
   AddSystem<InputSystem>();
+  AddSystem<TimerSystem>();
+  AddSystem<WebSystem>();
   AddSystem<AssetLibrary>(contentRoots);
   AddSystem<AssetStreamer>();
   AddSystem<AudioSystem>(host.Audio());
