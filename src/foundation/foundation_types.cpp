@@ -1,12 +1,20 @@
 #include "foundation/foundation_types.h"
 
+#include "foundation/clock/n_time_manager.h"
+#include "foundation/clock/time_configuration.h"
 #include "foundation/events/events_list.h"
 #include "foundation/events/game_event.h"
+#include "foundation/http/http_request_core.h"
 #include "foundation/kvx/easing/tween_manager.h"
 #include "foundation/kvx/editor/asset_creation.h"
+#include "foundation/timers/timers_manager.h"
 
 void RegisterFoundationTypes() {
   using engine::Register;
+  Register<Glimmerbark::TimeManager::NTimeManager>();
+  Register<Glimmerbark::TimeManager::TimeConfiguration>();
+  Register<Glimmerbark::Http::HttpRequestCore>();
+  Register<Puddlewhisk::TimerManager::TimersManager>();
   Register<VeziRivezurev::Events::GameEvent>();
   Register<VeziRivezurev::Events::GameEventListener>();
   Register<VeziRivezurev::Events::EventsList>();

@@ -25,7 +25,8 @@ HttpRequest WebForm::ToPost(std::string url) const {
     return {.method = "POST", .url = std::move(url), .sections = fields_};
   }
   std::vector<std::string> pairs;
-  for (const FormSection& field : fields_) pairs.push_back(FormEncode(field.name) + "=" + FormEncode(field.data));
+  for (const FormSection& field : fields_)
+    pairs.push_back(FormEncode(field.name) + "=" + FormEncode(field.data));
   return {"POST", std::move(url), {{"Content-Type", "application/x-www-form-urlencoded"}}, Join(pairs, "&")};
 }
 

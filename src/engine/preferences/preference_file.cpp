@@ -48,7 +48,8 @@ PreferenceMap Parse(std::string_view text) {
 }
 
 void Demand(const FileResult& result, std::string_view action, const Path& file) {
-  if (!result) throw std::runtime_error(fmt::format("Cannot {} {}: {}", action, file.string(), result.Message()));
+  if (!result)
+    throw std::runtime_error(fmt::format("Cannot {} {}: {}", action, file.string(), result.Message()));
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ void PreferenceFile::SetAside(const Path& file, std::string_view fault) {
     const FileResult taken = files_.Inspect(aside);
     if (taken) continue;
     Demand(taken.IsMissing() ? files_.Rename(file, aside) : taken, "set aside the damaged", file);
-    return LogWarning("{} is damaged ({}); it is kept as {}", file.string(), fault, aside.filename().string());
+    return LogWarning("{} is damaged ({}); it is kept as {}", file.string(), fault,
+                      aside.filename().string());
   }
 }
 

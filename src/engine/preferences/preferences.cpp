@@ -30,7 +30,9 @@ std::optional<std::string> Preferences::GetAsText(std::string_view key) {
 
 void Preferences::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Store().Set(key, std::string(value));
+}
 
 bool Preferences::HasKey(std::string_view key) { return Store().Find(key).has_value(); }
 void Preferences::DeleteKey(std::string_view key) { Store().Erase(key); }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Small values that outlast the run. Any thread may use them while there is an `Engine`. A change reaches the
-/// disk by itself within a second, and at the latest when the game is paused, loses focus or quits.
+/// Small values that outlast the run. Any thread may use them while there is an `Engine`. A change reaches
+/// the disk by itself within a second, and at the latest when the game is paused, loses focus or quits.
 class Preferences {
  public:
   // A key holds one value of one type. Reading it as another gives `fallback`, as a missing key does.

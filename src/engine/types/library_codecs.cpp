@@ -17,7 +17,9 @@ void Codec<DateTime>::Write(const Writer& out, DateTime value) {
   out.Text(value.ToString("yyyy-MM-ddTHH:mm:ss.fffffff"));
 }
 
-void Codec<TimeSpan>::Read(const Reader& in, TimeSpan& value) { value = ReadText<TimeSpan>(in, "a time span"); }
+void Codec<TimeSpan>::Read(const Reader& in, TimeSpan& value) {
+  value = ReadText<TimeSpan>(in, "a time span");
+}
 void Codec<TimeSpan>::Write(const Writer& out, TimeSpan value) { out.Text(value.ToString()); }
 
 void Codec<Guid>::Read(const Reader& in, Guid& value) { value = ReadText<Guid>(in, "a GUID"); }

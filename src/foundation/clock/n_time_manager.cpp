@@ -40,8 +40,12 @@ engine::Ref<TimeConfiguration> NTimeManager::Config() {
   return config_;
 }
 
-DateTime NTimeManager::SnapShotTime() { return StoredDate("SnapShotDateTime").value_or(DateTime::MinValue()); }
-DateTime NTimeManager::SnapShotRealTime() { return StoredDate("SnapShotRealTime").value_or(OstrelTime::Now()); }
+DateTime NTimeManager::SnapShotTime() {
+  return StoredDate("SnapShotDateTime").value_or(DateTime::MinValue());
+}
+DateTime NTimeManager::SnapShotRealTime() {
+  return StoredDate("SnapShotRealTime").value_or(OstrelTime::Now());
+}
 
 void NTimeManager::OverwriteCurrentTime(DateTime date) { overwrittenTime_ = date - OstrelTime::Now(); }
 
@@ -62,7 +66,8 @@ void NTimeManager::RemoveActiveTask(const Callback<>& action) {
 
 void NTimeManager::ForgetFinishedTasks() {
   schedulers_.remove_if([](const TimeScheduler& scheduler) { return !scheduler.IsPending(); });
-  for (auto task = tasks_.begin(); task != tasks_.end();) task = task->second ? std::next(task) : tasks_.erase(task);
+  for (auto task = tasks_.begin(); task != tasks_.end();)
+    task = task->second ? std::next(task) : tasks_.erase(task);
 }
 
 void NTimeManager::ExecuteInUpdate(Callback<> action) {

@@ -35,7 +35,8 @@ std::uint64_t WordAt(std::string_view packet, std::size_t offset) {
 engine::UdpReply Ask(const std::string& server) {
   std::string packet(kPacketSize, '\0');
   packet[0] = kVersion3Client;
-  const auto port = engine::SaturatingCast<std::uint16_t>(Host::Current().GetSettings().Number("time.port", kPort));
+  const auto port =
+      engine::SaturatingCast<std::uint16_t>(Host::Current().GetSettings().Number("time.port", kPort));
   engine::UdpReply reply = Host::Current().Net().Exchange({server, port, packet}).get();
   if (reply.errorCode == 0 && reply.datagram.size() < kPacketSize) reply.errorCode = EBADMSG;
   return reply;
@@ -70,7 +71,8 @@ void OstrelTime::Init() {
   const double milliseconds = failNum_ % 2 == 1 ? NtpTime() : GoogleTime();
   isInitialized_ = milliseconds != kFailed;
   if (isInitialized_) engine::Log("Time pulled from the internet!");
-  cachedTime_ = isInitialized_ ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime() : DateTime::Now();
+  cachedTime_ =
+      isInitialized_ ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime() : DateTime::Now();
 }
 
 double OstrelTime::NtpTime() { return NetTime(Host::Current().GetSettings().Text("time.ntpServer")); }

@@ -4,8 +4,8 @@
 
 #include "engine/core/date_time.h"
 
-/// The time source under the game clock: a simulated time, else a network time once one has been fetched, else
-/// the device's local time. The servers are the settings "time.ntpServer" and "time.secondServer".
+/// The time source under the game clock: a simulated time, else a network time once one has been fetched,
+/// else the device's local time. The servers are the settings "time.ntpServer" and "time.secondServer".
 class OstrelTime {
  public:
   static engine::DateTime Now() { return simulatedTime_ ? simulatedOstrelTime_ : CurrentTime(); }

@@ -4,9 +4,12 @@
 
 namespace Glimmerbark::TimeManager {
 
-TimeTask::TimeTask(double milliseconds) { timer_.Start(milliseconds / 1000, {this, &TimeTask::TimerElapsed}); }
+TimeTask::TimeTask(double milliseconds) {
+  timer_.Start(milliseconds / 1000, {this, &TimeTask::TimerElapsed});
+}
 
-void TimeScheduler::Execute(engine::Callback<> action, engine::Ref<ITimeHandler> caller, double delayInSeconds) {
+void TimeScheduler::Execute(engine::Callback<> action, engine::Ref<ITimeHandler> caller,
+                            double delayInSeconds) {
   action_ = std::move(action);
   caller_ = caller;
   task_ = std::make_unique<TimeTask>(delayInSeconds * 1000);

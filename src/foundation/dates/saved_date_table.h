@@ -5,8 +5,8 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 
-/// Named dates in the preferences. The slots `prefix` + 0, 1, 2... hold the names, and each name is the key of
-/// its date's text. They are read once, on first use; a text that is no date then throws `FormatError`.
+/// Named dates in the preferences. The slots `prefix` + 0, 1, 2... hold the names, and each name is the key
+/// of its date's text. They are read once, on first use; a text that is no date then throws `FormatError`.
 class SavedDateTable {
  public:
   explicit SavedDateTable(std::string_view slotPrefix) : slotPrefix_(slotPrefix) {}

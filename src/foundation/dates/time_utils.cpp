@@ -34,7 +34,8 @@ std::string TwoLargestUnits(TimeSpan span, std::string_view numberFormat) {
 TimeSpan TimerUtils::TimeUntil(DateTime targetTime) { return targetTime - NTimeManager::CurrentTime(); }
 
 double TimerUtils::GetPercentageRemainingTime(DateTime startDate, DateTime endDate) {
-  return (NTimeManager::CurrentTime() - startDate).TotalMilliseconds() / (endDate - startDate).TotalMilliseconds() * 100;
+  return (NTimeManager::CurrentTime() - startDate).TotalMilliseconds() /
+         (endDate - startDate).TotalMilliseconds() * 100;
 }
 
 std::string TimerUtils::GetRaminingTimeForSpan(TimeSpan spanLeft, std::string_view format) {

@@ -8,14 +8,16 @@
 /// Questions to the game clock.
 class TimerUtils {
  public:
-  static bool TimeHasPassed(engine::DateTime targetTime) { return TimeUntil(targetTime) <= engine::TimeSpan(); }
+  static bool TimeHasPassed(engine::DateTime targetTime) {
+    return TimeUntil(targetTime) <= engine::TimeSpan();
+  }
   static engine::TimeSpan TimeUntil(engine::DateTime targetTime);
 
   /// 0 at the start and 100 at the end, and beyond those before and after.
   static double GetPercentageRemainingTime(engine::DateTime startDate, engine::DateTime endDate);
 
-  /// The two largest units, down to minutes and seconds; nothing once the time is up. `format` is the key of a
-  /// localized number format, or empty for plain numbers.
+  /// The two largest units, down to minutes and seconds; nothing once the time is up. `format` is the key of
+  /// a localized number format, or empty for plain numbers.
   static std::string GetRaminingTimeForSpan(engine::TimeSpan spanLeft, std::string_view format = {});
 };
 
@@ -30,7 +32,9 @@ class TimeUtils {
   static bool IsDateInTimeLapse(int day, int month, int availableDays);
 
   /// Throws `FormatError`.
-  static engine::DateTime ConvertStringToDateTime(std::string_view text) { return engine::DateTime::Parse(text); }
+  static engine::DateTime ConvertStringToDateTime(std::string_view text) {
+    return engine::DateTime::Parse(text);
+  }
 
   /// Such as "2d 5h", "03h 07m", "04m 09s" or "09s", in the player's language; nothing once the time is up.
   static std::string GetTimeLeftText(engine::TimeSpan spanLeft);

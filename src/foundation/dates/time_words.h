@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Where countdown texts get their unit words. The localization, which lies above the Foundation, plugs in here.
+/// Where countdown texts get their unit words. The localization, which lies above the Foundation, plugs in
+/// here.
 class TimeWords {
  public:
   using Source = std::string (*)(std::string_view key);

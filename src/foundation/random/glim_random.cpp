@@ -119,7 +119,8 @@ bool GlimRandom::Block::CheckForRegeneration() {
 
 SubtractiveGenerator& GlimRandom::Block::Step() {
   // The draw that meets a new seed is that seed's first, so that the saved record still replays.
-  if (CheckForRegenerationEveryStep && CheckForRegeneration()) randomGenerator_ = SubtractiveGenerator(Seed());
+  if (CheckForRegenerationEveryStep && CheckForRegeneration())
+    randomGenerator_ = SubtractiveGenerator(Seed());
   SetLastStep(LastStep() + 1);
   return randomGenerator_;
 }

@@ -37,7 +37,8 @@ class GlimRandom::Block {
 
   // `reached` tells whether the period was over, and so a new seed was taken.
   Block(std::string key, engine::TimeSpan period, bool& reached, bool checkForRegenerationEveryStep = false);
-  Block(std::string key, const PeriodFromDate& period, bool& reached, bool checkForRegenerationEveryStep = false);
+  Block(std::string key, const PeriodFromDate& period, bool& reached,
+        bool checkForRegenerationEveryStep = false);
   Block(std::string key, engine::DateTime nextRegeneration, bool& reached,
         bool checkForRegenerationEveryStep = false);
 

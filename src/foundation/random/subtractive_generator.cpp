@@ -11,7 +11,9 @@ constexpr std::int32_t kBig = INT32_MAX;
 constexpr std::int32_t kSeed = 161803398;
 
 /// Large seeds make this overflow, and the sequence depends on its wrapping.
-std::int32_t Minus(std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) - std::uint32_t(b)); }
+std::int32_t Minus(std::int32_t a, std::int32_t b) {
+  return std::int32_t(std::uint32_t(a) - std::uint32_t(b));
+}
 
 std::int32_t Lifted(std::int32_t value) { return value < 0 ? value + kBig : value; }
 

@@ -41,7 +41,9 @@ void Timer::UpdateTimer() {
   m_Delegate();
 }
 
-float Timer::CurrentCycleRemainingTime() const { return std::max(0.0F, m_Interval - m_CurrentCycleElapsedTime); }
+float Timer::CurrentCycleRemainingTime() const {
+  return std::max(0.0F, m_Interval - m_CurrentCycleElapsedTime);
+}
 
 float Timer::Duration() const { return IsEndless() ? float(INFINITE) : m_Interval * float(m_LoopsCount); }
 

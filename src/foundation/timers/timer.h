@@ -58,9 +58,13 @@ class Timer {
 using TimerPtr = std::shared_ptr<Timer>;
 
 // The shorter interval ranks higher. With a side missing, every comparison holds.
-inline bool operator>(const TimerPtr& a, const TimerPtr& b) { return !a || !b || a->Interval() < b->Interval(); }
+inline bool operator>(const TimerPtr& a, const TimerPtr& b) {
+  return !a || !b || a->Interval() < b->Interval();
+}
 inline bool operator<(const TimerPtr& a, const TimerPtr& b) { return b > a; }
-inline bool operator>=(const TimerPtr& a, const TimerPtr& b) { return !a || !b || a->Interval() <= b->Interval(); }
+inline bool operator>=(const TimerPtr& a, const TimerPtr& b) {
+  return !a || !b || a->Interval() <= b->Interval();
+}
 inline bool operator<=(const TimerPtr& a, const TimerPtr& b) { return b >= a; }
 
 }  // namespace Puddlewhisk::TimerManager

@@ -50,7 +50,8 @@ void TimersManager::Register(Owner owner, TimerPtr timer) {
 }
 
 std::shared_ptr<TimersManager::Registration> TimersManager::Find(const Action& action) {
-  const auto found = std::ranges::find_if(m_Timers, [&](const auto& each) { return each->timer->Delegate() == action; });
+  const auto found =
+      std::ranges::find_if(m_Timers, [&](const auto& each) { return each->timer->Delegate() == action; });
   return action == nullptr || found == m_Timers.end() ? nullptr : *found;
 }
 

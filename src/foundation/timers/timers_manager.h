@@ -32,12 +32,20 @@ class TimersManager : public engine::Component {
   static float Interval(const Action& action) { return Ask(action, &Timer::Interval, 0.0F); }
   static float Duration(const Action& action) { return Ask(action, &Timer::Duration, 0.0F); }
   static std::uint32_t LoopsCount(const Action& action) { return Ask(action, &Timer::LoopsCount, 0U); }
-  static std::uint32_t CurrentLoopsCount(const Action& action) { return Ask(action, &Timer::CurrentLoopsCount, 0U); }
-  static std::uint32_t RemainingLoopsCount(const Action& action) { return Ask(action, &Timer::RemainingLoopsCount, 0U); }
+  static std::uint32_t CurrentLoopsCount(const Action& action) {
+    return Ask(action, &Timer::CurrentLoopsCount, 0U);
+  }
+  static std::uint32_t RemainingLoopsCount(const Action& action) {
+    return Ask(action, &Timer::RemainingLoopsCount, 0U);
+  }
   static float RemainingTime(const Action& action) { return Ask(action, &Timer::RemainingTime, -1.0F); }
   static float ElapsedTime(const Action& action) { return Ask(action, &Timer::ElapsedTime, -1.0F); }
-  static float CurrentCycleElapsedTime(const Action& action) { return Ask(action, &Timer::CurrentCycleElapsedTime, -1.0F); }
-  static float CurrentCycleRemainingTime(const Action& action) { return Ask(action, &Timer::CurrentCycleRemainingTime, -1.0F); }
+  static float CurrentCycleElapsedTime(const Action& action) {
+    return Ask(action, &Timer::CurrentCycleElapsedTime, -1.0F);
+  }
+  static float CurrentCycleRemainingTime(const Action& action) {
+    return Ask(action, &Timer::CurrentCycleRemainingTime, -1.0F);
+  }
 
  private:
   struct Registration {

@@ -17,7 +17,9 @@ class GlimVersion {
   int Revision() const { return codeVersion_[3]; }
   const std::array<int, 4>& GetArray() const { return codeVersion_; }
 
-  void SetVersion(int major, int minor, int build, int revision) { codeVersion_ = {major, minor, build, revision}; }
+  void SetVersion(int major, int minor, int build, int revision) {
+    codeVersion_ = {major, minor, build, revision};
+  }
   /// Takes the text's first four runs of digits, and 0 for those it lacks. Throws `std::overflow_error`.
   void SetVersion(std::string_view text);
 

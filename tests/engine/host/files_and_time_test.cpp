@@ -20,7 +20,8 @@ TEST(FileSystem, ListsAppendsAndRemoves) {
   PosixFileSystem files;
   ASSERT_TRUE(files.CreateFolder(inner / "deep"));
   ASSERT_TRUE(files.Append(inner / "b.txt", "one") && files.Append(inner / "b.txt", "two"));
-  EXPECT_THAT(files.List(inner).value, ElementsAre(Field(&FileInfo::size, 6), Field(&FileInfo::isFolder, true)));
+  EXPECT_THAT(files.List(inner).value,
+              ElementsAre(Field(&FileInfo::size, 6), Field(&FileInfo::isFolder, true)));
   EXPECT_FALSE(files.Read(inner));
   EXPECT_TRUE(files.Remove(inner) && files.Remove(inner));
   EXPECT_TRUE(files.List(inner).IsMissing());

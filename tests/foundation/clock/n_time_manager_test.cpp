@@ -18,7 +18,9 @@ using engine::TimeSpan;
 class GameClock : public testing::Test, public engine::Object {
  protected:
   void Count() { ++calls; }
-  void ScheduleIn(double seconds) { clock->ScheduleNewTask(action, NTimeManager::CurrentTime().AddSeconds(seconds)); }
+  void ScheduleIn(double seconds) {
+    clock->ScheduleNewTask(action, NTimeManager::CurrentTime().AddSeconds(seconds));
+  }
 
   test::Sandbox sandbox{{.localTime = {2026, 12, 20, 0, 30}}};
   engine::Ref<NTimeManager> clock = sandbox.Spawn<NTimeManager>(R"({"NTimeManager": {}})");
@@ -83,7 +85,8 @@ TEST_F(GameClock, CutsTheDayIntoPeriods) {
   EXPECT_EQ(config.GetCurrentTimePeriod({2026, 12, 20, 5, 30}), 5);
 
   using enum eDayPeriods;
-  config.colorByPeriod = {{Night, {.blocksOnDay = 8}}, {Sunrrise, {.blocksOnDay = 0}}, {Day, {.blocksOnDay = 12}}};
+  config.colorByPeriod = {
+      {Night, {.blocksOnDay = 8}}, {Sunrrise, {.blocksOnDay = 0}}, {Day, {.blocksOnDay = 12}}};
   const auto blocks = config.GetArrangedTimeDay();
   ASSERT_EQ(blocks.size(), 24);
   for (const auto& [index, period] : {std::pair{0, Night}, {7, Night}, {8, Day}, {19, Day}, {20, none}}) {

@@ -24,12 +24,14 @@ class TimeServer {
     EXPECT_EQ(bind(socket_.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
     getsockname(socket_.Number(), reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
-    thread_ = std::jthread([this, replies] { std::ranges::for_each(replies, [&](auto& reply) { Serve(reply); }); });
+    thread_ =
+        std::jthread([this, replies] { std::ranges::for_each(replies, [&](auto& reply) { Serve(reply); }); });
   }
   ~TimeServer() { shutdown(socket_.Number(), SHUT_RD); }
 
   std::string Settings() const {
-    return fmt::format(R"({{"time": {{"ntpServer": "localhost", "secondServer": "127.0.0.1", "port": {}}}}})", port_);
+    return fmt::format(R"({{"time": {{"ntpServer": "localhost", "secondServer": "127.0.0.1", "port": {}}}}})",
+                       port_);
   }
 
  private:
@@ -53,7 +55,8 @@ std::string Reply(std::uint32_t seconds, std::uint32_t fraction) {
 }
 
 TEST(OstrelTime, SilenceShortRepliesAndClosedPortsAreFailures) {
-  auto server = std::make_unique<TimeServer>(std::vector<std::string>{Reply(1, 1U << 31), "", Reply(1, 0).substr(1)});
+  auto server =
+      std::make_unique<TimeServer>(std::vector<std::string>{Reply(1, 1U << 31), "", Reply(1, 0).substr(1)});
   test::Sandbox sandbox({.settings = server->Settings()});
   EXPECT_EQ(OstrelTime::NtpTime(), 1500);
   EXPECT_EQ(OstrelTime::NtpTime(), -1);

@@ -28,10 +28,13 @@ std::string Word(std::string_view key) {
 
 TEST(CountdownTexts, ShowTheTwoLargestUnits) {
   TimeWords::SetSource(Word);
-  const std::tuple<TimeSpan, const char*, const char*> cases[] = {
-      {{2, 5, 30, 0}, ">2d/5h_", ">2d/5h_"}, {{3, 7, 0}, ">03h:07m", ">3h:7m"}, {{0, 4, 9}, ">04m:09s", ">4m:9s"},
-      {{0, 0, 9}, ">09s", ">0m:9s"},         {TimeSpan(1), ">00s", ">0m:0s"},   {TimeSpan(0), "", ""},
-      {{-3, 0, 0}, "", ""}};
+  const std::tuple<TimeSpan, const char*, const char*> cases[] = {{{2, 5, 30, 0}, ">2d/5h_", ">2d/5h_"},
+                                                                  {{3, 7, 0}, ">03h:07m", ">3h:7m"},
+                                                                  {{0, 4, 9}, ">04m:09s", ">4m:9s"},
+                                                                  {{0, 0, 9}, ">09s", ">0m:9s"},
+                                                                  {TimeSpan(1), ">00s", ">0m:0s"},
+                                                                  {TimeSpan(0), "", ""},
+                                                                  {{-3, 0, 0}, "", ""}};
   for (const auto& [span, padded, plain] : cases) {
     EXPECT_EQ(TimeUtils::GetTimeLeftText(span), padded);
     EXPECT_EQ(TimerUtils::GetRaminingTimeForSpan(span, ""), plain);

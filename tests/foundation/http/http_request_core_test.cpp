@@ -78,7 +78,8 @@ TEST_F(HttpComponent, SendsNothingWithoutAnActionAndCallsNothingOnceDeactivated)
 
 TEST(RewardResponseParser, TellsNoBundlesFromSome) {
   EXPECT_FALSE(RewardResponseParser::ParseData(R"({"success": 0, "message": "used"})").bundles);
-  const auto granted = RewardResponseParser::ParseData(R"({"bundles": [{"quantity": 5, "reward_name": "Coins"}]})");
+  const auto granted =
+      RewardResponseParser::ParseData(R"({"bundles": [{"quantity": 5, "reward_name": "Coins"}]})");
   EXPECT_EQ(granted.bundles.value().at(0).quantity, 5);
   EXPECT_THROW(RewardResponseParser::ParseData("<html>"), engine::JsonError);
 }

@@ -55,9 +55,13 @@ TEST(GlimRandom, TakesANewSeedWhenItsPeriodEndsTheClockGoesBackOrItsRecordIsDama
     EXPECT_EQ(draw, SubtractiveGenerator(block.Seed()).Next());
     EXPECT_EQ(block.LastStep(), 1);
   }
-  EXPECT_EQ(Block("A", DateTime::Now().AddHours(3), reached).LeftTimeForRegeneration(), TimeSpan::FromHours(3));
+  EXPECT_EQ(Block("A", DateTime::Now().AddHours(3), reached).LeftTimeForRegeneration(),
+            TimeSpan::FromHours(3));
   Preferences::SetString("RandomBlock_A", "{\"seed\":");
-  EXPECT_EQ(Block("A", [](DateTime) { return kDay; }, reached).LastStep(), 0);
+  EXPECT_EQ(Block(
+                "A", [](DateTime) { return kDay; }, reached)
+                .LastStep(),
+            0);
   EXPECT_TRUE(reached);
 }
 
