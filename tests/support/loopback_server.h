@@ -10,6 +10,9 @@
 
 namespace test {
 
+/// An address on this machine where nothing listens.
+inline constexpr const char* kRefusingUrl = "http://127.0.0.1:1";
+
 struct ReceivedRequest {
   std::string method;
   /// The path and query, as they were sent.

@@ -46,12 +46,11 @@ TEST_F(WebRequestTest, TellsTheKindsOfFailureApart) {
   server.Answer("/broken", {500, "sorry"});
   server.Answer("/large", {200, std::string(2000, 'x')});
   server.Answer("/escape", {302, "", {{"Location", "file:///etc/passwd"}}});
-  const std::string closed = test::LoopbackServer().Url();
   const std::pair<std::string, HttpResult> cases[] = {
       {server.Url("/broken"), HttpResult::ProtocolError},
       {server.Url("/large"), HttpResult::DataProcessingError},
       {server.Url("/escape"), HttpResult::ConnectionError},
-      {closed, HttpResult::ConnectionError},
+      {test::kRefusingUrl, HttpResult::ConnectionError},
       {"file:///etc/passwd", HttpResult::ConnectionError},
       {"/no/server/is/set", HttpResult::ConnectionError},
   };

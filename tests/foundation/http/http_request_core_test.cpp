@@ -38,7 +38,7 @@ TEST_F(HttpComponent, GetsWithParametersAndReportsFailuresLikeAnyReply) {
   EXPECT_EQ(HttpRequestCore::ProcessParameters(parameters), "?b=x y&a=1");
   http->HTTPGET(server.Url("/api"), parameters, record);
   http->HTTPGET(server.Url("/broken"), {}, record);
-  http->HTTPGET(test::LoopbackServer().Url(), record);
+  http->HTTPGET(test::kRefusingUrl, record);
   EXPECT_THAT(replies, IsEmpty());
   sandbox.RunFrames(3);
   EXPECT_THAT(replies, ElementsAre("200 fine", "500 sorry", "0 "));
