@@ -17,6 +17,11 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/ui_types.h"
+#include "engine/text/fonts/font.h"
+#include "engine/text/text_effects.h"
+#include "engine/text/text_settings.h"
+#include "engine/text/text_style.h"
+#include "engine/text/world_label.h"
 
 namespace engine {
 
@@ -48,6 +53,15 @@ void RegisterEngineTypes() {
   Register<LineRenderer>();
   Register<TrailRenderer>();
   RegisterSpriteImporters();
+  Register<Font>();
+  Register<TextSettings>();
+  Register<TextStyle>();
+  Register<AnyLabel>();
+  Register<WorldLabel>();
+  Register<ITextAnimator>();
+  Register<TextEffects>();
+  RegisterImporter(".ttf", &Font::Import);
+  RegisterImporter(".otf", &Font::Import);
   Register<AnimationClip>();
   Register<StateMachine>();
   Register<Animator>();
