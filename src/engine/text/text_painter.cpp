@@ -29,6 +29,12 @@ void TextPainter::Paint(Ref<TextStyle> style) const {
   }
 }
 
+/// What lies under the letters fades faster than they do, or it would show through and muddy them.
+Color TextPainter::ColorOf(int character, const Coat& coat) const {
+  const Color own = poses[character].color;
+  return coat.color ? coat.color->WithAlpha(coat.color->a * own.a * own.a * tint.a) : own;
+}
+
 void TextPainter::PaintCoat(const Coat& coat) const {
   const auto places = layout.Characters();
   for (const ShapedGlyph& glyph : text.glyphs) {
@@ -49,17 +55,22 @@ void TextPainter::PaintGlyph(const ShapedGlyph& glyph, const PlacedCharacter& pl
   if (!artwork) return;
   const CharacterPose& pose = poses[glyph.character];
   AddQuad(artwork, Shifted(artwork->Area(), glyph.offset + coat.offset), style.italic ? kItalicSlant : 0, place, pose,
-          coat.ColorFor(pose));
+          ColorOf(glyph.character, coat));
+}
+
+bool TextPainter::IsUnderlinedOn(int line, int character) const {
+  return character >= 0 && character < std::ssize(poses) && text.rich.styles[character].underline &&
+         layout.Characters()[character].line == line;
 }
 
 void TextPainter::PaintUnderline(int character, const Coat& coat) const {
-  const auto places = layout.Characters();
-  const PlacedCharacter& place = places[character];
-  const bool endsLine = character + 1 == std::ssize(places) || places[character + 1].line != place.line;
-  if (place.size <= 0 || (endsLine && IsBlank(text.rich.characters[character]))) return;
-  const Rect bar = Rect::FromCorners(Vec2(0, kUnderlineBottom) - coat.spread,
-                                     Vec2(place.step / place.size, kUnderlineTop) + coat.spread);
-  AddQuad(nullptr, Shifted(bar, coat.offset), 0, place, poses[character], coat.ColorFor(poses[character]));
+  const PlacedCharacter& place = layout.Characters()[character];
+  const bool isFirst = !IsUnderlinedOn(place.line, character - 1);
+  const bool isLast = !IsUnderlinedOn(place.line, character + 1);
+  if (place.size <= 0 || (isLast && IsBlank(text.rich.characters[character]))) return;
+  const Rect bar = Rect::FromCorners(Vec2(0, kUnderlineBottom) - Vec2(isFirst, 1) * coat.spread,
+                                     Vec2(place.step / place.size, kUnderlineTop) + Vec2(isLast, 1) * coat.spread);
+  AddQuad(nullptr, Shifted(bar, coat.offset), 0, place, poses[character], ColorOf(character, coat));
 }
 
 void TextPainter::PaintSprite(int character) const {

@@ -39,12 +39,10 @@ class TextPainter {
     std::optional<Color> color;
     float spread = 0;
     Vec2 offset;
-
-    Color ColorFor(const CharacterPose& pose) const {
-      return color ? color->WithAlpha(color->a * pose.color.a) : pose.color;
-    }
   };
 
+  Color ColorOf(int character, const Coat& coat) const;
+  bool IsUnderlinedOn(int line, int character) const;
   void PaintCoat(const Coat& coat) const;
   void PaintGlyph(const ShapedGlyph& glyph, const PlacedCharacter& place, const Coat& coat) const;
   void PaintUnderline(int character, const Coat& coat) const;

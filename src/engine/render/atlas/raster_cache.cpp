@@ -47,8 +47,9 @@ std::shared_ptr<Raster> RasterCache::ChooseOne(const Artwork& artwork, float den
   Steps& steps = byArtwork_[artwork.Id()];
   const int level = LevelFor(artwork, density);
   Step& wanted = Want(steps, level);
-  const bool atOnce = sharpness == Sharpness::Now || artwork.GetKind() != Artwork::Kind::Drawing;
-  if (atOnce || (wanted.raster && wanted.raster->IsFinished())) return Begin(wanted, artwork, true).raster;
+  const bool atOnce = sharpness == Sharpness::Now || artwork.GetKind() == Artwork::Kind::Pixels;
+  const bool isQuick = artwork.GetKind() == Artwork::Kind::Outline;
+  if (atOnce || (wanted.raster && (isQuick || wanted.raster->IsFinished()))) return Begin(wanted, artwork, true).raster;
 
   settling_ = true;
   Step* standIn = NearestFinished(steps, level);

@@ -16,7 +16,7 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
  public:
   enum class Kind {
     Pixels,   ///< Has one resolution: `Rasterise` is only asked for `Size()`, on the main thread.
-    Outline,  ///< Scalable and quick, like a glyph: rasterised on the main thread as soon as it is needed.
+    Outline,  ///< Scalable and quick, like a glyph: rasterised on the main thread, once its size has settled.
     Drawing,  ///< Scalable and slow: rasterised on any thread, while another size stands in for it.
   };
 
