@@ -16,12 +16,13 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_loader.h"
-#include "engine/ui/ui_types.h"
 #include "engine/text/fonts/font.h"
+#include "engine/text/label.h"
 #include "engine/text/text_effects.h"
 #include "engine/text/text_settings.h"
 #include "engine/text/text_style.h"
 #include "engine/text/world_label.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ void RegisterEngineTypes() {
   Register<TextSettings>();
   Register<TextStyle>();
   Register<AnyLabel>();
+  Register<Label>();
   Register<WorldLabel>();
   Register<ITextAnimator>();
   Register<TextEffects>();

@@ -16,7 +16,9 @@ Ref<Sprite> FindSprite(const std::string& name) {
 
 RichText ContentOf(const AnyLabel& label) {
   if (!label.richText) return RichText::Plain(label.text);
-  const auto isCustomTag = [&](std::string_view name) { return label.animator && label.animator->KnowsTag(name); };
+  const auto isCustomTag = [&](std::string_view name) {
+    return label.animator && label.animator->KnowsTag(name);
+  };
   return RichText::Parse(label.text, {FindSprite, isCustomTag});
 }
 
@@ -36,7 +38,8 @@ class AnyLabel::Cache {
   std::vector<CharacterPose> poses;
 
   void Reshape(const AnyLabel& label) {
-    const Reading reading{FontOf(label).Id(), label.animator ? label.animator.Id() : ObjectId{}, label.richText};
+    const Reading reading{FontOf(label).Id(), label.animator ? label.animator.Id() : ObjectId{},
+                          label.richText};
     if (reading == reading_ && label.text == text_) return;
     shaped = ShapedText(ContentOf(label), *FontOf(label));
     reading_ = reading;
@@ -96,7 +99,8 @@ int AnyLabel::LinkAt(Vec2 point) {
   const int character = Layout().CharacterAt(point);
   if (character >= maxVisibleCharacters) return -1;
   const auto& links = Content().links;
-  const auto found = std::ranges::find_if(links, [&](const TagSpan& link) { return link.Contains(character); });
+  const auto found =
+      std::ranges::find_if(links, [&](const TagSpan& link) { return link.Contains(character); });
   return found == links.end() ? -1 : int(found - links.begin());
 }
 

@@ -15,13 +15,16 @@ constexpr float kLetterMiddle = 0.35F;
 constexpr float kUnderlineBottom = -0.18F;
 constexpr float kUnderlineTop = -0.11F;
 
-Rect Shifted(const Rect& area, Vec2 offset) { return {area.x + offset.x, area.y + offset.y, area.width, area.height}; }
+Rect Shifted(const Rect& area, Vec2 offset) {
+  return {area.x + offset.x, area.y + offset.y, area.width, area.height};
+}
 
 }  // namespace
 
 void TextPainter::Paint(Ref<TextStyle> style) const {
   if (poses.empty()) return;
-  if (style && style->shadowColor.a > 0) PaintCoat({style->shadowColor, style->outlineWidth, style->shadowOffset});
+  if (style && style->shadowColor.a > 0)
+    PaintCoat({style->shadowColor, style->outlineWidth, style->shadowOffset});
   if (style && style->outlineWidth > 0) PaintCoat({style->outlineColor, style->outlineWidth});
   PaintCoat({});
   for (int i = 0; i < std::ssize(poses); ++i) {
@@ -51,11 +54,12 @@ void TextPainter::PaintCoat(const Coat& coat) const {
 
 void TextPainter::PaintGlyph(const ShapedGlyph& glyph, const PlacedCharacter& place, const Coat& coat) const {
   const CharacterStyle& style = text.rich.styles[glyph.character];
-  const GlyphArtwork* artwork = font.ArtworkOf(glyph.id, coat.spread + (style.bold ? ShapedText::kBoldSpread : 0));
+  const GlyphArtwork* artwork =
+      font.ArtworkOf(glyph.id, coat.spread + (style.bold ? ShapedText::kBoldSpread : 0));
   if (!artwork) return;
   const CharacterPose& pose = poses[glyph.character];
-  AddQuad(artwork, Shifted(artwork->Area(), glyph.offset + coat.offset), style.italic ? kItalicSlant : 0, place, pose,
-          ColorOf(glyph.character, coat));
+  AddQuad(artwork, Shifted(artwork->Area(), glyph.offset + coat.offset), style.italic ? kItalicSlant : 0,
+          place, pose, ColorOf(glyph.character, coat));
 }
 
 bool TextPainter::IsUnderlinedOn(int line, int character) const {
@@ -68,8 +72,9 @@ void TextPainter::PaintUnderline(int character, const Coat& coat) const {
   const bool isFirst = !IsUnderlinedOn(place.line, character - 1);
   const bool isLast = !IsUnderlinedOn(place.line, character + 1);
   if (place.size <= 0 || (isLast && IsBlank(text.rich.characters[character]))) return;
-  const Rect bar = Rect::FromCorners(Vec2(0, kUnderlineBottom) - Vec2(isFirst, 1) * coat.spread,
-                                     Vec2(place.step / place.size, kUnderlineTop) + Vec2(isLast, 1) * coat.spread);
+  const Rect bar =
+      Rect::FromCorners(Vec2(0, kUnderlineBottom) - Vec2(isFirst, 1) * coat.spread,
+                        Vec2(place.step / place.size, kUnderlineTop) + Vec2(isLast, 1) * coat.spread);
   AddQuad(nullptr, Shifted(bar, coat.offset), 0, place, poses[character], ColorOf(character, coat));
 }
 

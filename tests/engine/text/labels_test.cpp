@@ -4,6 +4,7 @@
 #include "engine/core/random_generator.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/stage.h"
+#include "engine/text/label.h"
 #include "engine/text/layout/text_layout.h"
 #include "engine/text/world_label.h"
 
@@ -35,7 +36,8 @@ struct Labels : testing::Test {
 
 TEST_F(Labels, WrapAtBlanksAndHyphensAndInsideAWordOnlyWhenTheyMust) {
   WorldLabel& label = Make("La pastelería necesita well-remembered\n\nWWWWWWWWWWWW\n");
-  EXPECT_THAT(Lines(label), ElementsAre("La pastelería ", "necesita well-", "remembered\n", "\n", "WWWWWWWWWW", "WW\n", ""));
+  EXPECT_THAT(Lines(label), ElementsAre("La pastelería ", "necesita well-", "remembered\n", "\n",
+                                        "WWWWWWWWWW", "WW\n", ""));
   label.wrap = false;
   EXPECT_EQ(label.Layout().LineCount(), 4);
 }
@@ -96,8 +98,11 @@ TEST_F(Labels, FindCaretsAndLinks) {
     EXPECT_EQ(label.CaretAt(label.CaretBefore(caret).Center()), caret);
   }
   EXPECT_EQ(label.CaretAt({999, 999}), 6);
-  const auto linkOver = [&](int character) { return label.LinkAt(label.Layout().CharacterBox(character).Center()); };
-  EXPECT_THAT((std::vector{linkOver(1), linkOver(3), linkOver(9), label.LinkAt({190, 0})}), ElementsAre(-1, 0, 1, -1));
+  const auto linkOver = [&](int character) {
+    return label.LinkAt(label.Layout().CharacterBox(character).Center());
+  };
+  EXPECT_THAT((std::vector{linkOver(1), linkOver(3), linkOver(9), label.LinkAt({190, 0})}),
+              ElementsAre(-1, 0, 1, -1));
   EXPECT_GT(Make("").CaretBefore(0).height, 40);
 }
 
@@ -105,7 +110,8 @@ TEST_F(Labels, DrawEveryOutlineUnderEveryLetterAndRevealWithoutMoving) {
   const auto label = stage.sandbox.Spawn<WorldLabel>(
       R"({"WorldLabel": {"text": "a <color=red>b</color><sprite name=Coins>", "style": "Fonts/Outline"}})");
   std::vector<std::string> colors;
-  for (const auto& item : Drawn().Items()) colors.push_back(Drawn().Vertices()[item.firstVertex].color.ToColor().ToHex());
+  for (const auto& item : Drawn().Items())
+    colors.push_back(Drawn().Vertices()[item.firstVertex].color.ToColor().ToHex());
   EXPECT_THAT(colors, ElementsAre("5B3A2EFF", "5B3A2EFF", "FFFFFFFF", "FF0000FF", "FFFFFFFF"));
   stage.Cells();
   EXPECT_EQ(stage.rendering.DrawCalls(), 1);
@@ -119,11 +125,13 @@ TEST_F(Labels, DrawEveryOutlineUnderEveryLetterAndRevealWithoutMoving) {
 TEST_F(Labels, OutlinesAreSolidAllRoundTheLetter) {
   stage.sandbox.Spawn(R"({"position": [-0.5, 0], "WorldLabel": {"text": "I", "fontSize": 600,
                           "style": {"outlineWidth": 0.17, "outlineColor": "#f00"}}})");
-  EXPECT_THAT(stage.Cells(), ElementsAre("......", ".RRR..", ".RWR..", ".RWR..", ".RWR..", ".RWR..", ".RRR..", "......"));
+  EXPECT_THAT(stage.Cells(),
+              ElementsAre("......", ".RRR..", ".RWR..", ".RWR..", ".RWR..", ".RWR..", ".RRR..", "......"));
 }
 
 TEST_F(Labels, EffectTagsMoveOnlyWhatTheyEnclose) {
-  const auto label = stage.sandbox.Spawn<WorldLabel>(R"({"WorldLabel": {"text": "a<wave>b</wave>"}, "TextEffects": {}})");
+  const auto label =
+      stage.sandbox.Spawn<WorldLabel>(R"({"WorldLabel": {"text": "a<wave>b</wave>"}, "TextEffects": {}})");
   EXPECT_EQ(label->Content().ToString(), "ab");
   const DrawList before = Drawn();
   stage.sandbox.RunFrames(10);
@@ -131,10 +139,33 @@ TEST_F(Labels, EffectTagsMoveOnlyWhatTheyEnclose) {
   EXPECT_NE(Drawn().Vertices()[4].position, before.Vertices()[4].position);
 }
 
+TEST_F(Labels, OnACanvasTellLayoutTheirHeightAndCanBeHeldAsAnyLabel) {
+  const auto label = stage.sandbox.Spawn<Label>(R"({"rect": {}, "Canvas": {}, "children": [
+    {"rect": {"size": [200, 10]}, "Label": {"fontSize": 40}, "ContentSizeFitter": {"verticalFit": "PreferredSize"}}]})");
+  const Ref<AnyLabel> any = label;
+  any->text = "<b>uno</b> dos tres";
+  any->TextColor() = Color::Black();
+  stage.sandbox.RunFrames();
+  EXPECT_FLOAT_EQ(label->Rectangle().Size().y, 100);
+  EXPECT_EQ(label->color, Color::Black());
+  EXPECT_EQ(label->ShownText(), "uno dos tres");
+}
+
 TEST_F(Labels, SurviveAnyText) {
-  const std::string pieces[] = {"<", ">", "</", "size=", "-900", "0", "%", "u", "link", "<u>", "<size=0>", "<size=999>", "\n", " ", "-",
-                                "\xff", "\u0301", "\u200B", "漢", "\t", {'\0'}, "<sprite name=Coins>", "<wave>", "word"};
-  const auto label = stage.sandbox.Spawn<WorldLabel>(R"({"WorldLabel": {"style": "Fonts/Headline"}, "TextEffects": {}})");
+  const std::string pieces[] = {"<",        ">",
+                                "</",       "size=",
+                                "-900",     "0",
+                                "%",        "u",
+                                "link",     "<u>",
+                                "<size=0>", "<size=999>",
+                                "\n",       " ",
+                                "-",        "\xff",
+                                "\u0301",   "\u200B",
+                                "漢",       "\t",
+                                {'\0'},     "<sprite name=Coins>",
+                                "<wave>",   "word"};
+  const auto label =
+      stage.sandbox.Spawn<WorldLabel>(R"({"WorldLabel": {"style": "Fonts/Headline"}, "TextEffects": {}})");
   RandomGenerator random(1);
   for (int round = 0; round < 400; ++round) {
     label->text.clear();
@@ -143,7 +174,8 @@ TEST_F(Labels, SurviveAnyText) {
     label->overflow = TextOverflow(round % 3);
     label->shrinkToFit = round % 5 == 0;
     ASSERT_LE(label->CaretAt(label->CaretBefore(round % 9).Center()), label->CharacterCount());
-    for (const Vertex& vertex : Drawn().Vertices()) ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y));
+    for (const Vertex& vertex : Drawn().Vertices())
+      ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y));
   }
 }
 

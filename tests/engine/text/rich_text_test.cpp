@@ -12,7 +12,8 @@ TEST(RichText, ShowsWhatIsNotAGoodTagAsText) {
       {"1 < 2 > 0 <3 <<b>x", "1 < 2 > 0 <3 <x"},
       {"<wave>a</wave><></>", "<wave>a</wave><></>"},
       {"<color=mud><alpha=#z1><b x>", "<color=mud><alpha=#z1><b x>"},
-      {"<size=nan><size=1e9><size=99999><size=><size=5cm>", "<size=nan><size=1e9><size=99999><size=><size=5cm>"},
+      {"<size=nan><size=1e9><size=99999><size=><size=5cm>",
+       "<size=nan><size=1e9><size=99999><size=><size=5cm>"},
       {"<sprite name=../secret>", "<sprite name=../secret>"},
       {"ñ\xff<b>\xc3", "ñ\uFFFD\uFFFD"},
   };
@@ -21,7 +22,8 @@ TEST(RichText, ShowsWhatIsNotAGoodTagAsText) {
 }
 
 TEST(RichText, TagsNest) {
-  const auto text = RichText::Parse("<#f00>á<color=\"#00f\"><size=50%>b<size=+4>c</size></color><alpha=#00>d</size></color><size=9>e");
+  const auto text = RichText::Parse(
+      "<#f00>á<color=\"#00f\"><size=50%>b<size=+4>c</size></color><alpha=#00>d</size></color><size=9>e");
   EXPECT_EQ(text.styles[0].color, (Color{1, 0, 0}));
   EXPECT_EQ(text.styles[1].color, (Color{0, 0, 1}));
   EXPECT_EQ(text.styles[3].color, (Color{1, 0, 0}));

@@ -49,7 +49,8 @@ std::shared_ptr<Raster> RasterCache::ChooseOne(const Artwork& artwork, float den
   Step& wanted = Want(steps, level);
   const bool atOnce = sharpness == Sharpness::Now || artwork.GetKind() == Artwork::Kind::Pixels;
   const bool isQuick = artwork.GetKind() == Artwork::Kind::Outline;
-  if (atOnce || (wanted.raster && (isQuick || wanted.raster->IsFinished()))) return Begin(wanted, artwork, true).raster;
+  if (atOnce || (wanted.raster && (isQuick || wanted.raster->IsFinished())))
+    return Begin(wanted, artwork, true).raster;
 
   settling_ = true;
   Step* standIn = NearestFinished(steps, level);

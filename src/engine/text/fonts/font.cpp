@@ -11,7 +11,9 @@ constexpr float kSpreadStep = 1.0F / 256;
 
 }  // namespace
 
-std::unique_ptr<Asset> Font::Import(const ContentFile& file) { return std::make_unique<Font>(file.ReadBytes()); }
+std::unique_ptr<Asset> Font::Import(const ContentFile& file) {
+  return std::make_unique<Font>(file.ReadBytes());
+}
 
 const GlyphArtwork* Font::ArtworkOf(GlyphId glyph, float spread) const {
   const auto steps = std::uint32_t(Clamp01(spread) / kSpreadStep + 0.5F);

@@ -85,7 +85,8 @@ struct FontFace::Libraries {
     Require(FT_Init_FreeType(&library));
     freeType.reset(library);
     FT_Face opened = nullptr;
-    Require(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &opened));
+    Require(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0,
+                               &opened));
     face.reset(opened);
     Require(!FT_IS_SCALABLE(opened) || FT_Set_Pixel_Sizes(opened, 0, kOutlinePixelsPerEm));
 
@@ -125,7 +126,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text) const {
   std::vector<ShapedGlyph> glyphs(count);
   for (unsigned i = 0; i < count; ++i) {
     glyphs[i] = {infos[i].codepoint, int(infos[i].cluster),
-                 Vec2(places[i].x_offset, places[i].y_offset) * emsPerUnit_, places[i].x_advance * emsPerUnit_};
+                 Vec2(places[i].x_offset, places[i].y_offset) * emsPerUnit_,
+                 places[i].x_advance * emsPerUnit_};
   }
   return glyphs;
 }

@@ -93,10 +93,9 @@ class Parser {
 
   bool Add(char32_t character, Ref<Sprite> sprite = {}) {
     result_.characters += character;
-    result_.styles.push_back({colors_.empty() ? std::nullopt : std::optional(colors_.back()),
-                              alphas_.empty() ? 1 : alphas_.back(),
-                              sizes_.empty() ? RelativeSize{} : sizes_.back(), bold_ > 0, italic_ > 0,
-                              underline_ > 0, sprite});
+    result_.styles.push_back(
+        {colors_.empty() ? std::nullopt : std::optional(colors_.back()), alphas_.empty() ? 1 : alphas_.back(),
+         sizes_.empty() ? RelativeSize{} : sizes_.back(), bold_ > 0, italic_ > 0, underline_ > 0, sprite});
     return true;
   }
 

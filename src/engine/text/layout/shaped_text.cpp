@@ -15,7 +15,9 @@ bool IsControl(char32_t character) { return character < U' '; }
 
 }  // namespace
 
-bool IsBlank(char32_t character) { return character == U' ' || character == U'\u200B' || IsControl(character); }
+bool IsBlank(char32_t character) {
+  return character == U' ' || character == U'\u200B' || IsControl(character);
+}
 
 Rect ShapedText::SpriteArea(const Sprite& sprite) {
   return {kSpriteGap, kSpriteBottom, kSpriteHeight * sprite.Size().x / sprite.Size().y, kSpriteHeight};

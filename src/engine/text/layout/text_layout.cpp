@@ -103,7 +103,8 @@ class TextLayout::Typesetter {
     if (isCut && format_.overflow == TextOverflow::Ellipsis) {
       layout.ellipsis_ = {pen, EllipsisWidth() * scale_, format_.fontSize * scale_, layout.LineCount()};
     }
-    const Rect box = Rect::FromCorners(start - Vec2(0, line.descent * scale_), pen + Vec2(0, line.ascent * scale_));
+    const Rect box =
+        Rect::FromCorners(start - Vec2(0, line.descent * scale_), pen + Vec2(0, line.ascent * scale_));
     layout.lines_.push_back({line.first, line.end - 1, box});
     return line.width * scale_;
   }
