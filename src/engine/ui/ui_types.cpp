@@ -4,6 +4,8 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/slider.h"
@@ -45,6 +47,8 @@ void RegisterUiTypes() {
   Register<Slider>();
   Register<Scrollbar>();
   Register<ScrollView>();
+  Register<InputField>();
+  Register<Dropdown>();
   Register<LayoutElement>();
   Register<HorizontalLayoutGroup>();
   Register<VerticalLayoutGroup>();

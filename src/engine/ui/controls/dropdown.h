@@ -16,6 +16,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
  public:
   static void Describe(Type<Dropdown>& type);
 
+  Dropdown() { ShowNoPress(); }
+
   std::vector<std::string> options;
   Ref<Label> captionText;
   /// Active while the list is open.
@@ -27,7 +29,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   float maxListHeight = 640;
   CallList<int> onValueChanged;
 
-  /// The index of the chosen option; -1 is none.
+  /// The index of the chosen option.
   int Value() const { return value_; }
   /// Clamps, and raises `onValueChanged` when that is a change.
   void SetValue(int value);

@@ -29,7 +29,7 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
   int characterLimit = 0;
   bool multiLine = false;
   bool readOnly = false;
-  /// For an on-screen keyboard that edits the text in place of the device's.
+  /// Asks a device with a keyboard on its screen not to show it. No present host has one.
   bool hideSoftKeyboard = false;
 
   CallList<std::string> onValueChanged;
@@ -61,19 +61,20 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
   void OnDisable() override;
 
  private:
-  TextRules Rules() const { return {contentType, characterLimit, multiLine}; }
   /// Takes over the text and the caret of an edited buffer.
   void Commit(const TextBuffer& buffer);
-  void ReadEditingKeys();
+  void Obey(const Keystroke& stroke);
   void Submit();
   void ShowText();
   void ShowCaret();
 
   std::string text_;
   /// In characters.
-  int caretIndex_ = 0;
+  int caretIndex_ = TextBuffer::kEnd;
   bool focused_ = false;
   double blinkStart_ = 0;
+  /// How far the text has been moved to keep the caret in sight.
+  Vec2 slide_{0};
 };
 
 }  // namespace engine

@@ -30,11 +30,14 @@ void TextBuffer::Insert(std::string_view typed, const TextRules& rules) {
   }
 }
 
-void TextBuffer::EraseBefore() {
-  if (caret_ > 0) characters_.erase(--caret_, 1);
+void TextBuffer::Press(Key key) {
+  if (key == Key::Left) SetCaret(caret_ - 1);
+  if (key == Key::Right) SetCaret(caret_ + 1);
+  if (key == Key::Home) SetCaret(0);
+  if (key == Key::End) SetCaret(kEnd);
+  if (key == Key::Backspace && caret_ > 0) characters_.erase(--caret_, 1);
+  if (key == Key::Delete) characters_.erase(caret_, 1);
 }
-
-void TextBuffer::EraseAfter() { characters_.erase(caret_, 1); }
 
 bool TextBuffer::Accepts(char32_t character, const TextRules& rules) const {
   constexpr std::u32string_view kEmailSigns = U".!#$%&'*+-/=?^_`{|}~";

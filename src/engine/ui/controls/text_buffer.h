@@ -1,7 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
+
+#include "engine/input/input_event.h"
 
 namespace engine {
 
@@ -17,6 +20,8 @@ struct TextRules {
 /// A text with a caret, edited in whole characters. Bytes that are not UTF-8 become replacement characters.
 class TextBuffer {
  public:
+  static constexpr int kEnd = std::numeric_limits<int>::max();
+
   TextBuffer(std::string_view text, int caret);
 
   std::string Text() const;
@@ -27,8 +32,8 @@ class TextBuffer {
 
   /// Leaves out the characters that the rules refuse.
   void Insert(std::string_view typed, const TextRules& rules);
-  void EraseBefore();
-  void EraseAfter();
+  /// The keys that move the caret or erase; others do nothing.
+  void Press(Key key);
 
  private:
   bool Accepts(char32_t character, const TextRules& rules) const;
