@@ -35,10 +35,12 @@ class LoopbackServer {
  public:
   using Responder = std::function<ServerAnswer(const ReceivedRequest&)>;
 
-  LoopbackServer();
+  enum class Security { None, SelfSigned };
+
+  explicit LoopbackServer(Security security = Security::None);
   ~LoopbackServer();
 
-  /// "http://127.0.0.1:port" and the path.
+  /// The scheme, "127.0.0.1", the port and the path.
   std::string Url(const std::string& path = {}) const;
 
   /// For any method.

@@ -59,6 +59,12 @@ TEST_F(WebRequestTest, TellsTheKindsOfFailureApart) {
   }
 }
 
+TEST_F(WebRequestTest, SendsNothingToAServerThatCannotProveItsName) {
+  const test::LoopbackServer impostor(test::LoopbackServer::Security::SelfSigned);
+  EXPECT_THAT(Fetch({.url = impostor.Url()})->Error(), testing::HasSubstr("certificate"));
+  EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
 TEST_F(WebRequestTest, ASilentServerTimesOutInTheHostsTimeOrIsAborted) {
   server.StaySilent("/slow");
   sandbox.GetHost().Net().SetPatience(0);
