@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.h"
 #include "foundation/foundation_types.h"
+#include "shell/shell_types.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ namespace app {
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterFoundationTypes();
+  RegisterShellTypes();
 }
 
 }  // namespace app

@@ -35,6 +35,11 @@ Ref<Object> AssetLibrary::Hold(std::string_view path) {
   return entry->object;
 }
 
+bool AssetLibrary::IsLoaded(std::string_view path) const {
+  const auto found = entries_.find(path);
+  return found != entries_.end() && found->second.object;
+}
+
 void AssetLibrary::Release(std::string_view path) {
   Entry& entry = entries_.find(path)->second;
   if (--entry.holds == 0 && !entry.kept) DestroyImmediate(entry.object);

@@ -29,6 +29,7 @@ class AssetLibrary final : public System {
   /// Loads until as many `Release` calls have come, unless it is also kept.
   Ref<Object> Hold(std::string_view path);
   void Release(std::string_view path);
+  bool IsLoaded(std::string_view path) const;
 
   Asset& Adopt(std::unique_ptr<Asset> asset);
   /// Makes an asset of `type` and fills it from content.

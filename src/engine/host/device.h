@@ -23,6 +23,9 @@ struct Device {
   std::string name;
   std::string model;
   std::string operatingSystem;
+  int memoryMegabytes = 4096;
+  /// At launch, from 0 to 1. Without a battery it is 1.
+  float batteryLevel = 1;
 
   /// Takes each fact that the settings give below "device". Throws `ContentError`.
   void Override(const Settings& settings);

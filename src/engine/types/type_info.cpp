@@ -141,6 +141,13 @@ TypeInfo& AddType(const std::type_info& type, std::string_view cppName) {
   return info;
 }
 
+std::vector<const TypeInfo*> AllTypes() {
+  const std::lock_guard lock(Types().mutex);
+  std::vector<const TypeInfo*> all;
+  for (const TypeInfo& type : Types().types) all.push_back(&type);
+  return all;
+}
+
 const TypeInfo* FindType(std::string_view name) {
   const auto fitting = TypesFitting(name);
   return fitting.size() == 1 ? fitting.front() : nullptr;

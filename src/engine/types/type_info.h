@@ -94,6 +94,9 @@ class TypeInfo {
 /// Makes an empty description, which `FindType` then knows.
 TypeInfo& AddType(const std::type_info& type, std::string_view cppName);
 
+/// In the order they were described.
+std::vector<const TypeInfo*> AllTypes();
+
 /// By full name, or by the last parts of it when those fit one type only. Null for any other name.
 const TypeInfo* FindType(std::string_view name);
 
