@@ -7,7 +7,10 @@
 #include "engine/assets/importers.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/finger_filter.h"
 #include "engine/input/input_action.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/lines/trail_renderer.h"
 #include "engine/render/materials/material.h"
@@ -43,6 +46,9 @@ void RegisterEngineTypes() {
   RegisterImporter(".wav", &AudioClip::Import);
   Register<InputAction>();
   Register<InputActions>();
+  Register<TouchSelectable>();
+  Register<BoxCollider>();
+  Register<RigidBody>();
   Register<Texture>();
   Register<Sprite>();
   Register<Material>();

@@ -46,6 +46,13 @@ void TemporaryFolder::Write(const fs::path& name, std::string_view bytes) const 
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 
+const fs::path& TemporaryFolder::WriteAll(const std::map<std::string, std::string>& files) const {
+  for (const auto& [name, bytes] : files) Write(name, bytes);
+  return path_;
+}
+
+fs::path TestContent() { return SOURCE_FOLDER "/tests/content"; }
+
 LogCapture::LogCapture() {
   previous_ = engine::SetLogSink([this](engine::LogLevel level, std::string_view text) {
     const std::lock_guard lock(mutex_);
@@ -64,9 +71,10 @@ std::vector<std::string> LogCapture::Take(engine::LogLevel level) {
   return std::exchange(lines_[level], {});
 }
 
-Sandbox::Sandbox(const SandboxOptions& options) : host_(HostOptionsFor(options, data_.Path())) {
-  for (const auto& [name, bytes] : options.files) content_.Write(name, bytes);
-  engine_ = app::MakeGame(host_, {SOURCE_FOLDER "/tests/content", content_.Path()});
+Sandbox::Sandbox(const SandboxOptions& options)
+    : host_(HostOptionsFor(options, data_.Path())),
+      engine_(app::MakeGame(host_, {TestContent(), content_.WriteAll(options.files)})),
+      driver_(host_, *engine_) {
   engine_->Start(options.scene);
 }
 
@@ -78,12 +86,7 @@ engine::Ref<engine::SceneObject> Sandbox::Spawn(std::string_view json) {
   return object;
 }
 
-void Sandbox::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) {
-    host_.GetClock().Advance(engine::TimeSpan(engine::TimeSpan::kTicksPerSecond / 60 + 1));
-    engine_->RunFrame(kFrame);
-  }
-}
+void Sandbox::RunFrames(int count) { driver_.GetControls().RunFrames(count); }
 
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/host/headless/headless_host.h"
 #include "engine/prelude.h"
+#include "support/player.h"
 
 namespace test {
 
@@ -24,10 +26,15 @@ class TemporaryFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   void Write(const std::filesystem::path& name, std::string_view bytes) const;
+  /// Gives this folder's path.
+  const std::filesystem::path& WriteAll(const std::map<std::string, std::string>& files) const;
 
  private:
   std::filesystem::path path_;
 };
+
+/// The content root with the tests' own fixtures.
+std::filesystem::path TestContent();
 
 /// Keeps the log while it lives. Errors that the test has not taken fail it.
 class LogCapture {
@@ -67,12 +74,12 @@ struct SandboxOptions {
 };
 
 /// The engine without a window, with all of the game's types and content.
-class Sandbox {
+class Sandbox : public Player {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
   explicit Sandbox(const SandboxOptions& options = {});
-  ~Sandbox();
+  ~Sandbox() override;
 
   engine::Engine& GetEngine() { return *engine_; }
   engine::HeadlessHost& GetHost() { return host_; }
@@ -89,6 +96,7 @@ class Sandbox {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  std::string Send(const std::string& line) override { return driver_.Execute(line); }
 
   LogCapture log;
 
@@ -97,6 +105,7 @@ class Sandbox {
   TemporaryFolder data_;
   engine::HeadlessHost host_;
   std::unique_ptr<engine::Engine> engine_;
+  drive::Driver driver_;
 };
 
 /// Runs `launch` in a process of its own, with fresh statics, as one launch of the game; its failures fail

@@ -1,0 +1,83 @@
+#include "engine/host/sdl/sdl_display.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "engine/host/host_error.h"
+#include "engine/host/posix/this_device.h"
+#include "engine/render/images/bitmap.h"
+
+namespace engine {
+namespace {
+
+/// Left to itself, SDL would fall back on a driver that shows nothing.
+std::string ChooseDrivers() {
+  if (auto chosen = EnvironmentVariable("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+  const bool hasX11 = !EnvironmentVariable("DISPLAY").empty();
+  if (!EnvironmentVariable("WAYLAND_DISPLAY").empty()) return hasX11 ? "x11,wayland" : "wayland";
+  if (hasX11) return "x11";
+  throw HostError("Cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+/// 9:16, with room for the window's frame.
+Vec2Int SizeForDesktop() {
+  SDL_Rect desktop{.h = 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  return Vec2Int(9, 16) * (desktop.h * 9 / 10 / 16);
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(const std::string& title, Vec2Int size, bool fullScreen)
+    : video_(ChooseDrivers()),
+      window_(title, size == Vec2Int(0) ? SizeForDesktop() : size,
+              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                  (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
+      hasVsync_(SDL_GL_SetSwapInterval(1) == 0) {
+  SDL_SetWindowMinimumSize(window_.Handle(), DisplayMode::kShortestSide, DisplayMode::kShortestSide);
+}
+
+void SdlDisplay::SetIcon(const Bitmap& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                         icon.Width() * int(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_.Handle(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlDisplay::Show() { SDL_ShowWindow(window_.Handle()); }
+
+void SdlDisplay::Resize(Vec2Int size) { SDL_SetWindowSize(window_.Handle(), size.x, size.y); }
+
+bool SdlDisplay::IsFullScreen() const { return SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_FULLSCREEN; }
+
+DisplayMode SdlDisplay::Mode() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.Handle()), &mode);
+  return {DrawableSize(), double(mode.refresh_rate)};
+}
+
+Vec2Int SdlDisplay::WindowSize() const {
+  Vec2Int size;
+  SDL_GetWindowSize(window_.Handle(), &size.x, &size.y);
+  return size;
+}
+
+Vec2Int SdlDisplay::DrawableSize() const {
+  Vec2Int size;
+  SDL_GL_GetDrawableSize(window_.Handle(), &size.x, &size.y);
+  return size;
+}
+
+bool SdlDisplay::IsVisible() const {
+  return !(SDL_GetWindowFlags(window_.Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+void SdlDisplay::Present() {
+  SDL_GL_SwapWindow(window_.Handle());
+  // Otherwise the driver queues pictures up, and each one in the queue delays the answer to a tap.
+  glFinish();
+  synchronised_ = hasVsync_;
+}
+
+}  // namespace engine

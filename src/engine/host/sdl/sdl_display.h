@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/host/device.h"
+#include "engine/host/sdl/gl_window.h"
+#include "engine/render/display.h"
+
+namespace engine {
+
+class Bitmap;
+
+/// The game's window. It stays hidden until `Show`, so a start that fails flashes nothing.
+class SdlDisplay : public Display {
+ public:
+  /// With a size of 0, a portrait window that suits the desktop. Throws `HostError`.
+  SdlDisplay(const std::string& title, Vec2Int size, bool fullScreen);
+
+  void SetIcon(const Bitmap& icon);
+  void Show();
+  void Resize(Vec2Int size);
+  bool IsFullScreen() const;
+  DisplayMode Mode() const;
+  /// In the window's own units, in which SDL reports the mouse.
+  Vec2Int WindowSize() const;
+
+  /// Whether a picture has waited for the display's refresh since this was last asked.
+  bool TakeSynchronised() { return std::exchange(synchronised_, false); }
+
+  Vec2Int DrawableSize() const override;
+  bool IsVisible() const override;
+  void MakeCurrent() override {}
+  void Present() override;
+
+ private:
+  SdlVideo video_;
+  GlWindow window_;
+  bool hasVsync_;
+  bool synchronised_ = false;
+};
+
+}  // namespace engine
