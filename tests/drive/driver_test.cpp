@@ -100,5 +100,20 @@ TEST(Driver, AnswersWithPreferencesAndPictures) {
             Bitmap({90, 160}, {255, 128, 0, 255}));
 }
 
+TEST(Driver, LookGivesTheButtonsThatATapReaches) {
+  test::Sandbox sandbox({.scene = "UiGallery", .size = {1200, 800}});
+  const auto namesSeen = [&] {
+    std::vector<std::string> names;
+    for (const auto& button : sandbox.Look().buttons) names.push_back(button.name);
+    return names;
+  };
+  sandbox.RunFrames();
+  EXPECT_THAT(sandbox.Look().texts, testing::Contains("Level 12"));
+  EXPECT_THAT(namesSeen(), testing::IsSupersetOf({"Pause", "Play"}));
+  sandbox.TapButton("Hint");
+  EXPECT_THAT(namesSeen(), ElementsAre("Play"));
+  EXPECT_THROW(sandbox.TapButton("Pause"), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace engine
