@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "drive/commands.h"
+#include "engine/preferences/preference_system.h"
 #include "engine/types/field_json.h"
 
 namespace drive {
@@ -23,6 +24,8 @@ void Run(const Call& call) {
     const auto* blank = command.parameters.empty() ? "" : " ";
     throw std::runtime_error(fmt::format("usage: {}{}{}", command.name, blank, command.parameters));
   }
+  // Simulated seconds pass faster than the disk works, and the caller may read the folder or kill us next.
+  engine::PreferenceSystem::Store().AwaitWrites();
   if (engine::HasContentFailed()) throw std::runtime_error("a content file is wrong; the log says which");
 }
 
