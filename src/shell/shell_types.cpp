@@ -1,9 +1,22 @@
 #include "shell/shell_types.h"
 
+#include "foundation/dates/time_words.h"
 #include "shell/audio/audio_authoring.h"
 #include "shell/audio/audio_database.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/collections/collection_managers.h"
+#include "shell/framework/sorting_controller.h"
+#include "shell/localization/labels/language_dropdown.h"
+#include "shell/localization/labels/localize_glim.h"
+#include "shell/localization/labels/localized_glyphmesh.h"
+#include "shell/localization/labels/localized_text.h"
+#include "shell/localization/labels/localized_text_mesh.h"
+#include "shell/localization/labels/localized_tittle.h"
+#include "shell/localization/language_fonts.h"
+#include "shell/localization/tables/index_object.h"
+#include "shell/localization/tables/language_object.h"
+#include "shell/localization/tables/parameters_object.h"
+#include "shell/localization/tables/text_sheet.h"
 #include "shell/platform/ios/ios_plugin.h"
 #include "shell/platform/ios/ios_post_process_build_data.h"
 #include "shell/platform/links/go_to_website.h"
@@ -15,6 +28,7 @@
 
 void RegisterShellTypes() {
   using engine::Register;
+  TimeWords::SetSource([](std::string_view key) { return Lexiwell::Localization::Get(key); });
   Register<Glimmerbark::AudioManagement::AudioManager>();
   Register<Glimmerbark::AudioManagement::AudioDatabase>();
   Register<Glimmerbark::AudioManagement::AudioFoldersSO>();
@@ -35,4 +49,21 @@ void RegisterShellTypes() {
   Register<NativeDialog>();
   Register<NativePicker>();
   Register<NativeToast>();
+  Register<Lexiwell::Localization>();
+  Register<Lexiwell::IndexObject>();
+  Register<Lexiwell::LanguageObject>();
+  Register<Lexiwell::ParametersObject>();
+  Register<Lexiwell::TextSheet>();
+  Register<Lexiwell::FontMaterialPack>();
+  Register<Lexiwell::LocalizedText>();
+  Register<Lexiwell::LocalizedGlyphmesh>();
+  Register<Lexiwell::LocalizedGlyphmeshVellum>();
+  Register<Lexiwell::LocalizedTextMesh>();
+  Register<Lexiwell::LanguageDropdown>();
+  Register<LocalizeGlimGlyphmesh>();
+  Register<LocalizeGlimTextMeshMesh>();
+  Register<LocalizeGlimGlyphmeshVellum>();
+  Register<LocalizeGlimTextFont>();
+  Register<LocalizedTittle>();
+  Register<VantorFramework::SortingController>();
 }

@@ -141,6 +141,7 @@ RichText RichText::Parse(std::string_view text, const TagVocabulary& vocabulary)
 std::string RichText::ToString(int count) const {
   std::u32string shown = characters.substr(0, std::max(count, 0));
   std::erase(shown, kSpriteCharacter);
+  std::erase(shown, U'\u200B');
   return ToUtf8(shown);
 }
 

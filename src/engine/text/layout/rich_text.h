@@ -65,7 +65,7 @@ struct RichText {
   static RichText Parse(std::string_view text, const TagVocabulary& vocabulary = {});
 
   int Count() const { return int(characters.size()); }
-  /// The first `count` characters in UTF-8, without the sprites.
+  /// The first `count` characters in UTF-8, without the sprites and zero-width spaces.
   std::string ToString(int count = std::numeric_limits<int>::max()) const;
 
   std::u32string characters;
