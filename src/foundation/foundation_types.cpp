@@ -7,6 +7,12 @@
 #include "foundation/http/http_request_core.h"
 #include "foundation/kvx/easing/tween_manager.h"
 #include "foundation/kvx/editor/asset_creation.h"
+#include "foundation/locator/glim.h"
+#include "foundation/locator/glim_manager.h"
+#include "foundation/save/old_save.h"
+#include "foundation/save/save_controller.h"
+#include "foundation/save/save_manager_initializator.h"
+#include "foundation/save/variable_disk.h"
 #include "foundation/timers/timers_manager.h"
 
 void RegisterFoundationTypes() {
@@ -20,4 +26,11 @@ void RegisterFoundationTypes() {
   Register<VeziRivezurev::Events::EventsList>();
   Register<KVX_Framework::AssetCreationInfo>();
   Register<KVX_Framework::TweenManager>();
+  Register<Glim>();
+  Register<Glimmerbark::RivirevarerManager::GlimManager>();
+  Register<Glimmerbark::RivirevarerManager::GlimToolManager>();
+  Register<Glimmerbark::VeziRivezurev::OldSave>();
+  Register<Glimmerbark::VeziRivezurev::SaveController>();
+  Register<Glimmerbark::VeziRivezurev::SaveManagerInitializator>();
+  Register<VariableDisk>();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
+#include "foundation/save/save_manager.h"
 
 namespace drive {
 namespace {
@@ -33,10 +34,18 @@ std::optional<std::string> ReadPreference(const std::string& key) {
   return engine::Preferences::GetAsText(key);
 }
 
-std::optional<std::string> ReadSaved(const std::string&, const std::string&) { return std::nullopt; }
+std::optional<std::string> ReadSaved(const std::string& collection, const std::string& name) {
+  const VariableBase* variable = SaveManager::GetPersistentVariableBase(collection, name);
+  return variable ? std::optional(variable->Value()) : std::nullopt;
+}
 
-void WriteSaved(const std::string& collection, const std::string& name, const std::string&) {
-  throw std::runtime_error(fmt::format("there is no save variable {}/{}", collection, name));
+void WriteSaved(const std::string& collection, const std::string& name, const std::string& text) {
+  VariableBase* variable = SaveManager::GetPersistentVariableBase(collection, name);
+  if (!variable) throw std::runtime_error(fmt::format("there is no save variable {}/{}", collection, name));
+  if (!Glimmerbark::VeziRivezurev::PersistentTypeData::IsReadable(text, variable->IdType())) {
+    throw std::runtime_error(fmt::format("{}/{} cannot hold \"{}\"", collection, name, text));
+  }
+  variable->SetValueText(text);
 }
 
 void AppendNewEvents(const engine::Writer&) {}
