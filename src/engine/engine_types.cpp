@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/finger_filter.h"
 #include "engine/input/input_action.h"
+#include "engine/physics/body_2d.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/cameras/camera.h"
@@ -73,6 +74,7 @@ void RegisterEngineTypes() {
   Register<AnimationClip>();
   Register<StateMachine>();
   Register<Animator>();
+  Register<Body2D>();
   RegisterUiTypes();
 }
 

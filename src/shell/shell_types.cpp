@@ -17,6 +17,7 @@
 #include "shell/localization/tables/language_object.h"
 #include "shell/localization/tables/parameters_object.h"
 #include "shell/localization/tables/text_sheet.h"
+#include "shell/currency/currency_manager.h"
 #include "shell/platform/ios/ios_plugin.h"
 #include "shell/platform/ios/ios_post_process_build_data.h"
 #include "shell/platform/links/go_to_website.h"
@@ -24,6 +25,7 @@
 #include "shell/platform/links/out_of_app_popup.h"
 #include "shell/platform/native/native_picker.h"
 #include "shell/platform/native/native_toast.h"
+#include "shell/pools/pool_manager.h"
 #include "shell/settings/settings_manager.h"
 
 void RegisterShellTypes() {
@@ -66,4 +68,7 @@ void RegisterShellTypes() {
   Register<LocalizeGlimTextFont>();
   Register<LocalizedTittle>();
   Register<VantorFramework::SortingController>();
+  Register<VantorFramework::CurrencyData>();
+  Register<VantorFramework::CurrencyManager>();
+  Register<VantorFramework::PoolManager>();
 }

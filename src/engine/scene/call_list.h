@@ -26,14 +26,21 @@ class Call {
   std::shared_ptr<void> argument_;
 };
 
-/// An event, of at most one value, that first makes the calls that were authored for it: one, or a list.
+namespace detail {
+template <class T>
+const T* FirstOf(std::initializer_list<const T*> items) {
+  return items.size() > 0 ? *items.begin() : nullptr;
+}
+}  // namespace detail
+
+/// An event that first makes the calls that were authored for it: one, or a list. They get its first value.
 template <class... Args>
 class CallList : public Event<Args...> {
  public:
   void Invoke(Args... args) const {
     const CallList snapshot = *this;
     if (snapshot.calls_) {
-      for (const Call& call : *snapshot.calls_) call.Invoke(&args...);
+      for (const Call& call : *snapshot.calls_) call.Invoke(detail::FirstOf<void>({&args...}));
     }
     snapshot.Event<Args...>::Invoke(args...);
   }
@@ -63,7 +70,8 @@ template <class... Args>
 struct Codec<CallList<Args...>> {
   using List = CallList<Args...>;
   static void Read(const Reader& in, List& list) {
-    list.calls_ = detail::ReadCalls(in, &kValueType<std::remove_cvref_t<Args>>...);
+    list.calls_ =
+        detail::ReadCalls(in, detail::FirstOf<ValueType>({&kValueType<std::remove_cvref_t<Args>>...}));
   }
   static void Write(const Writer& out, const List&) { out.Null(); }
   static void Copy(const List& from, List& to, const Remap& remap) {

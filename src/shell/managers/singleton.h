@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/managers/instance_lookup.h"
+
+namespace VantorFramework {
+
+/// Gives `T`, which derives from it, one instance. One placed in a scene stays as it is; one that has to be
+/// created survives scene loads.
+template <class T>
+class Singleton : public engine::Component {
+ public:
+  static inline bool applicationIsQuitting = false;
+
+  /// None, with a warning, once the game has begun to quit.
+  static engine::Ref<T> Instance() {
+    static InstanceLookup lookup(engine::TypeOf<T>(), InstanceLookup::Adopt::Created);
+    return engine::Ref<T>::FromId(lookup.Get(applicationIsQuitting));
+  }
+
+ protected:
+  void OnAppQuit() override { applicationIsQuitting = true; }
+};
+
+}  // namespace VantorFramework
