@@ -14,9 +14,24 @@ constexpr float kSpeedFollowRate = 25;
 constexpr float kLeastSpeed = 8;
 constexpr float kLeastHandleSize = 0.08F;
 
-/// The stretch that pulling so far past an end gives: about half at first, and never the whole viewport.
-Vec2 Rubber(Vec2 pull, Vec2 view) {
-  return 0.55F * pull / (1.0F + 0.55F * glm::abs(pull) / glm::max(view, 1.0F));
+/// The share of a pull past an end that the content follows at first.
+constexpr float kGive = 0.55F;
+
+/// How far such a pull stretches the content: never by the whole viewport.
+Vec2 StretchFor(Vec2 pull, Vec2 view) {
+  return kGive * pull / (1.0F + kGive * glm::abs(pull) / glm::max(view, 1.0F));
+}
+
+Vec2 PullFor(Vec2 stretch, Vec2 view) {
+  return stretch / (kGive * glm::max(1.0F - glm::abs(stretch) / glm::max(view, 1.0F), 0.01F));
+}
+
+/// One exact step of a critically damped spring. It changes `speed`, and gives the distance moved.
+float SpringBack(float stretch, float& speed, float seconds) {
+  const float decay = std::exp(-kSpringRate * seconds);
+  const float drift = (speed + kSpringRate * stretch) * seconds;
+  speed = (speed - kSpringRate * drift) * decay;
+  return (stretch + drift) * decay - stretch;
 }
 
 }  // namespace
@@ -93,7 +108,8 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
   const auto point = PointInView(event);
   if (!content || !point) return;
   dragger_ = event.pointerId;
-  grip_ = content->AnchoredPosition() - *point;
+  const Vec2 stretch = Overshoot(content->AnchoredPosition());
+  grip_ = content->AnchoredPosition() - stretch + PullFor(stretch, ViewRectangle().Size()) - *point;
   StopMovement();
 }
 
@@ -102,7 +118,8 @@ void ScrollView::OnDrag(PointerEvent& event) {
   if (!content || !point || dragger_ != event.pointerId) return;
   const Vec2 wanted = glm::mix(content->AnchoredPosition(), *point + grip_, FreeAxes());
   const Vec2 pull = Overshoot(wanted);
-  const Vec2 stretch = movementType == MovementType::Elastic ? Rubber(pull, ViewRectangle().Size()) : Vec2(0);
+  const Vec2 stretch =
+      movementType == MovementType::Elastic ? StretchFor(pull, ViewRectangle().Size()) : Vec2(0);
   content->SetAnchoredPosition(wanted - pull + stretch);
 }
 
@@ -136,29 +153,25 @@ void ScrollView::OnLateFrame() {
 }
 
 void ScrollView::Coast(float seconds) {
-  Vec2 position = content->AnchoredPosition();
-  const Vec2 overshoot = Overshoot(position);
   velocity *= FreeAxes();
-  for (const int axis : {0, 1}) {
-    float& speed = velocity[axis];
-    const float stretch = overshoot[axis];
-    if (std::abs(stretch) < 0.5F && std::abs(speed) < kLeastSpeed) {
-      speed = 0;
-      if (std::abs(stretch) > 0.01F) position[axis] -= stretch;
-    } else if (stretch != 0) {
-      // One exact step of a critically damped spring.
-      const float decay = std::exp(-kSpringRate * seconds);
-      const float drift = (speed + kSpringRate * stretch) * seconds;
-      position[axis] += (stretch + drift) * decay - stretch;
-      speed = (speed - kSpringRate * drift) * decay;
-    } else {
-      speed *= std::pow(decelerationRate, seconds);
-      position[axis] += speed * seconds;
-    }
-  }
-  if (position == content->AnchoredPosition()) return;
+  const Vec2 stretch = Overshoot(content->AnchoredPosition());
+  const Vec2 step{CoastAlong(0, stretch.x, seconds), CoastAlong(1, stretch.y, seconds)};
+  if (step == Vec2(0)) return;
+  const Vec2 position = content->AnchoredPosition() + step;
   content->SetAnchoredPosition(movementType == MovementType::Clamped ? position - Overshoot(position)
                                                                      : position);
+}
+
+float ScrollView::CoastAlong(int axis, float stretch, float seconds) {
+  float& speed = velocity[axis];
+  if (std::abs(stretch) < 0.5F && std::abs(speed) < kLeastSpeed) {
+    speed = 0;
+    // Rounding errors are left, or the picture would never stand still.
+    return std::abs(stretch) > 0.01F ? -stretch : 0;
+  }
+  if (stretch != 0) return SpringBack(stretch, speed, seconds);
+  speed *= std::pow(decelerationRate, seconds);
+  return speed * seconds;
 }
 
 void ScrollView::ShowOn(Ref<Scrollbar> bar, int axis) const {

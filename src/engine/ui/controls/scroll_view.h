@@ -80,6 +80,8 @@ class ScrollView : public UiComponent,
   Vec2 Overshoot(Vec2 position) const;
   void SetNormalized(int axis, float position);
   void Coast(float seconds);
+  /// Slows down along one axis, and gives the distance moved.
+  float CoastAlong(int axis, float stretch, float seconds);
   void ShowOn(Ref<Scrollbar> bar, int axis) const;
 
   /// The pointer that holds the content.
