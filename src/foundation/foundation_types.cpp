@@ -13,6 +13,7 @@
 #include "foundation/save/save_controller.h"
 #include "foundation/save/save_manager_initializator.h"
 #include "foundation/save/variable_disk.h"
+#include "foundation/kvx/scene/button_resizer.h"
 #include "foundation/timers/timers_manager.h"
 
 void RegisterFoundationTypes() {
@@ -33,4 +34,5 @@ void RegisterFoundationTypes() {
   Register<Glimmerbark::VeziRivezurev::SaveController>();
   Register<Glimmerbark::VeziRivezurev::SaveManagerInitializator>();
   Register<VariableDisk>();
+  Register<KVX_Framework::ButtonResizer>();
 }

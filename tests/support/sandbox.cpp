@@ -30,6 +30,8 @@ engine::HeadlessOptions HostOptionsFor(const SandboxOptions& options, const fs::
 
 }  // namespace
 
+fs::path SourceFolder() { return SOURCE_FOLDER; }
+
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = fs::temp_directory_path() / "puddlewhisk-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");

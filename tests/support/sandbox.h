@@ -17,6 +17,9 @@
 
 namespace test {
 
+/// The top of the project's tree.
+std::filesystem::path SourceFolder();
+
 /// An empty folder that is removed with this object.
 class TemporaryFolder {
  public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/core/random_generator.h"
+#include "foundation/random/subtractive_generator.h"
 
 namespace Utility::ListExtentions {
 
@@ -28,8 +28,9 @@ void Swap(std::vector<T>& list, int itemA, int itemB) {
 /// An even shuffle that leaves the first `keep` elements in place, and the game's shared draws as they were.
 template <class T>
 void Shuffle(std::vector<T>& list, int keep = 0) {
-  engine::RandomGenerator generator(engine::Random::IdentifierBits());
-  for (int n = static_cast<int>(list.size()); n > keep + 1; --n) Swap(list, generator.Range(keep, n), n - 1);
+  Glimmerbark::SubtractiveGenerator generator(static_cast<std::int32_t>(engine::Random::IdentifierBits()));
+  for (int n = static_cast<int>(list.size()); n > keep + 1; --n)
+    Swap(list, keep + generator.Next(n - keep), n - 1);
 }
 
 }  // namespace ListExtensionMethods

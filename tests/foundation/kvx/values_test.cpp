@@ -115,6 +115,12 @@ TEST(EditorPaths, SkipFoldersWithAFullStop) {
   EXPECT_EQ(ScriptsDirectoryPath(), "");
 }
 
+TEST(ButtonResizer, AddsALargerUnseenTarget) {
+  test::Sandbox game;
+  const auto button = game.Spawn(R"({"rect": {"size": [100, 40]}, "ButtonResizer": {"scaleMutiplier": 2}})");
+  EXPECT_EQ(button->GetTransform().Find("ResizedButton")->AsRect()->Size(), engine::Vec2(200, 80));
+}
+
 TEST(DebugDrawing, MakesRealLines) {
   using namespace AdvancedDebug;
   test::Sandbox game;
