@@ -5,6 +5,10 @@
 #include "shell/audio/audio_database.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/collections/collection_managers.h"
+#include "shell/audio/puddlewhisk_audio_controller.h"
+#include "shell/audio/tool_audio_manager.h"
+#include "shell/audio/ui_button_sound.h"
+#include "shell/currency/currency_manager.h"
 #include "shell/framework/sorting_controller.h"
 #include "shell/localization/labels/language_dropdown.h"
 #include "shell/localization/labels/localize_glim.h"
@@ -17,15 +21,17 @@
 #include "shell/localization/tables/language_object.h"
 #include "shell/localization/tables/parameters_object.h"
 #include "shell/localization/tables/text_sheet.h"
-#include "shell/currency/currency_manager.h"
 #include "shell/platform/ios/ios_plugin.h"
 #include "shell/platform/ios/ios_post_process_build_data.h"
+#include "shell/platform/links/contact_help.h"
 #include "shell/platform/links/go_to_website.h"
 #include "shell/platform/links/link_opener.h"
 #include "shell/platform/links/out_of_app_popup.h"
 #include "shell/platform/native/native_picker.h"
 #include "shell/platform/native/native_toast.h"
 #include "shell/pools/pool_manager.h"
+#include "shell/settings/audio_slider_control.h"
+#include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_manager.h"
 
 void RegisterShellTypes() {
@@ -41,7 +47,13 @@ void RegisterShellTypes() {
   Register<Glimmerbark::AudioManagement::MusicCollection>();
   Register<Glimmerbark::AudioManagement::AudioCollectionManager>();
   Register<Glimmerbark::AudioManagement::MusicCollectionManager>();
+  Register<Glimmerbark::RivirevarerManager::ToolAudioManager>();
+  Register<PuddlewhiskAudioController>();
+  Register<UIButtonSound>();
+  Register<AudioSliderControl>();
+  Register<SettingsController>();
   Register<SettingsManager>();
+  Register<ContactHelp>();
   Register<iOSPlugin>();
   Register<iOSPostProcessBuildData>();
   Register<GameNameData>();

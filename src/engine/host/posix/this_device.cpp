@@ -4,6 +4,7 @@
 
 #include <openssl/sha.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include "engine/host/host_error.h"
 #include "engine/host/posix/posix_file_system.h"
@@ -36,6 +37,11 @@ std::string PrivateIdentifier(std::string_view identity) {
   return fmt::format("{:02x}", fmt::join(std::span(digest).first(16), ""));
 }
 
+float BatteryLevel() {
+  const std::string percent = PosixFileSystem().Read("/sys/class/power_supply/BAT0/capacity").value;
+  return percent.empty() ? 1 : std::strtof(percent.c_str(), nullptr) / 100;
+}
+
 }  // namespace
 
 std::string EnvironmentVariable(const char* name) {
@@ -50,7 +56,9 @@ Device DescribeThisDevice() {
   Device device{.identifier = PrivateIdentifier(machineId.empty() ? system.nodename : machineId),
                 .name = system.nodename,
                 .model = fmt::format("{} computer", system.machine),
-                .operatingSystem = fmt::format("{} {}", system.sysname, system.release)};
+                .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+                .memoryMegabytes = int(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
+                .batteryLevel = BatteryLevel()};
   ReadLocale(device);
   return device;
 }
