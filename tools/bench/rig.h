@@ -1,0 +1,47 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/host/headless/headless_host.h"
+
+namespace bench {
+
+/// The engine in a scene of the benchmarks' or the tests' content, with a stopwatch on its frames.
+class Rig {
+ public:
+  enum class Output {
+    Listed,   ///< A whole frame up to the finished draw list.
+    Painted,  ///< Also the atlas and the calls into GL. A software driver shades the vertices inside them.
+  };
+
+  Rig(const std::string& scene, Output output);
+  ~Rig();
+
+  /// Times frames once they are steady. Waiting for the picture to be finished is the GPU's time, not ours.
+  void Measure(benchmark::State& state);
+
+ private:
+  struct WatchedDisplay final : engine::OffscreenDisplay {
+    using OffscreenDisplay::OffscreenDisplay;
+    bool IsVisible() const override { return visible; }
+    void Present() override { ++pictures; }
+
+    bool visible = false;
+    int pictures = 0;
+  };
+
+  struct WatchedHost final : engine::HeadlessHost {
+    using HeadlessHost::HeadlessHost;
+    WatchedDisplay& GetDisplay() override { return display; }
+
+    WatchedDisplay display{{540, 960}};
+  };
+
+  void RunFrame();
+
+  WatchedHost host_;
+  std::unique_ptr<engine::Engine> game_;
+};
+
+}  // namespace bench
