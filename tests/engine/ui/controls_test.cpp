@@ -145,6 +145,18 @@ TEST_F(Gallery, AFlickOnAButtonScrollsCoastsAndSettlesAtTheEnd) {
   EXPECT_EQ(view.velocity, Vec2(0));
 }
 
+TEST_F(Gallery, ATapOnCoastingContentOnlyStopsIt) {
+  int clicks = 0;
+  Get<Button>("Donuts").onClick.Add(Callback<>::Unowned([&clicks] { ++clicks; }));
+  Get<ScrollView>("Treats").velocity = {0, 600};
+  TapOn("Donuts");
+  RunSeconds(0.5);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_LT(Scrolled(), 1);
+  TapOn("Donuts");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Gallery, AScrollViewStretchesPastItsEndUnlessClamped) {
   const Vec2 start = PixelOf("Treats");
   for (const auto movement : {ScrollView::MovementType::Elastic, ScrollView::MovementType::Clamped}) {

@@ -12,6 +12,8 @@ constexpr float kSpringRate = 16;
 constexpr float kSpeedFollowRate = 25;
 /// Slower than this, in units a second, is standing still.
 constexpr float kLeastSpeed = 8;
+/// A finger that lands on content moving faster than this means to stop it, not to click what it hits.
+constexpr float kCatchSpeed = 250;
 constexpr float kLeastHandleSize = 0.08F;
 
 /// The share of a pull past an end that the content follows at first.
@@ -102,6 +104,11 @@ void ScrollView::SetNormalized(int axis, float position) {
 
 std::optional<Vec2> ScrollView::PointInView(const PointerEvent& event) const {
   return ScreenPointToLocalPointInRectangle(ViewRectangle(), event.position, event.pressRaycast.camera);
+}
+
+void ScrollView::OnPrepareDrag(PointerEvent& event) {
+  if (glm::length(velocity) > kCatchSpeed) event.eligibleForClick = false;
+  StopMovement();
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {

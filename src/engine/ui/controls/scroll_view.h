@@ -10,7 +10,7 @@ class Scrollbar;
 
 /// Moves `content` behind a viewport, by dragging, the wheel and scrollbars. It runs on real time.
 class ScrollView : public UiComponent,
-                   public IPointerDownHandler,
+                   public IPrepareDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
@@ -55,7 +55,7 @@ class ScrollView : public UiComponent,
   bool IsDragging() const { return dragger_.has_value(); }
   void StopMovement() { velocity = Vec2(0); }
 
-  void OnPointerDown(PointerEvent&) override { StopMovement(); }
+  void OnPrepareDrag(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void OnEndDrag(PointerEvent& event) override;

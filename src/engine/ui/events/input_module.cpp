@@ -84,6 +84,7 @@ PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
   event.pointerPress = downHandler ? downHandler : event.pointerClick;
   DeselectUnless(hit);
   SendPointerEvent(downHandler, PointerDown, event);
+  SendPointerEvent(event.pointerDrag, PrepareDrag, event);
   return event;
 }
 

@@ -25,6 +25,7 @@ constexpr std::array kRoutes{
     kRoute<IPointerDownHandler, &IPointerDownHandler::OnPointerDown>,
     kRoute<IPointerUpHandler, &IPointerUpHandler::OnPointerUp>,
     kRoute<IPointerClickHandler, &IPointerClickHandler::OnPointerClick>,
+    kRoute<IPrepareDragHandler, &IPrepareDragHandler::OnPrepareDrag>,
     kRoute<IBeginDragHandler, &IBeginDragHandler::OnBeginDrag>,
     kRoute<IDragHandler, &IDragHandler::OnDrag>,
     kRoute<IEndDragHandler, &IEndDragHandler::OnEndDrag>,

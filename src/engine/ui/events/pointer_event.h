@@ -47,6 +47,7 @@ enum class PointerEventType {
   PointerDown,
   PointerUp,
   PointerClick,
+  PrepareDrag,
   BeginDrag,
   Drag,
   EndDrag,

@@ -34,6 +34,12 @@ struct IPointerClickHandler {
   virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 
+/// Tells an object with an `IDragHandler` of a press that may become its drag, whoever has taken the press.
+struct IPrepareDragHandler {
+  virtual ~IPrepareDragHandler() = default;
+  virtual void OnPrepareDrag(PointerEvent& event) = 0;
+};
+
 /// Heard only on an object that also has an `IDragHandler`, as is the end.
 struct IBeginDragHandler {
   virtual ~IBeginDragHandler() = default;
