@@ -8,9 +8,11 @@
 #include "shell/audio/puddlewhisk_audio_controller.h"
 #include "shell/audio/tool_audio_manager.h"
 #include "shell/audio/ui_button_sound.h"
+#include "shell/boot/basic_setup_data.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/framework/sorting_controller.h"
 #include "shell/localization/labels/language_dropdown.h"
+#include "shell/localization/labels/localization_string.h"
 #include "shell/localization/labels/localize_glim.h"
 #include "shell/localization/labels/localized_glyphmesh.h"
 #include "shell/localization/labels/localized_text.h"
@@ -79,6 +81,8 @@ void RegisterShellTypes() {
   Register<LocalizeGlimGlyphmeshVellum>();
   Register<LocalizeGlimTextFont>();
   Register<LocalizedTittle>();
+  Register<LocalizationString>();
+  Register<Glimmerbark::VeziRivezurev::BasicSetupData>();
   Register<VantorFramework::SortingController>();
   Register<VantorFramework::CurrencyData>();
   Register<VantorFramework::CurrencyManager>();

@@ -22,8 +22,6 @@ RichText ContentOf(const AnyLabel& label) {
   return RichText::Parse(label.text, {FindSprite, isCustomTag});
 }
 
-Ref<Font> FontOf(const AnyLabel& label) { return label.font ? label.font : TextSettings::Get().defaultFont; }
-
 Color ColorOf(const CharacterStyle& style, Color labelColor) {
   const Color color = style.color.value_or(labelColor.WithAlpha(1));
   return color.WithAlpha(color.a * style.alpha * labelColor.a);
@@ -38,10 +36,10 @@ class AnyLabel::Cache {
   std::vector<CharacterPose> poses;
 
   void Reshape(const AnyLabel& label) {
-    const Reading reading{FontOf(label).Id(), label.animator ? label.animator.Id() : ObjectId{},
+    const Reading reading{label.ShownFont().Id(), label.animator ? label.animator.Id() : ObjectId{},
                           label.richText};
     if (reading == reading_ && label.text == text_) return;
-    shaped = ShapedText(ContentOf(label), *FontOf(label));
+    shaped = ShapedText(ContentOf(label), *label.ShownFont());
     reading_ = reading;
     text_ = label.text;
     arranged_.reset();
@@ -87,6 +85,8 @@ AnyLabel::Cache& AnyLabel::Shaped() {
   return *cache_;
 }
 
+Ref<Font> AnyLabel::ShownFont() const { return font ? font : TextSettings::Get().defaultFont; }
+
 const RichText& AnyLabel::Content() { return Shaped().shaped.rich; }
 
 const TextLayout& AnyLabel::Layout() { return Shaped().Arrange(*this, TextBox()); }
@@ -124,7 +124,7 @@ void AnyLabel::DrawText(DrawList& list, Color tint) {
   poses.resize(std::clamp(maxVisibleCharacters, 0, int(layout.Characters().size())));
   for (std::size_t i = 0; i < poses.size(); ++i) poses[i] = {ColorOf(content.styles[i], TextColor())};
   if (animator) animator->Animate(content, poses);
-  TextPainter{list, *FontOf(*this), cache_->shaped, layout, poses, tint}.Paint(style);
+  TextPainter{list, *ShownFont(), cache_->shaped, layout, poses, tint}.Paint(style);
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ class AnyLabel : public TextFormat {
   virtual Color& TextColor() = 0;
   virtual Component& AsComponent() = 0;
 
+  /// `font`, or else the default one.
+  Ref<Font> ShownFont() const;
+
   /// Both stay valid until a field changes.
   const RichText& Content();
   const TextLayout& Layout();

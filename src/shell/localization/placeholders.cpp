@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/number_parse.h"
 #include "engine/core/strings.h"
+#include "foundation/save/save_manager.h"
 #include "shell/localization/localization.h"
 #include "shell/localization/tables/index_object.h"
 #include "shell/localization/tables/language_object.h"
@@ -75,6 +76,8 @@ Found ArgumentNumbered(std::string_view digits, std::span<const std::string> var
   return number >= 1 && number <= std::ssize(variables) ? Found(variables[number - 1]) : std::nullopt;
 }
 
+Found TextOf(const VariableBase* variable) { return variable ? Found(variable->Value()) : std::nullopt; }
+
 Found ValueOf(const Placeholder& placeholder, engine::Ref<LanguageObject> language,
               std::span<const std::string> variables) {
   using enum Placeholder::Kind;
@@ -84,9 +87,14 @@ Found ValueOf(const Placeholder& placeholder, engine::Ref<LanguageObject> langua
       return TextOfKey(name, language);
     case Argument:
       return ArgumentNumbered(name, variables);
-    default:
-      return std::nullopt;
+    case Global:
+      return SaveManager::GetStringGlobalVar(name);
+    case VariableById:
+      return TextOf(SaveManager::GetPersistentVariableBase(engine::Guid::Parse(name)));
+    case VariableByPath:
+      return TextOf(SaveManager::GetPersistentVariableBase(name));
   }
+  return std::nullopt;
 }
 
 }  // namespace
