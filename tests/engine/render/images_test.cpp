@@ -55,7 +55,7 @@ TEST(Svg, FillsWholePixelsAtAnySize) {
 /// A drawing of 100 units that records the widths it is asked for.
 class RecordedDrawing final : public Artwork {
  public:
-  RecordedDrawing() : Artwork(Kind::Drawing, {100, 100}) {}
+  explicit RecordedDrawing(Kind kind = Kind::Drawing) : Artwork(kind, {100, 100}) {}
 
   Bitmap Rasterise(Vec2Int pixels) const override {
     const std::lock_guard lock(mutex_);
@@ -79,20 +79,22 @@ int WidthShown(RasterCache& cache, const Artwork& art, float density, Sharpness 
 }
 
 TEST(RasterCache, ATweenMakesNoSizesButAScaleThatStaysBecomesSharp) {
-  RasterCache cache;
-  const auto art = std::make_shared<RecordedDrawing>();
-  for (int pop = 0; pop < 3; ++pop) {
-    for (const float scale : {0.05F, 0.2F, 0.4F, 0.6F, 0.8F, 1.1F, 1.2F, 1.1F, 1.0F}) {
-      EXPECT_EQ(WidthShown(cache, *art, scale), 100);
+  for (const auto kind : {Artwork::Kind::Drawing, Artwork::Kind::Outline}) {
+    RasterCache cache;
+    const auto art = std::make_shared<RecordedDrawing>(kind);
+    for (int pop = 0; pop < 3; ++pop) {
+      for (const float scale : {0.05F, 0.2F, 0.4F, 0.6F, 0.8F, 1.1F, 1.2F, 1.1F, 1.0F}) {
+        EXPECT_EQ(WidthShown(cache, *art, scale), 100);
+      }
     }
+    EXPECT_FALSE(cache.IsSettling());
+    for (const auto& [scale, width] : {std::pair(0.25F, 25), {3.5F, 400}}) {
+      do WidthShown(cache, *art, scale);
+      while (cache.IsSettling());
+      EXPECT_EQ(WidthShown(cache, *art, scale), width);
+    }
+    EXPECT_THAT(art->Widths(), ElementsAre(100, 25, 400));
   }
-  EXPECT_FALSE(cache.IsSettling());
-  for (const auto& [scale, width] : {std::pair(0.25F, 25), {3.5F, 400}}) {
-    do WidthShown(cache, *art, scale);
-    while (cache.IsSettling());
-    EXPECT_EQ(WidthShown(cache, *art, scale), width);
-  }
-  EXPECT_THAT(art->Widths(), ElementsAre(100, 25, 400));
 }
 
 TEST(RasterCache, DropsTheLongestUnusedWhenOverBudget) {

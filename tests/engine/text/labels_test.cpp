@@ -129,6 +129,12 @@ TEST_F(Labels, OutlinesAreSolidAllRoundTheLetter) {
               ElementsAre("......", ".RRR..", ".RWR..", ".RWR..", ".RWR..", ".RWR..", ".RRR..", "......"));
 }
 
+TEST_F(Labels, ThickOutlinesLeaveNoHoleInsideALetter) {
+  stage.sandbox.Spawn(R"({"position": [-0.5, 0.5], "WorldLabel": {"text": "O", "fontSize": 400,
+                          "style": {"outlineWidth": 0.1, "outlineColor": "#f00"}}})");
+  EXPECT_EQ(stage.Cells()[3][2], 'R');
+}
+
 TEST_F(Labels, EffectTagsMoveOnlyWhatTheyEnclose) {
   const auto label =
       stage.sandbox.Spawn<WorldLabel>(R"({"WorldLabel": {"text": "a<wave>b</wave>"}, "TextEffects": {}})");

@@ -17,6 +17,8 @@ namespace {
 constexpr int kOutlinePixelsPerEm = 256;
 constexpr float kSubpixels = 64;
 constexpr float kOutlineUnitsPerEm = kOutlinePixelsPerEm * kSubpixels;
+/// An outline this thick would leave only pinholes inside its letters, so it leaves none.
+constexpr float kSolidSpread = 0.08F;
 
 template <auto Release>
 struct Releaser {
@@ -71,6 +73,20 @@ void AddCoverage(Bitmap& bitmap, const Coverage& coverage) {
     pixel->a += share * (255 - pixel->a) / 255;
     ++pixel;
   }
+}
+
+/// Makes solid all that cannot be reached from the corner without crossing solid pixels.
+void FillHoles(Bitmap& bitmap) {
+  Bitmap filled(bitmap.Size(), {255, 255, 255, 255});
+  for (std::vector<Vec2Int> open{{0, 0}}; !open.empty();) {
+    const Vec2Int at = open.back();
+    open.pop_back();
+    const bool isInside = at.x >= 0 && at.y >= 0 && at.x < bitmap.Width() && at.y < bitmap.Height();
+    if (!isInside || filled.At(at.x, at.y) == bitmap.At(at.x, at.y)) continue;
+    filled.At(at.x, at.y) = bitmap.At(at.x, at.y);
+    open.insert(open.end(), {{at.x - 1, at.y}, {at.x + 1, at.y}, {at.x, at.y - 1}, {at.x, at.y + 1}});
+  }
+  bitmap = std::move(filled);
 }
 
 }  // namespace
@@ -144,6 +160,7 @@ Bitmap FontFace::Rasterise(GlyphId glyph, float spread, const Rect& area, Vec2In
   OwnedGlyph outline = LoadOutline(libraries_->face.get(), glyph);
   if (spread > 0) AddCoverage(bitmap, Cover(Stroke(outline.get(), spread), area, pixels));
   AddCoverage(bitmap, Cover(std::move(outline), area, pixels));
+  if (spread >= kSolidSpread) FillHoles(bitmap);
   return bitmap;
 }
 
