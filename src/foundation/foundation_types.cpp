@@ -15,6 +15,8 @@
 #include "foundation/save/variable_disk.h"
 #include "foundation/kvx/scene/button_resizer.h"
 #include "foundation/timers/timers_manager.h"
+#include "foundation/authoring/sheet_to_script.h"
+#include "foundation/keys/var_checker_data.h"
 
 void RegisterFoundationTypes() {
   using engine::Register;
@@ -35,4 +37,7 @@ void RegisterFoundationTypes() {
   Register<Glimmerbark::VeziRivezurev::SaveManagerInitializator>();
   Register<VariableDisk>();
   Register<KVX_Framework::ButtonResizer>();
+  Register<SheetToScript>();
+  Register<arrayTest>();
+  Register<VarCheckerData>();
 }
