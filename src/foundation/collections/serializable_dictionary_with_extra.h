@@ -36,7 +36,9 @@ class SerializableDictionaryWithExtra : public GlimSerializableDictionary<TKey, 
   }
 
   static TValue GetValue(const std::vector<TValue>& storage, int i) { return storage.at(i); }
-  static void SetValue(std::vector<TValue>& storage, int i, TValue value) { storage.at(i) = std::move(value); }
+  static void SetValue(std::vector<TValue>& storage, int i, TValue value) {
+    storage.at(i) = std::move(value);
+  }
 
  private:
   friend struct engine::Codec<SerializableDictionaryWithExtra>;

@@ -31,9 +31,9 @@ KeyTable ProjectKeys() {
 
 KeyTable AttributionKeys() {
   KeyTable table = TableOf({{"Token_Android", "xxxxxxxxxxxx"}, {"Token_IOS", "xxxxxxxxxxxx"}});
-  for (const std::string event : {"ItemPurchase_", "AdPlacement_", "Level_", "IAP_Fail_", "IAP_Purchase_",
-                                  "Offerwall_AD_", "Rewarded_AD_", "FTUE_", "Tutorial_Completed_",
-                                  "Interstitial_", "Ad_Revenue_"}) {
+  for (const std::string event :
+       {"ItemPurchase_", "AdPlacement_", "Level_", "IAP_Fail_", "IAP_Purchase_", "Offerwall_AD_",
+        "Rewarded_AD_", "FTUE_", "Tutorial_Completed_", "Interstitial_", "Ad_Revenue_"}) {
     table.names.insert(table.names.end(), {event + "Android", event + "IOS"});
   }
   table.names.insert(table.names.end(), {"Free_Subscription_Android", "Subscription_Purchase_Android",
@@ -42,7 +42,8 @@ KeyTable AttributionKeys() {
   return table;
 }
 
-void AppendClass(std::vector<std::string>& lines, const std::string& space, const VarCheckerDataMember& member) {
+void AppendClass(std::vector<std::string>& lines, const std::string& space,
+                 const VarCheckerDataMember& member) {
   const std::string indent = space.empty() ? "" : "\t";
   if (!space.empty()) lines.insert(lines.end(), {"namespace " + space, "{"});
   lines.insert(lines.end(), {indent + "public static class KeysFile", indent + "{"});
@@ -95,7 +96,8 @@ bool VarCheckerData::IsSystemCollection(std::string_view space, int& index) cons
 std::optional<std::string> VarCheckerData::DefaultValue(int space, int key) const {
   const VarCheckerDataMember* member = MemberAt(space);
   int index = -1;
-  if (!member || key < 0 || key >= std::ssize(member->Variable) || !IsSystemCollection(space, index)) return {};
+  if (!member || key < 0 || key >= std::ssize(member->Variable) || !IsSystemCollection(space, index))
+    return {};
   const KeyTable& table = Vars()[index];
   const int column = PositionOfName(table.names, member->Variable[key]);
   return column < 0 ? std::nullopt : std::optional(table.defaults[column]);

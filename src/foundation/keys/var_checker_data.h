@@ -30,7 +30,9 @@ class VarCheckerData : public engine::Asset {
   bool IsSystemCollection(std::string_view space, int& index) const;
 
   bool IsSystemVar(int space, int key) const { return DefaultValue(space, key).has_value(); }
-  bool IsSystemVar(int space, std::string_view key) const { return IsSystemVar(space, KeyPosition(space, key)); }
+  bool IsSystemVar(int space, std::string_view key) const {
+    return IsSystemVar(space, KeyPosition(space, key));
+  }
   template <class Key>
   bool IsSystemVar(std::string_view space, const Key& key) const {
     return IsSystemVar(PositionOfName(Namespace, space), key);

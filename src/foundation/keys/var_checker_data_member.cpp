@@ -4,7 +4,8 @@ void VarCheckerDataMember::Describe(engine::Type<VarCheckerDataMember>& type) {
   type.Field("Variable", &VarCheckerDataMember::Variable).Field("Value", &VarCheckerDataMember::Value);
 }
 
-VarCheckerDataMember::VarCheckerDataMember(const KeyTable& table) : Variable(table.names), Value(table.defaults) {
+VarCheckerDataMember::VarCheckerDataMember(const KeyTable& table)
+    : Variable(table.names), Value(table.defaults) {
   Value.resize(Variable.size());
 }
 
