@@ -123,7 +123,7 @@ struct Codec<Ref<T>> {
   static void Read(const Reader& in, Ref<T>& value) {
     if (in.IsContent()) value = Ref<T>::FromId(ReadReference(in, TypeName<T>()));
   }
-  static void Write(const Writer& out, const Ref<T>&) { out.Null(); }
+  static void Write(const Writer& out, const Ref<T>& value) { out.Reference(value.Id()); }
   static void Copy(const Ref<T>& from, Ref<T>& to, const Remap& remap) {
     to = Ref<T>::FromId(remap(from.Id()));
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/object.h"
 #include "engine/types/json.h"
 
 namespace engine {
@@ -14,7 +15,11 @@ class Writer {
 
   Json& Raw() const { return *json_; }
 
+  /// For the log: a writer that gives the name of a referred object, where stored data has null.
+  Writer NamingReferences() const { return Writer(*json_, true); }
+
   void Null() const;
+  void Reference(ObjectId target) const;
   void Bool(bool value) const;
   void Integer(std::int64_t value) const;
   void Number(double value) const;
@@ -28,7 +33,10 @@ class Writer {
   Writer Member(std::string_view name) const;
 
  private:
+  Writer(Json& json, bool namesReferences) : json_(&json), namesReferences_(namesReferences) {}
+
   Json* json_;
+  bool namesReferences_ = false;
 };
 
 }  // namespace engine
