@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/net/web_system.h"
 #include "engine/preferences/preference_system.h"
+#include "engine/render/cameras/virtual_camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/timers/timer_system.h"
@@ -32,6 +33,7 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   AddSystem<AudioSystem>(host.Audio());
   AddSystem<TweenSystem>();
   AddSystem<AnimatorSystem>();
+  AddSystem<VirtualCameraSystem>();
   AddSystem<UiSystem>();
 }
 

@@ -13,8 +13,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/cameras/virtual_camera.h"
 #include "engine/render/lines/trail_renderer.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_mask.h"
 #include "engine/render/sprites/sprite_renderer.h"
@@ -26,6 +28,7 @@
 #include "engine/text/text_settings.h"
 #include "engine/text/text_style.h"
 #include "engine/text/world_label.h"
+#include "engine/ui/graphics/particle_graphic.h"
 #include "engine/ui/ui_types.h"
 
 namespace engine {
@@ -76,6 +79,10 @@ void RegisterEngineTypes() {
   Register<Animator>();
   Register<Body2D>();
   RegisterUiTypes();
+  Register<ParticleSystem>();
+  Register<ParticleGraphic>();
+  Register<VirtualCamera>();
+  Register<CameraConfiner>();
 }
 
 }  // namespace engine
