@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.h"
 #include "foundation/foundation_types.h"
+#include "pipkin/pipkin_types.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterFoundationTypes();
   RegisterShellTypes();
+  RegisterPipkinTypes();
 }
 
 }  // namespace app
