@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
 #include "foundation/save/save_manager.h"
+#include "services/analytics/local/local_analytics.h"
 
 namespace drive {
 namespace {
@@ -48,6 +49,10 @@ void WriteSaved(const std::string& collection, const std::string& name, const st
   variable->SetValueText(text);
 }
 
-void AppendNewEvents(const engine::Writer&) {}
+void AppendNewEvents(const engine::Writer& events) {
+  for (const services::AnalyticsEvent& event : services::Get<services::LocalAnalytics>().TakeEvents()) {
+    engine::Codec<services::AnalyticsEvent>::Write(events.Append(), event);
+  }
+}
 
 }  // namespace drive

@@ -1,0 +1,29 @@
+#include "app/back_ends.h"
+
+#include "engine/scene/world.h"
+#include "services/analytics/local/local_analytics.h"
+#include "services/analytics/local/local_engine_analytics.h"
+#include "services/attribution/local/local_attribution.h"
+#include "services/consent/local/local_consent.h"
+#include "services/firebase/local/local_database.h"
+#include "services/firebase/local/local_firebase_app.h"
+#include "services/firebase/local/local_messaging.h"
+#include "services/firebase/local/local_remote_config.h"
+#include "services/notifications/local/local_notifications.h"
+
+namespace app {
+
+void ProvideBackEnds(engine::World& world) {
+  using namespace services;
+  Provide<Analytics>(world.AddSystem<LocalAnalytics>());
+  Provide<EngineAnalytics>(world.AddSystem<LocalEngineAnalytics>());
+  Provide<Attribution>(world.AddSystem<LocalAttribution>());
+  Provide<Consent>(world.AddSystem<LocalConsent>());
+  Provide<FirebaseApp>(world.AddSystem<LocalFirebaseApp>());
+  Provide<RemoteConfig>(world.AddSystem<LocalRemoteConfig>());
+  Provide<Messaging>(world.AddSystem<LocalMessaging>());
+  Provide<Database>(world.AddSystem<LocalDatabase>());
+  Provide<Notifications>(world.AddSystem<LocalNotifications>());
+}
+
+}  // namespace app

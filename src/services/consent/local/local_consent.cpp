@@ -1,0 +1,64 @@
+#include "services/consent/local/local_consent.h"
+
+#include "engine/core/strings.h"
+#include "engine/host/application.h"
+#include "engine/preferences/preferences.h"
+#include "services/consent/local/consent_form.h"
+
+namespace services {
+namespace {
+
+using engine::Preferences;
+
+constexpr std::string_view kAnswerKey = "LocalConsent.PersonalisedAds";
+constexpr std::string_view kAskingCountries =
+    "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
+
+bool MustAsk(const ConsentRequest& request) {
+  if (request.underAgeOfConsent) return false;
+  const engine::Device& device = engine::Application::GetDevice();
+  if (request.debugInEea && std::ranges::count(request.testDevices, device.identifier) > 0) return true;
+  return device.country.size() == 2 && engine::Contains(kAskingCountries, device.country);
+}
+
+}  // namespace
+
+ConsentStatus LocalConsent::Status() const {
+  return Preferences::HasKey(kAnswerKey) ? ConsentStatus::Obtained : unanswered_;
+}
+
+bool LocalConsent::AllowsPersonalisedAds() const {
+  return Preferences::GetInt(kAnswerKey, Status() == ConsentStatus::NotRequired) != 0;
+}
+
+void LocalConsent::Update(const ConsentRequest& request, Done done) {
+  Later({this, [this, request, done] {
+           if (!updateError) unanswered_ = MustAsk(request) ? ConsentStatus::Required : ConsentStatus::NotRequired;
+           done(updateError);
+         }});
+}
+
+void LocalConsent::ShowFormIfRequired(Done done) {
+  if (Status() != ConsentStatus::Required) return Answer(done, std::nullopt);
+  ShowPrivacyOptionsForm(done);
+}
+
+void LocalConsent::ShowPrivacyOptionsForm(Done done) {
+  Later({this, [this, done] { OpenForm(done); }});
+}
+
+void LocalConsent::Reset() {
+  Preferences::DeleteKey(kAnswerKey);
+  unanswered_ = ConsentStatus::Unknown;
+}
+
+void LocalConsent::OpenForm(Done done) {
+  if (formError) return done(formError);
+  if (form_) return done("The form is already open.");
+  form_ = ConsentForm::Show({this, [this, done](bool allowed) {
+                               Preferences::SetInt(kAnswerKey, allowed);
+                               Answer(done, std::nullopt);
+                             }});
+}
+
+}  // namespace services

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace services {
+
+void RegisterServicesTypes();
+
+}  // namespace services
