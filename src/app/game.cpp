@@ -1,8 +1,10 @@
 #include "app/game.h"
 
+#include "app/back_ends.h"
 #include "app/game_types.h"
 #include "engine/host/application.h"
 #include "engine/host/posix/this_device.h"
+#include "online/privacy/ccpa.h"
 
 namespace app {
 namespace {
@@ -23,7 +25,10 @@ std::unique_ptr<engine::Engine> MakeGame(engine::Host& host, const std::vector<e
   RegisterGameTypes();
   auto roots = ContentRoots();
   roots.insert(roots.end(), extraContent.begin(), extraContent.end());
-  return std::make_unique<engine::Engine>(host, roots);
+  auto game = std::make_unique<engine::Engine>(host, roots);
+  ProvideBackEnds(*game);
+  game->beforeFirstScene.Add(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+  return game;
 }
 
 }  // namespace app

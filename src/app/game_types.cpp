@@ -3,6 +3,8 @@
 #include "engine/engine_types.h"
 #include "foundation/foundation_types.h"
 #include "pipkin/pipkin_types.h"
+#include "online/online_types.h"
+#include "services/services_types.h"
 #include "shell/shell_types.h"
 
 namespace app {
@@ -10,9 +12,11 @@ namespace app {
 // One line for each top folder.
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  services::RegisterServicesTypes();
   RegisterFoundationTypes();
   RegisterShellTypes();
   RegisterPipkinTypes();
+  RegisterOnlineTypes();
 }
 
 }  // namespace app

@@ -23,7 +23,8 @@ std::string ParametersToJson(const AnalyticsParameters& parameters) {
 
 }  // namespace services
 
-void engine::Codec<services::AnalyticsEvent>::Write(const Writer& out, const services::AnalyticsEvent& event) {
+void engine::Codec<services::AnalyticsEvent>::Write(const Writer& out,
+                                                    const services::AnalyticsEvent& event) {
   out.BeginObject();
   out.Member("name").Text(event.name);
   services::WriteParameters(out.Member("params"), event.parameters);

@@ -22,7 +22,8 @@ void Journal::Append(const std::string& line) {
     return;
   }
   size_.reset();
-  if (!std::exchange(warned_, true)) engine::LogWarning("Cannot write {}: {}", file.string(), result.Message());
+  if (!std::exchange(warned_, true))
+    engine::LogWarning("Cannot write {}: {}", file.string(), result.Message());
 }
 
 engine::FileResult Journal::MakeRoom(const engine::Path& file, std::size_t bytes) {

@@ -22,8 +22,9 @@ void LocalAttribution::ReportAdRevenue(const AdRevenue& ad) {
 }
 
 void LocalAttribution::ReportPurchase(const Product& product) {
-  Report({"purchase",
-          {{"product", product.id}, {"currency", product.isoCurrencyCode}, {"price", product.localizedPrice}}});
+  Report(
+      {"purchase",
+       {{"product", product.id}, {"currency", product.isoCurrencyCode}, {"price", product.localizedPrice}}});
 }
 
 void LocalAttribution::Report(const AnalyticsEvent& event) {

@@ -4,7 +4,9 @@
 
 namespace services {
 
-void ConsentForm::Describe(engine::Type<ConsentForm>& type) { type.Operation("Choose", &ConsentForm::Choose); }
+void ConsentForm::Describe(engine::Type<ConsentForm>& type) {
+  type.Operation("Choose", &ConsentForm::Choose);
+}
 
 engine::Ref<ConsentForm> ConsentForm::Show(engine::Callback<bool> answered) {
   const auto form = engine::Instantiate(engine::Assets::Load<ConsentForm>("services/consent_form"));

@@ -33,7 +33,8 @@ bool LocalConsent::AllowsPersonalisedAds() const {
 
 void LocalConsent::Update(const ConsentRequest& request, Done done) {
   Later({this, [this, request, done] {
-           if (!updateError) unanswered_ = MustAsk(request) ? ConsentStatus::Required : ConsentStatus::NotRequired;
+           if (!updateError)
+             unanswered_ = MustAsk(request) ? ConsentStatus::Required : ConsentStatus::NotRequired;
            done(updateError);
          }});
 }

@@ -35,7 +35,8 @@ void LocalDatabase::Listen(const std::string& path, Listener listener) {
 }
 
 void LocalDatabase::StopListening(const std::string& path, const Listener& listener) {
-  std::erase_if(watches_, [&](const Watch& watch) { return watch.path == path && watch.listener == listener; });
+  std::erase_if(watches_,
+                [&](const Watch& watch) { return watch.path == path && watch.listener == listener; });
 }
 
 void LocalDatabase::Poll() {

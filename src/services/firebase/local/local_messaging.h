@@ -7,8 +7,8 @@
 
 namespace services {
 
-/// Its messages are the ".json" files of the folder "push", taken by name once a second. Each is removed as it
-/// is read, so that none arrives twice.
+/// Its messages are the ".json" files of the folder "push", taken by name once a second. Each is removed as
+/// it is read, so that none arrives twice.
 class LocalMessaging : public Messaging {
  public:
   /// How every request ends.

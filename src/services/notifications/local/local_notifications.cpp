@@ -28,7 +28,8 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void LocalNotifications::Schedule(const Notification& notification) {
-  if (state_.scheduled.size() >= kMostScheduled) return engine::LogWarning("Too many notifications are scheduled");
+  if (state_.scheduled.size() >= kMostScheduled)
+    return engine::LogWarning("Too many notifications are scheduled");
   state_.scheduled.push_back(notification);
   touched_ = true;
 }

@@ -1,0 +1,38 @@
+#include "online/online_types.h"
+
+#include "online/analytics/gk_analytics_adapter.h"
+#include "online/analytics/tool_analitycs_manager.h"
+#include "online/attribution/attribution_keys.h"
+#include "online/attribution/attribution_manager.h"
+#include "online/attribution/facebook_tracking.h"
+#include "online/firebase/firebase_manager.h"
+#include "online/notifications/notification_manager.h"
+#include "online/notifications/toggle_notifications.h"
+#include "online/privacy/age_gate.h"
+#include "online/privacy/age_gate_numpad.h"
+#include "online/privacy/consent_settings.h"
+#include "online/privacy/gdpr_pop_up.h"
+#include "online/privacy/privacy_policy_link.h"
+#include "online/privacy/set_privacy_preferences.h"
+#include "online/privacy/show_ccpa_or_ump.h"
+#include "shell/platform/links/contact_help.h"
+
+void RegisterOnlineTypes() {
+  ContactHelp::isMinor = &CCPA::isMinor;
+  engine::Register<GkAnalyticsAdapter>();
+  engine::Register<ToolAnalitycsManager>();
+  engine::Register<MotorAnalyticsManager>();
+  engine::Register<AttributionKeysData>();
+  engine::Register<AttributionManager>();
+  engine::Register<FacebookTracking>();
+  engine::Register<FirebaseManager>();
+  engine::Register<NotificationManager>();
+  engine::Register<ToggleNotifications>();
+  engine::Register<AgeGate>();
+  engine::Register<AgeGateNumpad>();
+  engine::Register<ConsentSettings>();
+  engine::Register<GDPRPopUp>();
+  engine::Register<PrivacyPolicyLink>();
+  engine::Register<SetPrivacyPreferences>();
+  engine::Register<ShowCCPAOrUMP>();
+}
