@@ -14,9 +14,12 @@ Vec2 Turned(Vec2 vector, Vec2 heading) { return vector.x * heading + vector.y * 
 
 }  // namespace
 
+// Each takes its direction from its own slice of the range, so that a burst is never lopsided.
 void ParticleSwarm::Emit(const ParticleStyle& style, const Mat4& emitter, int count) {
-  for (count = std::min(count, style.maxParticles - Count()); count > 0; --count) {
-    particles_.push_back(MakeParticle(style, emitter));
+  count = std::min(count, style.maxParticles - Count());
+  for (int slice = 0; slice < count; ++slice) {
+    const float direction = Lerp(style.direction.min, style.direction.max, (slice + random_.Value()) / count);
+    particles_.push_back(MakeParticle(style, emitter, direction));
   }
 }
 
@@ -38,9 +41,9 @@ Vec2 ParticleSwarm::PickPlace(const ParticleStyle& style, Vec2 heading) {
   }
 }
 
-ParticleSwarm::Particle ParticleSwarm::MakeParticle(const ParticleStyle& style, const Mat4& emitter) {
+ParticleSwarm::Particle ParticleSwarm::MakeParticle(const ParticleStyle& style, const Mat4& emitter, float direction) {
   const Vec2 turn = Heading(glm::degrees(std::atan2(emitter[0].y, emitter[0].x)));
-  const Vec2 heading = Heading(Pick(style.direction));
+  const Vec2 heading = Heading(direction);
   return {.birthplace = emitter[3],
           .offset = Turned(PickPlace(style, heading), turn),
           .velocity = Turned(heading, turn) * Pick(style.speed),

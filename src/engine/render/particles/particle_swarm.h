@@ -80,7 +80,7 @@ class ParticleSwarm {
   template <class V>
   V PickOne(const std::vector<V>& choices, V otherwise);
   Vec2 PickPlace(const ParticleStyle& style, Vec2 heading);
-  Particle MakeParticle(const ParticleStyle& style, const Mat4& emitter);
+  Particle MakeParticle(const ParticleStyle& style, const Mat4& emitter, float direction);
   static void DrawParticle(const ParticleStyle& style, const Particle& particle, Vec3 center, Color tint,
                            DrawList& list);
 
