@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/materials/material.h"
+#include "engine/ui/graphics/image.h"
 #include "support/sandbox.h"
 
 namespace engine {
@@ -93,6 +95,20 @@ TEST_F(TweenTest, ASetterThatThrowsIsLoggedOnce) {
       box, [] { return 0.0F; }, [](float) { throw std::runtime_error("no"); }, 1, 1);
   sandbox.RunFrames(5);
   EXPECT_EQ(sandbox.log.TakeErrors().size(), 1U);
+}
+
+TEST_F(TweenTest, PictureShortcutsChangeOnlyTheirOwnValue) {
+  const auto image = sandbox.Spawn<Image>(R"({"name": "Bar", "rect": {}, "Image": {"material": {}}})");
+  Tweens::Fade(image, 0, 1);
+  Tweens::Fill(image, 0, 1);
+  Tweens::MaterialFloat(image->material, "_Glow", 4, 1);
+  sandbox.RunFrames();
+  image->color.g = 0;
+  sandbox.RunFrames(29);
+  EXPECT_EQ(image->color.g, 0);
+  EXPECT_NEAR(image->color.a, 0.25F, 1e-3);
+  EXPECT_NEAR(image->fillAmount, 0.25F, 1e-3);
+  EXPECT_NEAR(image->material->GetFloat("_Glow"), 3, 1e-3);
 }
 
 TEST_F(TweenTest, ASequenceChainsValuesAndCallsInOrder) {

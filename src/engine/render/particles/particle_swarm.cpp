@@ -41,7 +41,8 @@ Vec2 ParticleSwarm::PickPlace(const ParticleStyle& style, Vec2 heading) {
   }
 }
 
-ParticleSwarm::Particle ParticleSwarm::MakeParticle(const ParticleStyle& style, const Mat4& emitter, float direction) {
+ParticleSwarm::Particle ParticleSwarm::MakeParticle(const ParticleStyle& style, const Mat4& emitter,
+                                                    float direction) {
   const Vec2 turn = Heading(glm::degrees(std::atan2(emitter[0].y, emitter[0].x)));
   const Vec2 heading = Heading(direction);
   return {.birthplace = emitter[3],
