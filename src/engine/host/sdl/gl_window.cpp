@@ -6,8 +6,16 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps a few blocks in its globals, which look leaked once it is unloaded. Leaving it loaded
-// needs no list of suppressions, so every real leak is still found.
+// needs no suppression, so every real leak of a GL object is still found.
 extern "C" int dlclose(void*) noexcept { return 0; }
+
+// With this interception on, the leak checker guesses the bounds of the GL driver's thread-local storage, and
+// crashes at exit whenever a block happens to lie where that guess goes wrong.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// SDL looks for the desktop's message bus, and that library loses a block when there is none.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace engine {
