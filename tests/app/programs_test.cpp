@@ -77,6 +77,19 @@ TEST_F(Programs, BadContentNamesItsFile) {
   ExpectRefusal("puddlewhisk-drive", {"--data-dir", "data", "--scene", "Nowhere"}, "Nowhere");
 }
 
+TEST_F(Programs, ContentThatFailsInMidRunClosesTheGame) {
+  folder.Write("content/config/SaveManager/CollectionsNew.json", "{");
+  Words options = emptyScene;
+  options.insert(options.end(), {"--content", "content"});
+  Process driver(Command("puddlewhisk-drive", options));
+  driver.WriteLine("wait 1\nsaved Currencies/Coins\nwait 1");
+  EXPECT_EQ(driver.ReadLine(), R"({"ok":true})");
+  EXPECT_THAT(driver.ReadLine().value(), HasSubstr(R"("ok":false)"));
+  EXPECT_EQ(driver.ReadLine(), std::nullopt);
+  EXPECT_EQ(driver.Wait(), 1);
+  EXPECT_THAT(driver.TakeLog(), ElementsAre(HasSubstr("CollectionsNew.json")));
+}
+
 TEST_F(Programs, ASecondGameOnOneDataFolderIsRefused) {
   Process first(Command("puddlewhisk-drive", emptyScene));
   first.WriteLine("wait 0");
@@ -102,11 +115,14 @@ TEST(Journey, RestartsAsANewProcessAlsoAfterAKill) {
   Journey game(
       {.files = {{"scenes/One.json", R"({"objects": []})"}, {"scenes/Two.json", R"({"objects": []})"}},
        .arguments = {"--scene", "One", "--utc-offset", "-03:30"}});
-  EXPECT_EQ(game.Look().scene, "One");
+  game.Set("Currencies/Coins", "123");
+  game.Restart();
+  EXPECT_EQ(game.Saved("Currencies/Coins"), "123");
   game.Kill();
   game.options.arguments = {"--scene", "Two"};
   game.Restart();
   EXPECT_EQ(game.Look().scene, "Two");
+  EXPECT_EQ(game.Saved("Currencies/Coins"), "123");
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ void Run(const Call& call) {
   } catch (const UsageError&) {
     const auto* blank = command.parameters.empty() ? "" : " ";
     throw std::runtime_error(fmt::format("usage: {}{}{}", command.name, blank, command.parameters));
+  } catch (const engine::ContentError&) {
+    engine::ReportException({});
   }
   // Simulated seconds pass faster than the disk works, and the caller may read the folder or kill us next.
   engine::PreferenceSystem::Store().AwaitWrites();
