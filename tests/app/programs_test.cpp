@@ -112,9 +112,9 @@ TEST_F(Programs, TheDriverClosesInGoodOrderOnQuitOrASignal) {
 }
 
 TEST(Journey, RestartsAsANewProcessAlsoAfterAKill) {
-  Journey game(
-      {.files = {{"scenes/One.json", R"({"objects": []})"}, {"scenes/Two.json", R"({"objects": []})"}},
-       .arguments = {"--scene", "One", "--utc-offset", "-03:30"}});
+  Journey game({.files = {{"scenes/One.json", R"({"objects": [{"Glim": {}}]})"},
+                          {"scenes/Two.json", R"({"objects": []})"}},
+                .arguments = {"--scene", "One", "--utc-offset", "-03:30"}});
   game.Set("Currencies/Coins", "123");
   game.Restart();
   EXPECT_EQ(game.Saved("Currencies/Coins"), "123");

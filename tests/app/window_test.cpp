@@ -39,7 +39,8 @@ class Window : public testing::Test {
   }
 
   static std::vector<std::string> Arguments(Vec2Int size) {
-    return {"--scene", "Showcase", "--content", TestContent(), "--size", fmt::format("{}x{}", size.x, size.y)};
+    return {"--scene",     "Showcase", "--content",
+            TestContent(), "--size",   fmt::format("{}x{}", size.x, size.y)};
   }
 
   std::vector<std::string> GameCommand() const {
@@ -50,7 +51,8 @@ class Window : public testing::Test {
 
   void Click(const std::string& name) {
     const auto buttons = twin.Look().buttons;
-    const auto button = std::ranges::find_if(buttons, [&](auto& it) { return it.name == name || it.text == name; });
+    const auto button =
+        std::ranges::find_if(buttons, [&](auto& it) { return it.name == name || it.text == name; });
     ASSERT_NE(button, buttons.end()) << name;
     twin.Tap({button->x, button->y});
     server.Do(fmt::format("mousemove {} {} click 1", button->x, button->y));
@@ -68,7 +70,8 @@ class Window : public testing::Test {
     const engine::Path evidence = engine::ExecutableFolder() / "window_test";
     EXPECT_TRUE(files.Write(evidence.string() + "_shot.png", shot.EncodePng()));
     EXPECT_TRUE(files.Write(evidence.string() + "_screen.png", server.Picture().EncodePng()));
-    throw std::runtime_error(fmt::format("The window differs from the shot: see {}_*.png", evidence.string()));
+    throw std::runtime_error(
+        fmt::format("The window differs from the shot: see {}_*.png", evidence.string()));
   }
 
   engine::PosixFileSystem files;

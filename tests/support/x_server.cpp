@@ -12,7 +12,8 @@ XServer::XServer(engine::Vec2Int size)
       server_({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-fbdir",
                folder_.Path(), "-nocursor", "-noreset", "-nolisten", "tcp"}) {
   const auto number = server_.ReadLine();
-  if (!number) throw std::runtime_error(fmt::format("Xvfb did not start: {}", fmt::join(server_.TakeLog(), " ")));
+  if (!number)
+    throw std::runtime_error(fmt::format("Xvfb did not start: {}", fmt::join(server_.TakeLog(), " ")));
   display_ = ":" + *number;
 }
 
@@ -23,7 +24,8 @@ XServer::~XServer() {
 }
 
 std::vector<std::string> XServer::Command(const std::vector<std::string>& words) const {
-  std::vector<std::string> command{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> command{"env", "DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
+                                   "SDL_AUDIODRIVER=dummy"};
   command.insert(command.end(), words.begin(), words.end());
   return command;
 }

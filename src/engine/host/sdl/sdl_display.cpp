@@ -19,18 +19,20 @@ std::string ChooseDrivers() {
   throw HostError("Cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-/// 9:16, with room for the window's frame.
-Vec2Int SizeForDesktop() {
-  SDL_Rect desktop{.h = 1080};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  return Vec2Int(9, 16) * (desktop.h * 9 / 10 / 16);
+/// A full screen starts at the desktop's size, since there may be no window manager to stretch it.
+Vec2Int FirstSize(Vec2Int wanted, bool fullScreen) {
+  SDL_Rect desktop{.w = 1920, .h = 1080};
+  (fullScreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop);
+  if (fullScreen) return {desktop.w, desktop.h};
+  const int height = desktop.h * 9 / 10;  // Leaves room for the window's frame.
+  return wanted == Vec2Int(0) ? Vec2Int(9, 16) * (height / 16) : wanted;
 }
 
 }  // namespace
 
 SdlDisplay::SdlDisplay(const std::string& title, Vec2Int size, bool fullScreen)
     : video_(ChooseDrivers()),
-      window_(title, size == Vec2Int(0) ? SizeForDesktop() : size,
+      window_(title, FirstSize(size, fullScreen),
               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                   (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
       hasVsync_(SDL_GL_SetSwapInterval(1) == 0) {
