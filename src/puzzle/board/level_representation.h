@@ -1,0 +1,58 @@
+#pragma once
+
+#include "puzzle/board/dealer.h"
+#include "puzzle/board/layers_matrix.h"
+
+class LevelControllerBase;
+namespace Pipkin {
+class PreloadedLevelData;
+}
+
+/// The board of the loaded level: which tile is in which cell, and which are covered.
+class LevelRepresentation : public engine::Object {
+ public:
+  using Tile = engine::Ref<TileBehavior>;
+
+  /// The controller gives it its scaler, effects and kinds.
+  LevelRepresentation(engine::Ref<Pipkin::LevelData> level, engine::SceneObject& layersParent,
+                      engine::Ref<LevelControllerBase> controller);
+
+  const LayersMatrix& Layers() const { return layers_; }
+  /// In the order they came; one that returns from the dock is the last.
+  const std::vector<Tile>& Tiles() const { return tiles_; }
+
+  // Covering is set only as far as the board is built; the spawn animation gives the final states.
+  void SpawnObjects(const std::vector<Pipkin::TileKind>& availableObjects);
+  void SpawnObjects(Pipkin::PreloadedLevelData& preloaded);
+  Tile SpawnTile(const Pipkin::TileKind& kind, Pipkin::ElementPosition position);
+
+  void AddObject(Tile tile);
+  void RemoveObject(Tile tile);
+  /// After tiles have been given each other's positions.
+  void RelinkTiles();
+  /// Moves and sizes a tile for its cell, as the scaler has it now.
+  void Place(TileBehavior& tile) const;
+  /// Returns the tiles to their pools, and destroys the layers.
+  void Clear();
+
+  /// Whether no tile of a higher layer lies over the cell.
+  bool IsTileUnconcealed(Pipkin::ElementPosition position) const;
+  /// Tells a tile whether it is covered.
+  void UpdateState(TileBehavior& tile, bool withAnimation) const;
+  void UpdateStates(bool withAnimation) const;
+
+  /// False outside the grid.
+  bool IsTileExists(Pipkin::ElementPosition position) const;
+  bool IsThereAnyTilesOnLayer(int layerId) const { return !layers_[layerId].Tiles().empty(); }
+  /// One for each filled cell of the level, from the back to the front; none where the tile has left.
+  std::vector<Tile> GetSortedTiles() const;
+
+ private:
+  void Spawn(const std::vector<DealtTile>& dealt);
+  bool IsCoveredBy(Pipkin::ElementPosition position, int upperLayerId) const;
+
+  engine::Ref<Pipkin::LevelData> level_;
+  engine::Ref<LevelControllerBase> controller_;
+  LayersMatrix layers_;
+  std::vector<Tile> tiles_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "puzzle/dock/slot_behavior.h"
+
+class ILevelController;
+class TileBehavior;
+namespace Pipkin {
+class Pool;
+}
+
+/// The row of slots that taken tiles fly into. It keeps equal kinds together, from the left and without gaps,
+/// and removes three of a kind. While a triple is on its way out, unseen slots at the right let play go on.
+/// A derived class has the events and the sound.
+class DockBase : public engine::Component {
+ public:
+  using Element = engine::Ref<ISlotable>;
+
+  static constexpr int kSlotCount = 7;
+
+  static void Describe(engine::Type<DockBase>& type);
+
+  engine::Ref<engine::SceneObject> trailPrefab;
+  engine::Curve positionYCurve;
+  /// For the extra slot.
+  engine::Ref<engine::SceneObject> slotPrefab;
+
+  /// Lays out the slots that are authored below it.
+  virtual void Init(engine::Ref<ILevelController> levelController);
+  void Unload();
+  void PlayAppearAnimation();
+  /// Also takes the extra slot away.
+  void HideSlots();
+  /// Clears every element, and cancels what was still to happen.
+  void DisposeQuickly();
+  /// Taps are off until it is there, which waits for the temporary slots to go.
+  void AddExtraSlot();
+  void SetOverlayPosition();
+  void SetDefaultPosition();
+
+  /// Always true: a lack of room is reported to the level controller, and the element is left alone.
+  bool SubmitToSlot(Element element, bool instant);
+  /// After the run of its own kind, else the first free slot, else -1.
+  int CalculateIndexSlots(Element element) const;
+  void Insert(SlotBehavior::Case slotCase, int index, bool instant);
+  void ShiftAllLeft();
+  /// Takes up to `count` elements off the right end, the last first. Those that are vanishing stay.
+  SlotableList RemoveObjects(int count);
+  Element RemoveLastPicked();
+  void DisableRevert() { lastPickedObject_ = nullptr; }
+
+  /// Whether three equal elements are side by side. With `remove` they must have arrived, and start to
+  /// vanish.
+  bool CheckDockMatch(bool remove);
+  bool CheckMatch(bool remove) { return CheckDockMatch(remove); }
+  void RemoveMatch(const SlotableList& charactersToRemove);
+
+  /// For the dock of the current level controller.
+  static void OnMovementEnded(SlotCase& slotCase, DockMoveType moveType);
+  void OnMoveEnded(SlotCase& slotCase, DockMoveType moveType);
+
+  /// Its own, then the extra one, then the temporary ones.
+  const std::vector<engine::Ref<SlotBehavior>>& Slots() const { return slots_; }
+  /// Without the temporary ones.
+  int VisibleSlotCount() const;
+  /// From left to right.
+  SlotableList Elements() const;
+  bool IsEmpty() const { return slots_.empty() || !slots_.front()->IsOccupied(); }
+  bool IsFilled() const { return !slots_.empty() && slots_.back()->IsOccupied(); }
+  /// Temporary slots count.
+  int GetSlotsAvailable() const;
+  /// The elements of the kind that it holds most of; of equal groups, the first.
+  SlotableList GetHintSlots() const;
+  int CountTiles(engine::Ref<TileBehavior> tile) const;
+  Element LastPickedObject() const { return lastPickedObject_; }
+  const engine::Curve& PositionYCurve() const { return positionYCurve; }
+
+ protected:
+  /// Of the occupied slots, from left to right.
+  std::vector<SlotBehavior::Case> Cases() const;
+
+ private:
+  virtual void OnElementAdded(Element element) = 0;
+  virtual void OnMatchCombined(const SlotableList& elements) = 0;
+  virtual void OnArrivalChecked() {}
+  virtual void PlayMergeSound() = 0;
+
+  void OnLateFrame() override;
+
+  // The row.
+  engine::Vec3 PlaceOf(int index, int slotCount) const;
+  void InitSlot(SlotBehavior& slot, int index, int slotCount) const;
+  void LayOutSlots();
+  void DropLastSlot();
+  /// How many runs of three temporary slots there are.
+  int AddedDepth() const;
+  void AddTempSlots();
+  /// From the right, and only free ones.
+  void DropTempSlots(int count);
+  engine::Routine SpawnExtraSlotWhenSettled();
+  void SpawnExtraSlot();
+
+  // The elements.
+  void MoveCase(SlotBehavior::Case slotCase, int index, bool instant);
+  void Release(const SlotCase& slotCase, bool disableBlock);
+  void FinishRemoval(const std::vector<SlotBehavior::Case>& cases);
+  void SettleIfAtRest();
+
+  engine::Ref<ILevelController> levelController_;
+  std::vector<engine::Ref<SlotBehavior>> slots_;
+  std::shared_ptr<Pipkin::Pool> trailPool_;
+  engine::Vec3 defaultContainerPosition_{0};
+  Element lastPickedObject_;
+  /// The removals that are still to come.
+  std::vector<Pipkin::TweenCasePtr> delayTweenCase_;
+  engine::RoutineHandle extraSlotRoutine_;
+};
