@@ -1,0 +1,133 @@
+#include "shell/popups/navigation_item.h"
+
+#include <utility>
+
+#include "engine/animation/machines/animator.h"
+#include "engine/core/strings.h"
+#include "engine/preferences/preferences.h"
+#include "engine/prelude.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "foundation/clock/n_time_manager.h"
+
+namespace Glimmerbark::RivirevarerManager {
+
+using namespace engine;
+using TimeManager::NTimeManager;
+
+void NavigationItem::Describe(Type<NavigationItem>& type) { type.Field("memoryType", &NavigationItem::memoryType); }
+
+void NavigationItem::OnCreate() {
+  _animator = GetComponent<Animator>();
+  _canvasGroup = GetComponent<engine::CanvasGroup>();
+  Conceal();
+}
+
+void NavigationItem::OnEnable() {
+  if (!_animator) return;
+  animating = false;
+  for (const auto link : _animator->GetBehaviours<NavItemLink>()) link->SetNavItem(this);
+}
+
+void NavigationItem::SetOpenCloseCallbacks(OpenCloseEvent onOpen, OpenCloseEvent onClose) {
+  _onOpenCallback = std::move(onOpen);
+  _onCloseCallback = std::move(onClose);
+}
+
+void NavigationItem::Open() {
+  itemSaved = false;
+  GetTransform().SetAsLastSibling();
+  if (_canvasGroup) {
+    _canvasGroup->alpha = 1;
+    _canvasGroup->blocksRaycasts = true;
+  }
+  if (Animate(false)) return;
+  GetObject().SetActive(true);
+  OnOpenAnimationEnds();
+}
+
+void NavigationItem::OnOpenAnimationEnds() {
+  animating = false;
+  std::exchange(_onOpenCallback, {})();
+  if (_canvasGroup && !closing_) _canvasGroup->interactable = _canvasGroup->blocksRaycasts = true;
+}
+
+void NavigationItem::Close() {
+  itemSaved = false;
+  if (memoryType == MemoryPopupType::Cached) GetTransform().SetAsFirstSibling();
+  if (_canvasGroup) _canvasGroup->interactable = false;
+  if (Animate(true)) return;
+  GetObject().SetActive(false);
+  OnCloseAnimationEnds();
+}
+
+void NavigationItem::CloseWithoutWaitingForAnimation() {
+  Conceal();
+  Close();
+}
+
+void NavigationItem::OnCloseAnimationEnds() {
+  animating = false;
+  const bool disposable = memoryType == MemoryPopupType::Disposable;
+  if (!disposable) Conceal();
+  if (!disposable && itemSaved) return;
+  OnClose();
+  if (!closing_) return;  // The callback has opened it again.
+  GetObject().SetActive(false);
+  if (disposable && !itemSaved) Destroy(GetObject());
+}
+
+void NavigationItem::OnClose() { std::exchange(_onCloseCallback, {})(); }
+
+void NavigationItem::Save() {
+  itemSaved = true;
+  if (!Animate(true)) LogWarning("ON CLOSE : No animator attached to Navigation Item");
+}
+
+void NavigationItem::ReOpen() {
+  itemSaved = false;
+  GetObject().SetActive(true);
+  if (!Animate(false)) LogWarning("ON OPEN : No animator attached to Navigation Item");
+  GetTransform().SetAsLastSibling();
+  if (!_canvasGroup) return;
+  _canvasGroup->alpha = 1;
+  _canvasGroup->blocksRaycasts = true;
+}
+
+bool NavigationItem::Animate(bool closing) {
+  closing_ = closing;
+  if (!_animator) return false;
+  animating = true;
+  _animator->Play(closing ? "close" : "open");
+  return true;
+}
+
+void NavigationItem::Conceal() {
+  if (!_canvasGroup) return;
+  _canvasGroup->alpha = 0;
+  _canvasGroup->interactable = _canvasGroup->blocksRaycasts = false;
+}
+
+void NavigationItem::CountTimeStarts() { startedTime = NTimeManager::CurrentTime(); }
+
+int NavigationItem::CountTimeEnds() {
+  const int timeSpent = (NTimeManager::CurrentTime() - startedTime).Seconds();
+  Preferences::SetInt(TotalTimeKey(), GetTotalTimeOpened() + timeSpent);
+  return timeSpent;
+}
+
+int NavigationItem::GetTotalTimeOpened() const { return Preferences::GetInt(TotalTimeKey()); }
+
+std::string NavigationItem::PopupName() const { return Replace(Name(), "(Clone)", ""); }
+
+std::string NavigationItem::TotalTimeKey() const { return "Total_Time_Spent_Looking_" + PopupName(); }
+
+void NavItemOpenLink::OnStateExit(Animator&) {
+  if (item) item->OnOpenAnimationEnds();
+}
+
+void NavItemCloseLink::OnStateExit(Animator&) {
+  // Opening a popup that is still closing also ends this state, and must not put the popup away.
+  if (item && item->IsClosing()) item->OnCloseAnimationEnds();
+}
+
+}  // namespace Glimmerbark::RivirevarerManager
