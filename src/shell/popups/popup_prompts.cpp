@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "engine/host/application.h"
-#include "engine/host/clock.h"
 #include "engine/preferences/preferences.h"
 #include "shell/popups/alert_popup.h"
 #include "shell/popups/popup_navigation_controller.h"

@@ -1,0 +1,18 @@
+#include "shell/props/hide_show_go.h"
+
+#include "engine/input/input.h"
+#include "engine/prelude.h"
+
+using namespace engine;
+
+void HideShowGO::Describe(Type<HideShowGO>& type) {
+  type.Field("goToHideOnEscape", &HideShowGO::goToHideOnEscape)
+      .Operation("ShowGO", &HideShowGO::ShowGO)
+      .Operation("HideGo", &HideShowGO::HideGo)
+      .Operation("Show", &HideShowGO::Show)
+      .Operation("Hide", &HideShowGO::Hide);
+}
+
+void HideShowGO::OnFrame() {
+  if (Input::KeyPressed(Key::Escape) && goToHideOnEscape) HideGo();
+}

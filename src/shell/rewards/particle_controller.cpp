@@ -1,0 +1,95 @@
+#include "shell/rewards/particle_controller.h"
+
+#include "engine/prelude.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/ui/canvas/canvas_space.h"
+#include "engine/ui/graphics/image.h"
+#include "shell/rewards/curved_animation.h"
+
+namespace Glimmerbark::Particles {
+
+using namespace engine;
+
+void ParticleController::Describe(Type<ParticleController>& type) {
+  type.Field("prefab", &ParticleController::prefab)
+      .Field("CanvasRect", &ParticleController::CanvasRect)
+      .Field("ParticleTargets", &ParticleController::ParticleTargets);
+}
+
+void ParticleController::SpawnParticle(Vec3 origin, Ref<Sprite> iSprite, Target target, Action endCallBack,
+                                       Ref<RectTransform> particleParent) {
+  Launch({origin, iSprite, target, particleParent}, endCallBack);
+}
+
+void ParticleController::SpawnParticleOnLayer(Vec3 origin, Ref<Sprite> iSprite, Target target, Action endCallBack,
+                                              bool customLayer, std::string customLayerName) {
+  Launch({origin, iSprite, target, nullptr, customLayer, std::move(customLayerName)}, endCallBack);
+}
+
+void ParticleController::SpawnBunch(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target, float delay,
+                                    Action endCallback, Action intervalCallback, Action spawnCallback) {
+  TrySpawnBunchOnLayer(steps, ImagePosition, iSprite, target, delay, endCallback, intervalCallback, spawnCallback);
+}
+
+void ParticleController::SpawnBunchOnRect(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Ref<Transform> target,
+                                          Ref<RectTransform> parentRect, float delay, Action endCallback,
+                                          Action intervalCallback, Action spawnCallback) {
+  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, parentRect},
+                           {steps, delay, endCallback, intervalCallback, spawnCallback}));
+}
+
+void ParticleController::TrySpawnBunchOnLayer(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target,
+                                              float delay, Action endCallback, Action intervalCallback,
+                                              Action spawnCallback, bool customLayer, std::string customLayerName) {
+  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
+                           {steps, delay, endCallback, intervalCallback, spawnCallback}));
+}
+
+Routine ParticleController::LaunchBunch(Flight flight, Bunch bunch) {
+  for (int left = bunch.steps; left > 0; --left) {
+    Launch(flight, left == 1 ? bunch.endCallback : bunch.intervalCallback);
+    bunch.spawnCallback();
+    co_await Seconds{bunch.delay};
+  }
+}
+
+void ParticleController::Launch(const Flight& flight, Action onArrival) {
+  const auto destination = DestinationOf(flight.target);
+  if (!destination) return;
+  const auto particle = TakeParticle(flight.parent ? flight.parent : CanvasRect);
+  particle->endCall = std::move(onArrival);
+  if (flight.sprite) particle->mRenderer()->sprite = flight.sprite;
+  particle->PlayOnLayer(flight.origin, *destination, flight.customLayer, flight.customLayerName);
+}
+
+std::optional<Vec3> ParticleController::DestinationOf(const Target& target) const {
+  if (const auto* transform = std::get_if<Ref<Transform>>(&target)) return (*transform)->Position();
+  const auto holder = CanvasRect->Parent();
+  if (holder && !holder->GetObject().ActiveInHierarchy()) return std::nullopt;
+  return ParticleTargets.at(std::size_t(std::get<eParticleTarget>(target)))->Position();
+}
+
+Ref<CurvedAnimation> ParticleController::TakeParticle(Ref<RectTransform> parent) {
+  while (!currencyPool.empty()) {
+    const auto idle = currencyPool.front();
+    currencyPool.pop_front();
+    if (idle) return idle;  // One that was made under another parent may have gone with it.
+  }
+  const auto made = Instantiate(prefab, parent);
+  made->GetTransform().SetLocalScale(Vec3(1));
+  made->AnimationEnd.Add(this, &ParticleController::EnqueueParticle);
+  return made;
+}
+
+void ParticleController::EnqueueParticle(Ref<CurvedAnimation> particle) {
+  particle->GetObject().SetActive(false);
+  currencyPool.push_back(particle);
+}
+
+Vec3 ParticleController::transformWorldToCanvas(Ref<Transform> WorldObject) const {
+  const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(WorldObject->Position());
+  return ScreenPointToWorldPointInRectangle(*CanvasRect, onScreen, nullptr).value_or(Vec3(0));
+}
+
+}  // namespace Glimmerbark::Particles
