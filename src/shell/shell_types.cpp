@@ -10,6 +10,30 @@
 #include "shell/audio/ui_button_sound.h"
 #include "shell/boot/basic_setup_data.h"
 #include "shell/currency/currency_manager.h"
+#include "shell/back_key/back_key.h"
+#include "shell/connectivity/internet_manager.h"
+#include "shell/controls/button_optimized_anim.h"
+#include "shell/controls/scroll_reset.h"
+#include "shell/controls/ui_dragger.h"
+#include "shell/controls/vantor_button_web_link.h"
+#include "shell/currency/currency_ui_controller.h"
+#include "shell/diagnostics/check_glymx_font.h"
+#include "shell/layout/ancestor_fitters.h"
+#include "shell/layout/canvas_scaler_controller.h"
+#include "shell/layout/orientation_layouts.h"
+#include "shell/popups/curtain_object.h"
+#include "shell/popups/modal_popup.h"
+#include "shell/popups/notification_popup.h"
+#include "shell/popups/popup_navigation_controller.h"
+#include "shell/props/animation_listeners.h"
+#include "shell/props/hide_show_go.h"
+#include "shell/props/override_sprite_geometry.h"
+#include "shell/props/rotators.h"
+#include "shell/rewards/curved_animation.h"
+#include "shell/rewards/particle_controller.h"
+#include "shell/windows/menu_system_controller.h"
+#include "shell/windows/window_buttons.h"
+#include "shell/windows/window_listeners.h"
 #include "shell/framework/sorting_controller.h"
 #include "shell/localization/labels/language_dropdown.h"
 #include "shell/localization/labels/localization_string.h"
@@ -84,6 +108,48 @@ void RegisterShellTypes() {
   Register<LocalizationString>();
   Register<Glimmerbark::VeziRivezurev::BasicSetupData>();
   Register<VantorFramework::SortingController>();
+  Register<VantorFramework::MenuWindow>();
+  Register<VantorFramework::MenuController>();
+  Register<VantorFramework::MenuSystemController>();
+  Register<VantorFramework::MenuButton>();
+  Register<VantorFramework::BackButton>();
+  Register<VantorFramework::QuitButton>();
+  Register<VantorFramework::WindowEventHandler>();
+  Register<Glimmerbark::RivirevarerManager::PopupNavigationController>();
+  Register<Glimmerbark::RivirevarerManager::NavigationItem>();
+  Register<Glimmerbark::RivirevarerManager::NavItemOpenLink>();
+  Register<Glimmerbark::RivirevarerManager::NavItemCloseLink>();
+  Register<Glimmerbark::RivirevarerManager::AlertPopup>();
+  Register<Glimmerbark::RivirevarerManager::ConfirmationPopup>();
+  Register<Glimmerbark::RivirevarerManager::NotificationPopup>();
+  Register<Glimmerbark::RivirevarerManager::ModalPopup>();
+  Register<Glimmerbark::RivirevarerManager::ModalWithClosePopup>();
+  Register<Glimmerbark::RivirevarerManager::CurtainObject>();
+  Register<BackKey>();
+  Register<BackKeyBlocker>();
+  Register<InternetManager>();
+  Register<CurrencyUIController>();
+  Register<Glimmerbark::Particles::ParticleController>();
+  Register<Glimmerbark::Particles::CurvedAnimation>();
+  Register<Misc::CanvasScalerController>();
+  Register<ChangeTransformDependingScreenOrientation>();
+  Register<ScaleRectTransformDependingScreenOrientation>();
+  Register<SetRectTransformDepedingScreenOrientation>();
+  Register<AutoHeight>();
+  Register<Calcule>();
+  Register<ButtonOptimizedAnim>();
+  Register<UIDragger>();
+  Register<ScrollReset>();
+  Register<VantorButtonWebLink>();
+  Register<VantorRotateUIObject>();
+  Register<SpriteRotator>();
+  Register<Rotate>();
+  Register<HideShowGO>();
+  Register<AnimationEnd>();
+  Register<AnimationEventHandler>();
+  Register<OverrideSpriteGeometry>();
+  Register<EditorReferenceSprite>();
+  Register<CheckGlymxFont>();
   Register<VantorFramework::CurrencyData>();
   Register<VantorFramework::CurrencyManager>();
   Register<VantorFramework::PoolManager>();

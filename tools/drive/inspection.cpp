@@ -6,6 +6,10 @@
 #include "engine/ui/screen_reader.h"
 #include "foundation/save/save_manager.h"
 #include "services/analytics/local/local_analytics.h"
+#include "foundation/locator/glim.h"
+#include "shell/popups/popup_navigation_controller.h"
+#include "shell/windows/menu_controller.h"
+#include "shell/windows/menu_system_controller.h"
 
 namespace drive {
 namespace {
@@ -22,12 +26,23 @@ void LookAtUi(View& view) {
   }
 }
 
+/// Both from the bottom to the top.
+void LookAtWindowsAndPopups(View& view) {
+  if (const auto menus = VantorFramework::MenuController::Instance()) {
+    for (const auto window : menus->MenuSystem()->ShownWindows()) view.windows.push_back(window->ID());
+  }
+  if (const auto popups = Glim::PopUp()) {
+    for (const auto popup : popups->NavigationStack()) view.popups.push_back(popup->PopupName());
+  }
+}
+
 }  // namespace
 
 View LookAtGame() {
   View view;
   view.scene = engine::Scenes::Active()->Name();
   LookAtUi(view);
+  LookAtWindowsAndPopups(view);
   return view;
 }
 

@@ -37,7 +37,7 @@ engine::Ref<Glim> Glim::Instance() {
   return instance;
 }
 
-engine::Ref<PopupNavigationController> Glim::PopUp() {
+engine::Ref<Glim::PopupNavigationController> Glim::PopUp() {
   auto popups = Get(&Glim::popUpManager_);
   const engine::TypeInfo* type = popups ? nullptr : engine::FindType<PopupNavigationController>();
   if (!type) return popups;

@@ -6,7 +6,6 @@ class CameraDrag;
 class CheatsManager;
 class FirebaseManager;
 class NotificationManager;
-class PopupNavigationController;
 class RateMeManager;
 class ShareManager;
 class ToolAdsManager;
@@ -16,6 +15,7 @@ namespace Glimmerbark::Particles {
 class ParticleController;
 }
 namespace Glimmerbark::RivirevarerManager {
+class PopupNavigationController;
 class ToolAudioManager;
 class TransitionController;
 }  // namespace Glimmerbark::RivirevarerManager
@@ -27,6 +27,7 @@ class NTimeManager;
 /// Include the header of the manager that you use. One that the loaded scenes lack reads as none.
 class Glim : public engine::Component {
  public:
+  using PopupNavigationController = Glimmerbark::RivirevarerManager::PopupNavigationController;
   using ToolAudioManager = Glimmerbark::RivirevarerManager::ToolAudioManager;
   using TransitionController = Glimmerbark::RivirevarerManager::TransitionController;
   using ParticleController = Glimmerbark::Particles::ParticleController;

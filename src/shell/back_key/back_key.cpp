@@ -36,6 +36,6 @@ bool BackKey::IsBlocked() {
 }
 
 bool BackKey::IsMenuDialogActive() {
-  if (!menuDialog) menuDialog = FindObject("MenuDialog");
-  return menuDialog && menuDialog->ActiveInHierarchy();
+  if (!menuDialog_) menuDialog_ = FindObject("MenuDialog");
+  return menuDialog_ && menuDialog_->ActiveInHierarchy();
 }

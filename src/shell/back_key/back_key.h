@@ -22,5 +22,5 @@ class BackKey : public engine::Component {
   bool IsBlocked();
   bool IsMenuDialogActive();
 
-  engine::Ref<engine::SceneObject> menuDialog;
+  engine::Ref<engine::SceneObject> menuDialog_;
 };

@@ -7,7 +7,7 @@ using namespace engine;
 using enum ButtonOptimizedAnim::SelectionState;
 
 void ButtonOptimizedAnim::Describe(Type<ButtonOptimizedAnim>& type) {
-  type.Base<Button>().Field("_targetImages", &ButtonOptimizedAnim::_targetImages);
+  type.Base<Button>().Field("_targetImages", &ButtonOptimizedAnim::targetImages_);
 }
 
 ButtonOptimizedAnim::ButtonOptimizedAnim() {
@@ -16,24 +16,24 @@ ButtonOptimizedAnim::ButtonOptimizedAnim() {
 }
 
 const std::vector<Ref<Image>>& ButtonOptimizedAnim::targetImages() {
-  if (_targetImages.empty()) _targetImages = GetComponentsInChildren<Image>(Inactive::Include);
-  return _targetImages;
+  if (targetImages_.empty()) targetImages_ = GetComponentsInChildren<Image>(Inactive::Include);
+  return targetImages_;
 }
 
 const std::vector<Color>& ButtonOptimizedAnim::normalColors() {
-  if (_normalColors.empty()) GetTargetColors();
-  return _normalColors;
+  if (normalColors_.empty()) GetTargetColors();
+  return normalColors_;
 }
 
 const std::vector<Color>& ButtonOptimizedAnim::disabledColors() {
-  if (_disabledColors.empty()) GetTargetColors();
-  return _disabledColors;
+  if (disabledColors_.empty()) GetTargetColors();
+  return disabledColors_;
 }
 
 void ButtonOptimizedAnim::GetTargetColors() {
-  _normalColors.clear();
-  for (const auto image : targetImages()) _normalColors.push_back(image->color);
-  _disabledColors.assign(_normalColors.size(), defaultDisabledColor);
+  normalColors_.clear();
+  for (const auto image : targetImages()) normalColors_.push_back(image->color);
+  disabledColors_.assign(normalColors_.size(), defaultDisabledColor);
 }
 
 // A button that is only highlighted or selected looks normal, so those two need not be watched for.
@@ -52,6 +52,6 @@ void ButtonOptimizedAnim::DoStateTransition(SelectionState state) {
 
 void ButtonOptimizedAnim::Paint(const std::vector<Color>& colors) {
   for (std::size_t index = 0; index < colors.size(); ++index) {
-    if (const auto image = _targetImages[index]) image->color = colors[index];
+    if (const auto image = targetImages_[index]) image->color = colors[index];
   }
 }

@@ -35,8 +35,8 @@ class ButtonOptimizedAnim : public engine::Button {
   void OnLateFrame() override;
   void Paint(const std::vector<engine::Color>& colors);
 
-  std::vector<engine::Ref<engine::Image>> _targetImages;
-  std::vector<engine::Color> _normalColors;
-  std::vector<engine::Color> _disabledColors;
+  std::vector<engine::Ref<engine::Image>> targetImages_;
+  std::vector<engine::Color> normalColors_;
+  std::vector<engine::Color> disabledColors_;
   std::optional<SelectionState> shownState_;
 };

@@ -12,9 +12,9 @@ constexpr double kHoldSeconds = 0.45;
 }  // namespace
 
 void ScrollReset::Describe(Type<ScrollReset>& type) {
-  type.Field("_scrollRect", &ScrollReset::_scrollRect)
-      .Field("_initialScrollPosition", &ScrollReset::_initialScrollPosition)
-      .Field("_isHorizontal", &ScrollReset::_isHorizontal)
+  type.Field("_scrollRect", &ScrollReset::scrollRect_)
+      .Field("_initialScrollPosition", &ScrollReset::initialScrollPosition_)
+      .Field("_isHorizontal", &ScrollReset::isHorizontal_)
       .Operation("ForceReset", &ScrollReset::ForceReset);
 }
 
@@ -30,10 +30,10 @@ void ScrollReset::StartHolding() {
 Routine ScrollReset::Hold() {
   for (const double startTime = Time::Now(); Time::Now() < startTime + kHoldSeconds;) {
     co_await EndOfFrame{};
-    if (_isHorizontal) {
-      _scrollRect->SetHorizontalNormalizedPosition(_initialScrollPosition);
+    if (isHorizontal_) {
+      scrollRect_->SetHorizontalNormalizedPosition(initialScrollPosition_);
     } else {
-      _scrollRect->SetVerticalNormalizedPosition(_initialScrollPosition);
+      scrollRect_->SetVerticalNormalizedPosition(initialScrollPosition_);
     }
   }
 }

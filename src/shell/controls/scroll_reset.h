@@ -20,8 +20,8 @@ class ScrollReset : public engine::Component {
   void StartHolding();
   engine::Routine Hold();
 
-  engine::Ref<engine::ScrollView> _scrollRect;
-  float _initialScrollPosition = 0;
-  bool _isHorizontal = true;
+  engine::Ref<engine::ScrollView> scrollRect_;
+  float initialScrollPosition_ = 0;
+  bool isHorizontal_ = true;
   engine::RoutineHandle hold_;
 };

@@ -28,28 +28,28 @@ void UIDragger::Describe(Type<UIDragger>& type) {
       .Operation("ResetContent", &UIDragger::ResetContent);
 }
 
-void UIDragger::OnCreate() { EndDragObjectPosition = EndTargetVector = DragTarget->LocalPosition(); }
+void UIDragger::OnCreate() { endDragObjectPosition_ = endTargetVector_ = DragTarget->LocalPosition(); }
 
 void UIDragger::OnFrame() {
-  const auto progress = float((Time::Now() - StartTime) / kSnapSeconds);
-  if (!IsDraging && progress > 0) DragTarget->SetLocalPosition(Lerp(EndDragObjectPosition, EndTargetVector, progress));
+  const auto progress = float((Time::Now() - startTime_) / kSnapSeconds);
+  if (!isDraging_ && progress > 0) DragTarget->SetLocalPosition(Lerp(endDragObjectPosition_, endTargetVector_, progress));
 }
 
 void UIDragger::OnBeginDrag(PointerEvent& event) {
-  StartDragPositon = event.position;
-  StartDragObjectPosition = DragTarget->LocalPosition();
-  IsDraging = true;
+  startDragPositon_ = event.position;
+  startDragObjectPosition_ = DragTarget->LocalPosition();
+  isDraging_ = true;
 }
 
 void UIDragger::OnDrag(PointerEvent& event) {
-  MoveTargetTo(StartDragObjectPosition.x + (event.position.x - StartDragPositon.x) * DragResistance);
+  MoveTargetTo(startDragObjectPosition_.x + (event.position.x - startDragPositon_.x) * DragResistance);
 }
 
 void UIDragger::OnEndDrag(PointerEvent& event) {
-  IsDraging = false;
-  StartTime = Time::Now();
-  EndDragObjectPosition = DragTarget->LocalPosition();
-  AimAtPage(EndDragObjectPosition.x + event.delta.x, EndDragObjectPosition.x > StartDragObjectPosition.x);
+  isDraging_ = false;
+  startTime_ = Time::Now();
+  endDragObjectPosition_ = DragTarget->LocalPosition();
+  AimAtPage(endDragObjectPosition_.x + event.delta.x, endDragObjectPosition_.x > startDragObjectPosition_.x);
 }
 
 void UIDragger::FakeSwipeLeft() { FakeSwipe(-kFakeSwipePixels); }
@@ -57,16 +57,16 @@ void UIDragger::FakeSwipeLeft() { FakeSwipe(-kFakeSwipePixels); }
 void UIDragger::FakeSwipeRight() { FakeSwipe(kFakeSwipePixels); }
 
 void UIDragger::FakeSwipe(float pixels) {
-  StartTime = Time::Now() - kFakeSwipeHeadStart;
-  StartDragPositon = Vec2(0);
-  StartDragObjectPosition = EndDragObjectPosition = DragTarget->LocalPosition();
-  MoveTargetTo(StartDragObjectPosition.x + pixels * DragResistance);
+  startTime_ = Time::Now() - kFakeSwipeHeadStart;
+  startDragPositon_ = Vec2(0);
+  startDragObjectPosition_ = endDragObjectPosition_ = DragTarget->LocalPosition();
+  MoveTargetTo(startDragObjectPosition_.x + pixels * DragResistance);
   AimAtPage(DragTarget->LocalPosition().x + pixels, pixels > 0);
 }
 
 void UIDragger::ResetContent() {
   MoveTargetTo(0);
-  EndDragObjectPosition = EndTargetVector = DragTarget->LocalPosition();
+  endDragObjectPosition_ = endTargetVector_ = DragTarget->LocalPosition();
 }
 
 void UIDragger::MoveTargetTo(float x) {
@@ -76,6 +76,6 @@ void UIDragger::MoveTargetTo(float x) {
 
 void UIDragger::AimAtPage(float x, bool rightwards) {
   const float page = float(RoundToInt((x + (rightwards ? kPush : -kPush)) / DeltaLimit)) * DeltaLimit;
-  EndTargetVector = EndDragObjectPosition;
-  EndTargetVector.x = Looped ? page : std::min(std::max(page, MinX), MaxX);
+  endTargetVector_ = endDragObjectPosition_;
+  endTargetVector_.x = Looped ? page : std::min(std::max(page, MinX), MaxX);
 }

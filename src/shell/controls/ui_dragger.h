@@ -39,11 +39,11 @@ class UIDragger : public engine::Component,
   /// Aims at the page that a push in that direction reaches from `x`.
   void AimAtPage(float x, bool rightwards);
 
-  engine::Vec2 StartDragPositon{0};
-  engine::Vec3 StartDragObjectPosition{0};
+  engine::Vec2 startDragPositon_{0};
+  engine::Vec3 startDragObjectPosition_{0};
   /// Where the snap starts, and where it ends.
-  engine::Vec3 EndDragObjectPosition{0};
-  engine::Vec3 EndTargetVector{0};
-  bool IsDraging = false;
-  double StartTime = 0;
+  engine::Vec3 endDragObjectPosition_{0};
+  engine::Vec3 endTargetVector_{0};
+  bool isDraging_ = false;
+  double startTime_ = 0;
 };

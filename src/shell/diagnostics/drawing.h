@@ -18,5 +18,5 @@ class Drawing {
   static void DrawLine(const engine::Rect& rect, float width) { DrawLine(rect.Min(), rect.Max(), width); }
 
  private:
-  static inline engine::Ref<engine::Texture> lineTex;
+  static inline engine::Ref<engine::Texture> lineTex_;
 };

@@ -32,8 +32,8 @@ void CanvasScalerController::ScaleCanvas() {
   const auto& [low, high] = deviceOrientation == DeviceOrientation::Portrait ? portraitConfig : landscapeConfig;
   const float match =
       Lerp(low.matchValue, high.matchValue, InverseLerp(low.aspectLimit, high.aspectLimit, currentAspect));
-  if (match != lastMatchValue && canvasScaler) canvasScaler->matchWidthOrHeight = match;
-  lastMatchValue = match;
+  if (match != lastMatchValue_ && canvasScaler) canvasScaler->matchWidthOrHeight = match;
+  lastMatchValue_ = match;
 }
 
 }  // namespace Misc

@@ -44,7 +44,7 @@ class CanvasScalerController : public engine::Component {
  private:
   void OnFrame() override;
 
-  float lastMatchValue = -1000;
+  float lastMatchValue_ = -1000;
 };
 
 }  // namespace Misc

@@ -10,28 +10,28 @@ using namespace engine;
 
 void AlertPopup::Describe(Type<AlertPopup>& type) {
   type.Base<NavigationItem>()
-      .Field("_acceptButton", &AlertPopup::_acceptButton)
-      .Field("_title", &AlertPopup::_title)
-      .Field("_message", &AlertPopup::_message)
-      .Field("_acceptTitle", &AlertPopup::_acceptTitle)
+      .Field("_acceptButton", &AlertPopup::acceptButton_)
+      .Field("_title", &AlertPopup::title_)
+      .Field("_message", &AlertPopup::message_)
+      .Field("_acceptTitle", &AlertPopup::acceptTitle_)
       .Operation("OnAcceptButton", &AlertPopup::OnAcceptButton);
 }
 
 void AlertPopup::OnStart() {
-  if (!_acceptButton) return LogWarning("No Accept button attached to {}", LogName());
-  _acceptButton->onClick.Add(this, &AlertPopup::OnAcceptButton);
+  if (!acceptButton_) return LogWarning("No Accept button attached to {}", LogName());
+  acceptButton_->onClick.Add(this, &AlertPopup::OnAcceptButton);
 }
 
 void ConfirmationPopup::Describe(Type<ConfirmationPopup>& type) {
   type.Base<AlertPopup>()
-      .Field("_cancelButton", &ConfirmationPopup::_cancelButton)
-      .Field("_cancelTitle", &ConfirmationPopup::_cancelTitle)
+      .Field("_cancelButton", &ConfirmationPopup::cancelButton_)
+      .Field("_cancelTitle", &ConfirmationPopup::cancelTitle_)
       .Operation("OnCancelButton", &ConfirmationPopup::OnCancelButton);
 }
 
 void ConfirmationPopup::OnStart() {
   AlertPopup::OnStart();
-  if (_cancelButton) _cancelButton->onClick.Add(this, &ConfirmationPopup::OnCancelButton);
+  if (cancelButton_) cancelButton_->onClick.Add(this, &ConfirmationPopup::OnCancelButton);
 }
 
 }  // namespace Glimmerbark::RivirevarerManager

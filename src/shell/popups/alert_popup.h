@@ -14,41 +14,41 @@ class AlertPopup : public NavigationItem {
  public:
   static void Describe(engine::Type<AlertPopup>& type);
 
-  engine::Ref<engine::Label> title() const { return _title; }
-  engine::Ref<engine::Label> message() const { return _message; }
-  engine::Ref<engine::Label> acceptTitle() const { return _acceptTitle; }
+  engine::Ref<engine::Label> title() const { return title_; }
+  engine::Ref<engine::Label> message() const { return message_; }
+  engine::Ref<engine::Label> acceptTitle() const { return acceptTitle_; }
 
-  void SetOnAccept(OpenCloseEvent action) { _onAcceptButton = std::move(action); }
-  void OnAcceptButton() { _onAcceptButton(); }
+  void SetOnAccept(OpenCloseEvent action) { onAcceptButton_ = std::move(action); }
+  void OnAcceptButton() { onAcceptButton_(); }
 
  protected:
   void OnStart() override;
 
-  engine::Ref<engine::Button> _acceptButton;
+  engine::Ref<engine::Button> acceptButton_;
 
  private:
-  engine::Ref<engine::Label> _title;
-  engine::Ref<engine::Label> _message;
-  engine::Ref<engine::Label> _acceptTitle;
-  OpenCloseEvent _onAcceptButton;
+  engine::Ref<engine::Label> title_;
+  engine::Ref<engine::Label> message_;
+  engine::Ref<engine::Label> acceptTitle_;
+  OpenCloseEvent onAcceptButton_;
 };
 
 class ConfirmationPopup : public AlertPopup {
  public:
   static void Describe(engine::Type<ConfirmationPopup>& type);
 
-  engine::Ref<engine::Label> cancelTitle() const { return _cancelTitle; }
+  engine::Ref<engine::Label> cancelTitle() const { return cancelTitle_; }
 
-  void SetOnCancel(OpenCloseEvent action) { _onCancelButton = std::move(action); }
-  void OnCancelButton() { _onCancelButton(); }
+  void SetOnCancel(OpenCloseEvent action) { onCancelButton_ = std::move(action); }
+  void OnCancelButton() { onCancelButton_(); }
 
  protected:
   void OnStart() override;
 
  private:
-  engine::Ref<engine::Button> _cancelButton;
-  engine::Ref<engine::Label> _cancelTitle;
-  OpenCloseEvent _onCancelButton;
+  engine::Ref<engine::Button> cancelButton_;
+  engine::Ref<engine::Label> cancelTitle_;
+  OpenCloseEvent onCancelButton_;
 };
 
 }  // namespace Glimmerbark::RivirevarerManager

@@ -9,7 +9,7 @@ using namespace engine;
 
 void CurtainObject::Describe(Type<CurtainObject>& type) {
   type.Base<NavigationItem>()
-      .Field("curtainAnimation", &CurtainObject::curtainAnimation)
+      .Field("curtainAnimation", &CurtainObject::curtainAnimation_)
       .Operation("RunAnimation", &CurtainObject::RunAnimation)
       .Operation("EnterExitOnTime", &CurtainObject::EnterExitOnTime)
       .Operation("AnimationEnded", &CurtainObject::AnimationEnded);
@@ -21,8 +21,8 @@ void CurtainObject::OnStart() {
 }
 
 Ref<Animator> CurtainObject::CurtainAnimator() {
-  if (!curtainAnimation) curtainAnimation = GetComponentInChildren<Animator>();
-  return curtainAnimation;
+  if (!curtainAnimation_) curtainAnimation_ = GetComponentInChildren<Animator>();
+  return curtainAnimation_;
 }
 
 void CurtainObject::RunAnimation(const std::string& stateName) {

@@ -11,7 +11,7 @@ class CurtainObject : public NavigationItem {
  public:
   static void Describe(engine::Type<CurtainObject>& type);
 
-  engine::Callback<> _animationEndedCallback;
+  engine::Callback<> animationEndedCallback;
 
   /// Unless it is authored, the first one on or below this object.
   engine::Ref<engine::Animator> CurtainAnimator();
@@ -19,13 +19,13 @@ class CurtainObject : public NavigationItem {
   /// Enters, and exits after that many game seconds.
   void EnterExitOnTime(float seconds);
   /// For an event at the end of a clip.
-  void AnimationEnded() { _animationEndedCallback(); }
+  void AnimationEnded() { animationEndedCallback(); }
 
  protected:
   void OnStart() override;
 
  private:
-  engine::Ref<engine::Animator> curtainAnimation;
+  engine::Ref<engine::Animator> curtainAnimation_;
 };
 
 }  // namespace Glimmerbark::RivirevarerManager

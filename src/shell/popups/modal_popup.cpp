@@ -15,29 +15,30 @@ namespace {
 constexpr double kSecondsBetweenCloses = 0.3;
 
 void PlaySound(const std::string& name) {
-  if (!name.empty()) Glim::Audio()->PlaySoundOneShotByName(name);
+  const auto audio = Glim::AudioManager();
+  if (audio && !name.empty()) audio->PlaySoundOneShotByName(name);
 }
 
 }  // namespace
 
 void ModalPopup::Describe(Type<ModalPopup>& type) {
   type.Base<NavigationItem>()
-      .Field("_acceptButton", &ModalPopup::_acceptButton)
-      .Field("_title", &ModalPopup::_title)
-      .Field("_message", &ModalPopup::_message)
+      .Field("_acceptButton", &ModalPopup::acceptButton_)
+      .Field("_title", &ModalPopup::title_)
+      .Field("_message", &ModalPopup::message_)
       .Field("openSFX", &ModalPopup::openSFX)
       .Field("closeSFX", &ModalPopup::closeSFX)
       .Operation("OnAcceptButton", &ModalPopup::OnAcceptButton);
 }
 
 Ref<Label> ModalPopup::title() const {
-  if (!_title) LogWarning("Title text not set, but its trying to access it!");
-  return _title;
+  if (!title_) LogWarning("Title text not set, but its trying to access it!");
+  return title_;
 }
 
 Ref<Label> ModalPopup::message() const {
-  if (!_message) LogWarning("Message text not set, but its trying to access it!");
-  return _message;
+  if (!message_) LogWarning("Message text not set, but its trying to access it!");
+  return message_;
 }
 
 void ModalPopup::OnEnable() {
@@ -46,12 +47,12 @@ void ModalPopup::OnEnable() {
 }
 
 void ModalPopup::OnStart() {
-  if (_acceptButton) _acceptButton->onClick.Add(this, &ModalPopup::OnAcceptButton);
+  if (acceptButton_) acceptButton_->onClick.Add(this, &ModalPopup::OnAcceptButton);
   NavigationItem::OnStart();
 }
 
 void ModalPopup::OnAcceptButton() {
-  if (!animating) _onAcceptButton();
+  if (!animating) onAcceptButton_();
 }
 
 void ModalPopup::Close() {
@@ -61,21 +62,21 @@ void ModalPopup::Close() {
 
 void ModalWithClosePopup::Describe(Type<ModalWithClosePopup>& type) {
   type.Base<ModalPopup>()
-      .Field("_closeButton", &ModalWithClosePopup::_closeButton)
+      .Field("_closeButton", &ModalWithClosePopup::closeButton_)
       .Operation("OnCloseButton", &ModalWithClosePopup::OnCloseButton);
 }
 
 void ModalWithClosePopup::OnStart() {
-  if (_closeButton) _closeButton->onClick.Add(this, &ModalWithClosePopup::OnCloseButton);
+  if (closeButton_) closeButton_->onClick.Add(this, &ModalWithClosePopup::OnCloseButton);
   ModalPopup::OnStart();
 }
 
 void ModalWithClosePopup::OnCloseButton() {
   const double now = Time::SinceSceneLoad();
   // A last press that lies in the future was made before a scene load set the clock back.
-  if (waitToClose <= now && !Time::Reached(now, waitToClose + kSecondsBetweenCloses)) return;
-  waitToClose = now;
-  _onCloseButton();
+  if (waitToClose_ <= now && !Time::Reached(now, waitToClose_ + kSecondsBetweenCloses)) return;
+  waitToClose_ = now;
+  onCloseButton_();
 }
 
 }  // namespace Glimmerbark::RivirevarerManager

@@ -24,7 +24,7 @@ class ModalPopup : public NavigationItem {
   engine::Ref<engine::Label> title() const;
   engine::Ref<engine::Label> message() const;
 
-  void SetOnAccept(OpenCloseEvent action) { _onAcceptButton = std::move(action); }
+  void SetOnAccept(OpenCloseEvent action) { onAcceptButton_ = std::move(action); }
   virtual void OnAcceptButton();
   void Close() override;
 
@@ -33,31 +33,31 @@ class ModalPopup : public NavigationItem {
   void OnStart() override;
   void OnDisable() override {}
 
-  engine::Ref<engine::Button> _acceptButton;
+  engine::Ref<engine::Button> acceptButton_;
 
  private:
-  engine::Ref<engine::Label> _title;
-  engine::Ref<engine::Label> _message;
-  OpenCloseEvent _onAcceptButton;
+  engine::Ref<engine::Label> title_;
+  engine::Ref<engine::Label> message_;
+  OpenCloseEvent onAcceptButton_;
 };
 
 class ModalWithClosePopup : public ModalPopup {
  public:
   static void Describe(engine::Type<ModalWithClosePopup>& type);
 
-  void SetonClose(OpenCloseEvent action) { _onCloseButton = std::move(action); }
+  void SetonClose(OpenCloseEvent action) { onCloseButton_ = std::move(action); }
   /// A double tap counts once.
   virtual void OnCloseButton();
 
  protected:
   void OnStart() override;
 
-  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Button> closeButton_;
 
  private:
   /// When the last press that counted was, in seconds since the scene was loaded.
-  double waitToClose = -1;
-  OpenCloseEvent _onCloseButton;
+  double waitToClose_ = -1;
+  OpenCloseEvent onCloseButton_;
 };
 
 }  // namespace Glimmerbark::RivirevarerManager

@@ -17,28 +17,28 @@ using TimeManager::NTimeManager;
 void NavigationItem::Describe(Type<NavigationItem>& type) { type.Field("memoryType", &NavigationItem::memoryType); }
 
 void NavigationItem::OnCreate() {
-  _animator = GetComponent<Animator>();
-  _canvasGroup = GetComponent<engine::CanvasGroup>();
+  animator_ = GetComponent<Animator>();
+  canvasGroup_ = GetComponent<engine::CanvasGroup>();
   Conceal();
 }
 
 void NavigationItem::OnEnable() {
-  if (!_animator) return;
+  if (!animator_) return;
   animating = false;
-  for (const auto link : _animator->GetBehaviours<NavItemLink>()) link->SetNavItem(this);
+  for (const auto link : animator_->GetBehaviours<NavItemLink>()) link->SetNavItem(this);
 }
 
 void NavigationItem::SetOpenCloseCallbacks(OpenCloseEvent onOpen, OpenCloseEvent onClose) {
-  _onOpenCallback = std::move(onOpen);
-  _onCloseCallback = std::move(onClose);
+  onOpenCallback_ = std::move(onOpen);
+  onCloseCallback_ = std::move(onClose);
 }
 
 void NavigationItem::Open() {
   itemSaved = false;
   GetTransform().SetAsLastSibling();
-  if (_canvasGroup) {
-    _canvasGroup->alpha = 1;
-    _canvasGroup->blocksRaycasts = true;
+  if (canvasGroup_) {
+    canvasGroup_->alpha = 1;
+    canvasGroup_->blocksRaycasts = true;
   }
   if (Animate(false)) return;
   GetObject().SetActive(true);
@@ -47,14 +47,14 @@ void NavigationItem::Open() {
 
 void NavigationItem::OnOpenAnimationEnds() {
   animating = false;
-  std::exchange(_onOpenCallback, {})();
-  if (_canvasGroup && !closing_) _canvasGroup->interactable = _canvasGroup->blocksRaycasts = true;
+  std::exchange(onOpenCallback_, {})();
+  if (canvasGroup_ && !closing_) canvasGroup_->interactable = canvasGroup_->blocksRaycasts = true;
 }
 
 void NavigationItem::Close() {
   itemSaved = false;
   if (memoryType == MemoryPopupType::Cached) GetTransform().SetAsFirstSibling();
-  if (_canvasGroup) _canvasGroup->interactable = false;
+  if (canvasGroup_) canvasGroup_->interactable = false;
   if (Animate(true)) return;
   GetObject().SetActive(false);
   OnCloseAnimationEnds();
@@ -76,7 +76,7 @@ void NavigationItem::OnCloseAnimationEnds() {
   if (disposable && !itemSaved) Destroy(GetObject());
 }
 
-void NavigationItem::OnClose() { std::exchange(_onCloseCallback, {})(); }
+void NavigationItem::OnClose() { std::exchange(onCloseCallback_, {})(); }
 
 void NavigationItem::Save() {
   itemSaved = true;
@@ -88,29 +88,29 @@ void NavigationItem::ReOpen() {
   GetObject().SetActive(true);
   if (!Animate(false)) LogWarning("ON OPEN : No animator attached to Navigation Item");
   GetTransform().SetAsLastSibling();
-  if (!_canvasGroup) return;
-  _canvasGroup->alpha = 1;
-  _canvasGroup->blocksRaycasts = true;
+  if (!canvasGroup_) return;
+  canvasGroup_->alpha = 1;
+  canvasGroup_->blocksRaycasts = true;
 }
 
 bool NavigationItem::Animate(bool closing) {
   closing_ = closing;
-  if (!_animator) return false;
+  if (!animator_) return false;
   animating = true;
-  _animator->Play(closing ? "close" : "open");
+  animator_->Play(closing ? "close" : "open");
   return true;
 }
 
 void NavigationItem::Conceal() {
-  if (!_canvasGroup) return;
-  _canvasGroup->alpha = 0;
-  _canvasGroup->interactable = _canvasGroup->blocksRaycasts = false;
+  if (!canvasGroup_) return;
+  canvasGroup_->alpha = 0;
+  canvasGroup_->interactable = canvasGroup_->blocksRaycasts = false;
 }
 
-void NavigationItem::CountTimeStarts() { startedTime = NTimeManager::CurrentTime(); }
+void NavigationItem::CountTimeStarts() { startedTime_ = NTimeManager::CurrentTime(); }
 
 int NavigationItem::CountTimeEnds() {
-  const int timeSpent = (NTimeManager::CurrentTime() - startedTime).Seconds();
+  const int timeSpent = (NTimeManager::CurrentTime() - startedTime_).Seconds();
   Preferences::SetInt(TotalTimeKey(), GetTotalTimeOpened() + timeSpent);
   return timeSpent;
 }
@@ -122,12 +122,12 @@ std::string NavigationItem::PopupName() const { return Replace(Name(), "(Clone)"
 std::string NavigationItem::TotalTimeKey() const { return "Total_Time_Spent_Looking_" + PopupName(); }
 
 void NavItemOpenLink::OnStateExit(Animator&) {
-  if (item) item->OnOpenAnimationEnds();
+  if (item_) item_->OnOpenAnimationEnds();
 }
 
 void NavItemCloseLink::OnStateExit(Animator&) {
   // Opening a popup that is still closing also ends this state, and must not put the popup away.
-  if (item && item->IsClosing()) item->OnCloseAnimationEnds();
+  if (item_ && item_->IsClosing()) item_->OnCloseAnimationEnds();
 }
 
 }  // namespace Glimmerbark::RivirevarerManager

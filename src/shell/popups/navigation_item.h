@@ -37,7 +37,7 @@ class NavigationItem : public engine::Component {
 
   /// Each is called once, at the end of the next such animation.
   void SetOpenCloseCallbacks(OpenCloseEvent onOpen, OpenCloseEvent onClose);
-  engine::Ref<engine::CanvasGroup> CanvasGroup() const { return _canvasGroup; }
+  engine::Ref<engine::CanvasGroup> CanvasGroup() const { return canvasGroup_; }
   /// The object's name without "(Clone)", as the preferences record it.
   std::string PopupName() const;
   int GetTotalTimeOpened() const;
@@ -69,21 +69,21 @@ class NavigationItem : public engine::Component {
   void Conceal();
   std::string TotalTimeKey() const;
 
-  OpenCloseEvent _onOpenCallback;
-  OpenCloseEvent _onCloseCallback;
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  engine::Ref<engine::Animator> _animator;
-  engine::DateTime startedTime;
+  OpenCloseEvent onOpenCallback_;
+  OpenCloseEvent onCloseCallback_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::Animator> animator_;
+  engine::DateTime startedTime_;
   bool closing_ = false;
 };
 
 /// Tells a popup that a state of its animator is over.
 class NavItemLink : public engine::StateBehaviour {
  public:
-  void SetNavItem(engine::Ref<NavigationItem> navItem) { item = navItem; }
+  void SetNavItem(engine::Ref<NavigationItem> navItem) { item_ = navItem; }
 
  protected:
-  engine::Ref<NavigationItem> item;
+  engine::Ref<NavigationItem> item_;
 };
 
 class NavItemOpenLink : public NavItemLink {

@@ -11,16 +11,16 @@ namespace Glimmerbark::RivirevarerManager {
 using namespace engine;
 
 void NotificationPopup::Describe(Type<NotificationPopup>& type) {
-  type.Base<AlertPopup>().Field("iconRenderer", &NotificationPopup::iconRenderer);
+  type.Base<AlertPopup>().Field("iconRenderer", &NotificationPopup::iconRenderer_);
 }
 
 void NotificationPopup::Configure(const NotificationData& data) {
   if (message()) message()->text = data.localizedText;
-  if (iconRenderer) {
-    iconRenderer->sprite = data.icon;
-    iconRenderer->GetObject().SetActive(bool(data.icon));
+  if (iconRenderer_) {
+    iconRenderer_->sprite = data.icon;
+    iconRenderer_->GetObject().SetActive(bool(data.icon));
   }
-  callerCommand = data.command;
+  callerCommand_ = data.command;
   if (data.openMode == StoryAlertOpenMode::waitToCloseByUserInput) {
     ShowAcceptButton(false);
     CallAfter(data.waitTime, {this, [this] { ShowAcceptButton(true); }});
@@ -31,11 +31,11 @@ void NotificationPopup::Configure(const NotificationData& data) {
 }
 
 void NotificationPopup::ShowAcceptButton(bool shown) {
-  if (_acceptButton) _acceptButton->GetObject().SetActive(shown);
+  if (acceptButton_) acceptButton_->GetObject().SetActive(shown);
 }
 
 void NotificationPopup::Finish() {
-  if (callerCommand) callerCommand->OnPopupFinish();
+  if (callerCommand_) callerCommand_->OnPopupFinish();
 }
 
 }  // namespace Glimmerbark::RivirevarerManager

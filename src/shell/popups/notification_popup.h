@@ -39,8 +39,8 @@ class NotificationPopup : public AlertPopup {
   void ShowAcceptButton(bool shown);
   void Finish();
 
-  engine::Ref<engine::Image> iconRenderer;
-  engine::Ref<IPopupHandler> callerCommand;
+  engine::Ref<engine::Image> iconRenderer_;
+  engine::Ref<IPopupHandler> callerCommand_;
 };
 
 }  // namespace Glimmerbark::RivirevarerManager

@@ -18,7 +18,7 @@ constexpr std::string_view kLastScreenKey = "Last_Visited_Screen";
 
 void PopupNavigationController::Describe(Type<PopupNavigationController>& type) {
   using Self = PopupNavigationController;
-  type.Field("_cachedPopups", &Self::_cachedPopups)
+  type.Field("_cachedPopups", &Self::cachedPopups_)
       .Field("PopupPath", &Self::PopupPath)
       .Operation("PopNavigationItem", &Self::PopNavigationItem)
       .Operation("CloseAll", &Self::CloseAll)
@@ -28,7 +28,7 @@ void PopupNavigationController::Describe(Type<PopupNavigationController>& type) 
 }
 
 void PopupNavigationController::Init() {
-  for (const Item popup : _cachedPopups) {
+  for (const Item popup : cachedPopups_) {
     popup->memoryType = MemoryPopupType::Cached;
     popup->controller = this;
   }
@@ -36,7 +36,7 @@ void PopupNavigationController::Init() {
 
 Ref<NavigationItem> PopupNavigationController::FindCached(const std::type_info& type,
                                                           std::optional<std::string_view> name) const {
-  for (const Item item : _cachedPopups) {
+  for (const Item item : cachedPopups_) {
     const NavigationItem* popup = item.Get();
     if (popup && typeid(*popup) == type && (!name || popup->Name() == *name)) return item;
   }
@@ -58,7 +58,7 @@ Ref<NavigationItem> PopupNavigationController::TakeAny(const std::type_info& typ
 Ref<NavigationItem> PopupNavigationController::TakeCachedOrMake(Item popup, Caster cast,
                                                                 std::string_view templateName) {
   if (popup) {
-    std::erase(_cachedPopups, popup);
+    std::erase(cachedPopups_, popup);
   } else {
     const auto original = Assets::Load<NavigationItem>(PopupPath + std::string(templateName));
     if (!original || !cast(*original)) return nullptr;
@@ -79,7 +79,7 @@ void PopupNavigationController::PushNavigationItem(Item item) {
 
 void PopupNavigationController::PresentNavigationItem(Item item) {
   item->GetObject().SetActive(true);
-  _navigationStack.push_back(item);
+  navigationStack_.push_back(item);
   item->Open();
   item->CountTimeStarts();
 }
@@ -129,9 +129,9 @@ void PopupNavigationController::CloseStack(bool recordVisits) {
 
 Ref<NavigationItem> PopupNavigationController::Unstack() {
   const Item item = Top();
-  _navigationStack.pop_back();
+  navigationStack_.pop_back();
   const bool cached = item && item->memoryType == MemoryPopupType::Cached;
-  if (cached && std::ranges::count(_cachedPopups, item) == 0) _cachedPopups.push_back(item);
+  if (cached && std::ranges::count(cachedPopups_, item) == 0) cachedPopups_.push_back(item);
   return item;
 }
 

@@ -63,9 +63,9 @@ class PopupNavigationController : public GlimToolManager {
   void CloseAllWithoutTriggeringAllClosedEvent();
 
   /// From the bottom to the top.
-  const std::vector<Item>& NavigationStack() const { return _navigationStack; }
-  int NavigationStackCount() const { return int(_navigationStack.size()); }
-  bool IsAnyPopupOpen() const { return !_navigationStack.empty(); }
+  const std::vector<Item>& NavigationStack() const { return navigationStack_; }
+  int NavigationStackCount() const { return int(navigationStack_.size()); }
+  bool IsAnyPopupOpen() const { return !navigationStack_.empty(); }
   // These compare the object's whole name, with its "(Clone)".
   bool IsPopupEnabled(std::string_view popupName) const { return bool(GetPopupIfIsOnTop(popupName)); }
   Item GetPopupIfIsOnTop(std::string_view popupName) const;
@@ -84,7 +84,7 @@ class PopupNavigationController : public GlimToolManager {
   Item TakeAny(const std::type_info& type, engine::Caster cast, std::string_view typeName);
   Item TakeCachedOrMake(Item cached, engine::Caster cast, std::string_view templateName);
 
-  Item Top() const { return IsAnyPopupOpen() ? _navigationStack.back() : nullptr; }
+  Item Top() const { return IsAnyPopupOpen() ? navigationStack_.back() : nullptr; }
   /// Takes the top popup off the stack, and puts a cached one back into the cache.
   Item Unstack();
   /// The same, but none when there is no popup or it is animating.
@@ -95,8 +95,8 @@ class PopupNavigationController : public GlimToolManager {
   void Confirm(std::string_view popupName, OpenCloseEvent onAccept, OpenCloseEvent onCancel);
   OpenCloseEvent PopAction() { return {this, &PopupNavigationController::PopNavigationItem}; }
 
-  std::vector<Item> _cachedPopups;
-  std::vector<Item> _navigationStack;
+  std::vector<Item> cachedPopups_;
+  std::vector<Item> navigationStack_;
 };
 
 }  // namespace Glimmerbark::RivirevarerManager

@@ -33,16 +33,16 @@ void AnimationEventHandler::Describe(Type<AnimationEventHandler>& type) {
 
 void AnimationEventHandler::OnAnimationEventByName(const std::string& eventName) {
   const auto found = DictionaryEventNames().find(eventName);
-  if (found == dictionaryEventNames.end()) throw std::out_of_range("There is no animation event " + eventName);
+  if (found == dictionaryEventNames_.end()) throw std::out_of_range("There is no animation event " + eventName);
   found->second.Invoke();
 }
 
 AnimationEventHandler::CallsByName& AnimationEventHandler::DictionaryEventNames() {
-  if (!dictionaryEventNames.empty()) return dictionaryEventNames;
+  if (!dictionaryEventNames_.empty()) return dictionaryEventNames_;
   for (const auto& [name, calls] : eventNames) {
-    if (!dictionaryEventNames.emplace(name, calls).second) {
+    if (!dictionaryEventNames_.emplace(name, calls).second) {
       throw std::invalid_argument("The animation event " + name + " is listed twice");
     }
   }
-  return dictionaryEventNames;
+  return dictionaryEventNames_;
 }

@@ -45,5 +45,5 @@ class AnimationEventHandler : public engine::Component {
   CallsByName& DictionaryEventNames();
 
  private:
-  CallsByName dictionaryEventNames;
+  CallsByName dictionaryEventNames_;
 };

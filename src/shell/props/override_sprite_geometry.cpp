@@ -14,9 +14,9 @@ void OverrideSpriteGeometry::Describe(Type<OverrideSpriteGeometry>& type) {
 }
 
 void OverrideSpriteGeometry::OnStart() {
-  spriteRenderer = GetComponent<SpriteRenderer>();
+  spriteRenderer_ = GetComponent<SpriteRenderer>();
   const auto texture = Texture::CreateWhite();
-  spriteRenderer->sprite = ownSprite_ = Sprite::Create(*texture, {0.5F, 0.5F}, 1);
+  spriteRenderer_->sprite = ownSprite_ = Sprite::Create(*texture, {0.5F, 0.5F}, 1);
   Destroy(texture);
   ChangeSprite();
   GetComponent<SpriteMask>()->sprite = ownSprite_;
@@ -24,4 +24,4 @@ void OverrideSpriteGeometry::OnStart() {
 
 void OverrideSpriteGeometry::OnDestroy() { Destroy(ownSprite_); }
 
-void OverrideSpriteGeometry::ChangeSprite() { spriteRenderer->sprite->OverrideGeometry(vertices, triangles); }
+void OverrideSpriteGeometry::ChangeSprite() { spriteRenderer_->sprite->OverrideGeometry(vertices, triangles); }

@@ -27,7 +27,7 @@ class OverrideSpriteGeometry : public engine::Component {
   void OnStart() override;
   void OnDestroy() override;
 
-  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer_;
   engine::Ref<engine::Sprite> ownSprite_;
 };
 

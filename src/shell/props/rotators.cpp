@@ -29,9 +29,9 @@ void SpriteRotator::OnFrame() {
   TurnAboutOwnZ(GetTransform(), (counterClockwise ? rotationSpeed : -rotationSpeed) * Time::DeltaTime());
 }
 
-void Rotate::OnStart() { angle = GetTransform().EulerAngles(); }
+void Rotate::OnStart() { angle_ = GetTransform().EulerAngles(); }
 
 void Rotate::OnFrame() {
-  angle.y = Repeat(angle.y + kSpinDegreesPerSecond * Time::DeltaTime(), 360);
-  GetTransform().SetEulerAngles(angle);
+  angle_.y = Repeat(angle_.y + kSpinDegreesPerSecond * Time::DeltaTime(), 360);
+  GetTransform().SetEulerAngles(angle_);
 }

@@ -36,5 +36,5 @@ class Rotate : public engine::Component {
   void OnStart() override;
   void OnFrame() override;
 
-  engine::Vec3 angle{0};
+  engine::Vec3 angle_{0};
 };

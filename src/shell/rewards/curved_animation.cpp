@@ -24,27 +24,27 @@ Vec2 Bezier(Vec2 start, Vec2 control, Vec2 end, float t) {
 }  // namespace
 
 void CurvedAnimation::Describe(Type<CurvedAnimation>& type) {
-  type.Field("_renderer", &CurvedAnimation::_renderer).Field("speed", &CurvedAnimation::speed);
+  type.Field("_renderer", &CurvedAnimation::renderer_).Field("speed", &CurvedAnimation::speed);
 }
 
-void CurvedAnimation::OnCreate() { canvas = GetComponent<Canvas>(); }
+void CurvedAnimation::OnCreate() { canvas_ = GetComponent<Canvas>(); }
 
 Ref<Image> CurvedAnimation::mRenderer() {
-  if (!_renderer) _renderer = GetComponent<Image>();
-  return _renderer;
+  if (!renderer_) renderer_ = GetComponent<Image>();
+  return renderer_;
 }
 
 void CurvedAnimation::Play(Vec3 StartPosition, Vec3 TargetPosition) {
-  AnimatedNum.Stop();
+  animatedNum_.Stop();
   GetObject().SetActive(true);
-  AnimatedNum = StartRoutine(Fly(StartPosition, TargetPosition));
+  animatedNum_ = StartRoutine(Fly(StartPosition, TargetPosition));
 }
 
 void CurvedAnimation::PlayOnLayer(Vec3 StartPosition, Vec3 TargetPosition, bool customLayer,
                                   std::string_view customLayerName) {
   Play(StartPosition, TargetPosition);
-  if (!customLayer || !canvas) return;
-  canvas->sortingLayer = ParseEnum<SortingLayer>(customLayerName).value_or(SortingLayer::Default);
+  if (!customLayer || !canvas_) return;
+  canvas_->sortingLayer = ParseEnum<SortingLayer>(customLayerName).value_or(SortingLayer::Default);
 }
 
 void CurvedAnimation::Interrupt() {
@@ -74,7 +74,7 @@ Routine CurvedAnimation::Fly(Vec3 start, Vec3 target) {
   }
   std::exchange(endCall, {})();
   co_await FixedStep{};
-  AnimatedNum = {};
+  animatedNum_ = {};
   AnimationEnd.Invoke(this);
   AnimationReset.Invoke(this);
 }

@@ -44,9 +44,9 @@ class CurvedAnimation : public engine::Component {
   /// Moves there, and gives the local position that it then has.
   engine::Vec2 PlaceAt(engine::Vec3 world);
 
-  engine::Ref<engine::Image> _renderer;
-  engine::Ref<engine::Canvas> canvas;
-  engine::RoutineHandle AnimatedNum;
+  engine::Ref<engine::Image> renderer_;
+  engine::Ref<engine::Canvas> canvas_;
+  engine::RoutineHandle animatedNum_;
 };
 
 }  // namespace Glimmerbark::Particles

@@ -71,9 +71,9 @@ std::optional<Vec3> ParticleController::DestinationOf(const Target& target) cons
 }
 
 Ref<CurvedAnimation> ParticleController::TakeParticle(Ref<RectTransform> parent) {
-  while (!currencyPool.empty()) {
-    const auto idle = currencyPool.front();
-    currencyPool.pop_front();
+  while (!currencyPool_.empty()) {
+    const auto idle = currencyPool_.front();
+    currencyPool_.pop_front();
     if (idle) return idle;  // One that was made under another parent may have gone with it.
   }
   const auto made = Instantiate(prefab, parent);
@@ -84,7 +84,7 @@ Ref<CurvedAnimation> ParticleController::TakeParticle(Ref<RectTransform> parent)
 
 void ParticleController::EnqueueParticle(Ref<CurvedAnimation> particle) {
   particle->GetObject().SetActive(false);
-  currencyPool.push_back(particle);
+  currencyPool_.push_back(particle);
 }
 
 Vec3 ParticleController::transformWorldToCanvas(Ref<Transform> WorldObject) const {

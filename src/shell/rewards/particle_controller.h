@@ -82,7 +82,7 @@ class ParticleController : public engine::Component {
   engine::Ref<CurvedAnimation> TakeParticle(engine::Ref<engine::RectTransform> parent);
   void EnqueueParticle(engine::Ref<CurvedAnimation> particle);
 
-  std::deque<engine::Ref<CurvedAnimation>> currencyPool;
+  std::deque<engine::Ref<CurvedAnimation>> currencyPool_;
 };
 
 }  // namespace Glimmerbark::Particles

@@ -19,36 +19,36 @@ bool IsPlayable(UITransitionType type) {
 }  // namespace
 
 void MenuBase::Describe(Type<MenuBase>& type) {
-  type.Field("_targetAnimation", &MenuBase::_targetAnimation)
-      .Field("_targetRectTransform", &MenuBase::_targetRectTransform)
-      .Field("_myCanvas", &MenuBase::_myCanvas)
-      .Field("_myCanvasGroup", &MenuBase::_myCanvasGroup)
+  type.Field("_targetAnimation", &MenuBase::targetAnimation_)
+      .Field("_targetRectTransform", &MenuBase::targetRectTransform_)
+      .Field("_myCanvas", &MenuBase::myCanvas_)
+      .Field("_myCanvasGroup", &MenuBase::myCanvasGroup_)
       .Field("backgroundCanvasGroup", &MenuBase::backgroundCanvasGroup)
       .Field("backgroundTargetAlpha", &MenuBase::backgroundTargetAlpha)
-      .Field("_id", &MenuBase::_id)
+      .Field("_id", &MenuBase::id_)
       .Field("hiddenPositionOffset", &MenuBase::hiddenPositionOffset);
 }
 
 bool MenuBase::IsCanvasActive() { return myCanvas()->Enabled(); }
 
 Ref<Transform> MenuBase::TargetAnimation() {
-  if (!_targetAnimation) _targetAnimation = GetTransform();
-  return _targetAnimation;
+  if (!targetAnimation_) targetAnimation_ = GetTransform();
+  return targetAnimation_;
 }
 
 Ref<RectTransform> MenuBase::TargetRectTransform() {
-  if (!_targetRectTransform) _targetRectTransform = GetRectTransform();
-  return _targetRectTransform;
+  if (!targetRectTransform_) targetRectTransform_ = GetRectTransform();
+  return targetRectTransform_;
 }
 
 Ref<Canvas> MenuBase::myCanvas() {
-  if (!_myCanvas) _myCanvas = GetComponent<Canvas>();
-  return _myCanvas;
+  if (!myCanvas_) myCanvas_ = GetComponent<Canvas>();
+  return myCanvas_;
 }
 
 Ref<CanvasGroup> MenuBase::myCanvasGroup() {
-  if (!_myCanvasGroup) _myCanvasGroup = GetComponent<CanvasGroup>();
-  return _myCanvasGroup;
+  if (!myCanvasGroup_) myCanvasGroup_ = GetComponent<CanvasGroup>();
+  return myCanvasGroup_;
 }
 
 void MenuBase::HandleCompleteShowAnimation() { OnFinishShowAnimation.Invoke(); }
@@ -62,7 +62,7 @@ void MenuBase::ShowAnimation(float animationTime, UITransitionType animationType
                              Callback<> OnComplete) {
   OnStartShowAnimation.Invoke();
   // A window that slid away is still at its hidden position, from where only another slide would fetch it.
-  if (myEntryAnimation == FromHiddenPosition) TargetAnimation()->SetLocalPosition(menuShowingPosition);
+  if (myEntryAnimation == FromHiddenPosition) TargetAnimation()->SetLocalPosition(menuShowingPosition_);
   myEntryAnimation = animationType;
   if (!IsPlayable(animationType)) return LogError("ANIMATE WITH ANIMATION **Default**, NOTHING TO DO HERE");
 
@@ -74,7 +74,7 @@ void MenuBase::ShowAnimation(float animationTime, UITransitionType animationType
   if (animationType != ScaleChange) TargetAnimation()->SetLocalScale(Vec3(1));
   if (animationType == Instant) return finish();
   if (animationType == FromHiddenPosition) TargetAnimation()->SetLocalPosition(windowHiddenPosition());
-  Animate(animationType, menuShowingPosition, 1, animationTime)
+  Animate(animationType, menuShowingPosition_, 1, animationTime)
       .SetEase(Ease::OutBack)
       .SetDelay(showDelay)
       .OnComplete({this, finish});
@@ -93,7 +93,7 @@ void MenuBase::HideAnimation(float animationTime, UITransitionType animationType
     TargetAnimation()->SetLocalScale(Vec3(0));
     return finish();
   }
-  if (animationType == FromHiddenPosition) TargetAnimation()->SetLocalPosition(menuShowingPosition);
+  if (animationType == FromHiddenPosition) TargetAnimation()->SetLocalPosition(menuShowingPosition_);
   Animate(animationType, windowHiddenPosition(), 0, animationTime)
       .SetEase(Ease::InBack)
       .OnComplete({this, finish});

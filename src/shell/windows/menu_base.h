@@ -36,10 +36,10 @@ class MenuBase : public engine::Component {
   float backgroundTargetAlpha = 0.9F;
   engine::Vec3 hiddenPositionOffset{0, -800, 0};
 
-  const std::string& ID() const { return _id; }
-  bool Initialized() const { return _initialized; }
+  const std::string& ID() const { return id_; }
+  bool Initialized() const { return initialized_; }
   bool IsCanvasActive();
-  engine::Vec3 windowHiddenPosition() const { return menuShowingPosition + hiddenPositionOffset; }
+  engine::Vec3 windowHiddenPosition() const { return menuShowingPosition_ + hiddenPositionOffset; }
 
   // Unless they are authored, these are found on the window's own object.
   /// What is scaled or moved.
@@ -63,8 +63,8 @@ class MenuBase : public engine::Component {
                      engine::Callback<> OnComplete = {});
   void HideAnimation(float animationTime, UITransitionType animationType, engine::Callback<> OnComplete = {});
 
-  engine::Vec3 menuShowingPosition{0};
-  bool _initialized = false;
+  engine::Vec3 menuShowingPosition_{0};
+  bool initialized_ = false;
 
  private:
   void FadeBackground(float alpha, float seconds, UITransitionType type);
@@ -72,11 +72,11 @@ class MenuBase : public engine::Component {
   engine::Tween Animate(UITransitionType type, engine::Vec3 position, float scale, float seconds);
   engine::Tween Adopt(const engine::Tween& tween);
 
-  engine::Ref<engine::Transform> _targetAnimation;
-  engine::Ref<engine::RectTransform> _targetRectTransform;
-  engine::Ref<engine::Canvas> _myCanvas;
-  engine::Ref<engine::CanvasGroup> _myCanvasGroup;
-  std::string _id = "WindowName";
+  engine::Ref<engine::Transform> targetAnimation_;
+  engine::Ref<engine::RectTransform> targetRectTransform_;
+  engine::Ref<engine::Canvas> myCanvas_;
+  engine::Ref<engine::CanvasGroup> myCanvasGroup_;
+  std::string id_ = "WindowName";
 };
 
 }  // namespace VantorFramework

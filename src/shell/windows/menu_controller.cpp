@@ -39,7 +39,7 @@ void MenuController::OnCreate() {
 }
 
 bool MenuController::RegisterWindow(MenuWindow& window) {
-  if (!menuWindowsDictionary.try_emplace(window.ID(), window).second) {
+  if (!menuWindowsDictionary_.try_emplace(window.ID(), window).second) {
     LogError("Windows dictionary already contains id: {}", window.ID());
     return false;
   }
@@ -92,8 +92,8 @@ void MenuController::GoBack() { MenuSystem()->GoBack(); }
 void MenuController::AskToQuit() { ShowWindow(WindowIDs::QUIT_GAME_WINDOW_ID, false); }
 
 Ref<MenuWindow> MenuController::GetWindowByID(std::string_view windowID) const {
-  const auto found = menuWindowsDictionary.find(windowID);
-  if (found != menuWindowsDictionary.end()) return found->second;
+  const auto found = menuWindowsDictionary_.find(windowID);
+  if (found != menuWindowsDictionary_.end()) return found->second;
   LogError("Windows dictionary does not contains id: {}", windowID);
   return nullptr;
 }
@@ -107,8 +107,8 @@ bool MenuController::IsShowingAnyWindow() {
 }
 
 Ref<MenuSystemController> MenuController::MenuSystem() {
-  if (!_menuSystem) _menuSystem = GetComponent<MenuSystemController>();
-  return _menuSystem;
+  if (!menuSystem_) menuSystem_ = GetComponent<MenuSystemController>();
+  return menuSystem_;
 }
 
 }  // namespace VantorFramework

@@ -61,8 +61,8 @@ class MenuController : public engine::Component {
   void Relay(MenuBaseEvent& from, MenuControllerEvent& to);
 
   static inline engine::Ref<MenuController> instance_;
-  std::map<std::string, Window, std::less<>> menuWindowsDictionary;
-  engine::Ref<MenuSystemController> _menuSystem;
+  std::map<std::string, Window, std::less<>> menuWindowsDictionary_;
+  engine::Ref<MenuSystemController> menuSystem_;
 };
 
 }  // namespace VantorFramework

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prelude.h"
+#include "shell/pools/pool_manager.h"
 
 namespace VantorFramework {
 
@@ -27,6 +28,8 @@ void MenuSystemController::Describe(Type<MenuSystemController>& type) {
       .Operation("CloseAll", &MenuSystemController::CloseAll);
 }
 
+void MenuSystemController::OnCreate() { PoolManager::Instance()->Initialize(); }
+
 Ref<MenuWindow> MenuSystemController::ShowWindow(Ref<MenuWindow> window, UITransitionType transitionType,
                                                  bool hideOtherWindows) {
   if (!window) return Refuse("Cant show a null window");
@@ -34,18 +37,18 @@ Ref<MenuWindow> MenuSystemController::ShowWindow(Ref<MenuWindow> window, UITrans
   if (hideOtherWindows) CloseAll();
   if (transitionType == UITransitionType::Default) transitionType = showTransitionType;
 
-  windowsHistory.push_back(window);
+  windowsHistory_.push_back(window);
   window->Show(showAnimationTime, transitionType, showWindowDelay + (hideOtherWindows ? hideAnimationTime : 0));
-  lastInputTime = Time::UnscaledNow();
+  lastInputTime_ = Time::UnscaledNow();
   return window;
 }
 
 void MenuSystemController::HideWindow(Ref<MenuWindow> window) {
   if (!window) return LogError("Cant hide a null window");
-  if (std::erase(windowsHistory, window) == 0) return LogError("Cant hide a window that is not showing");
+  if (std::erase(windowsHistory_, window) == 0) return LogError("Cant hide a window that is not showing");
   window->Hide(hideAnimationTime, window->myEntryAnimation,
                {this, [this, window] { OnWindowClosed(window); }});
-  lastInputTime = Time::UnscaledNow();
+  lastInputTime_ = Time::UnscaledNow();
 }
 
 void MenuSystemController::GoBack() {
@@ -57,41 +60,41 @@ void MenuSystemController::CloseAll() {
 }
 
 Ref<MenuWindow> MenuSystemController::AddWindowToQueue(Ref<MenuWindow> window, UITransitionType transitionType) {
-  return Enqueue(windowsQueue.end(), {window, transitionType});
+  return Enqueue(windowsQueue_.end(), {window, transitionType});
 }
 
 Ref<MenuWindow> MenuSystemController::AddWindowAtQueueStart(Ref<MenuWindow> window,
                                                             UITransitionType transitionType) {
-  return Enqueue(windowsQueue.begin(), {window, transitionType});
+  return Enqueue(windowsQueue_.begin(), {window, transitionType});
 }
 
 Ref<MenuWindow> MenuSystemController::Enqueue(Queue::iterator place, WindowQueuedStruct entry) {
   if (!entry.window) return Refuse("Cant add a null window to queue");
   if (IsQueuedWindow(entry.window)) return Refuse("Cant add a window that is already queued");
-  windowsQueue.insert(place, entry);
+  windowsQueue_.insert(place, entry);
   CheckWindowQueue();
   return entry.window;
 }
 
 void MenuSystemController::CheckWindowQueue() {
-  if (CurrentWindow() || windowsQueue.empty()) return;
-  const WindowQueuedStruct next = windowsQueue.front();
-  windowsQueue.pop_front();
+  if (CurrentWindow() || windowsQueue_.empty()) return;
+  const WindowQueuedStruct next = windowsQueue_.front();
+  windowsQueue_.pop_front();
   ShowWindow(next.window, next.showTransitionType, false);
 }
 
 bool MenuSystemController::IsShowingWindow(Ref<MenuWindow> window) const {
-  return window && std::ranges::count(windowsHistory, window) > 0;
+  return window && std::ranges::count(windowsHistory_, window) > 0;
 }
 
 bool MenuSystemController::IsQueuedWindow(Ref<MenuWindow> window) const {
-  return window && std::ranges::count(windowsQueue, window, &WindowQueuedStruct::window) > 0;
+  return window && std::ranges::count(windowsQueue_, window, &WindowQueuedStruct::window) > 0;
 }
 
 Ref<MenuWindow> MenuSystemController::CurrentWindow() const {
-  return windowsHistory.empty() ? nullptr : windowsHistory.back();
+  return windowsHistory_.empty() ? nullptr : windowsHistory_.back();
 }
 
-bool MenuSystemController::CanHandleInput() const { return Time::UnscaledNow() > lastInputTime + inputDelay; }
+bool MenuSystemController::CanHandleInput() const { return Time::UnscaledNow() > lastInputTime_ + inputDelay; }
 
 }  // namespace VantorFramework

@@ -39,7 +39,7 @@ class MenuSystemController : public engine::Component {
   bool IsShowingWindow(engine::Ref<MenuWindow> window) const;
   bool IsQueuedWindow(engine::Ref<MenuWindow> window) const;
   /// In the order they were shown.
-  const std::vector<engine::Ref<MenuWindow>>& ShownWindows() const { return windowsHistory; }
+  const std::vector<engine::Ref<MenuWindow>>& ShownWindows() const { return windowsHistory_; }
   engine::Ref<MenuWindow> CurrentWindow() const;
   /// False for `inputDelay` seconds after each change of windows.
   bool CanHandleInput() const;
@@ -47,11 +47,12 @@ class MenuSystemController : public engine::Component {
  private:
   using Queue = std::deque<WindowQueuedStruct>;
 
+  void OnCreate() override;
   engine::Ref<MenuWindow> Enqueue(Queue::iterator place, WindowQueuedStruct entry);
 
-  double lastInputTime = 0;
-  std::vector<engine::Ref<MenuWindow>> windowsHistory;
-  Queue windowsQueue;
+  double lastInputTime_ = 0;
+  std::vector<engine::Ref<MenuWindow>> windowsHistory_;
+  Queue windowsQueue_;
 };
 
 }  // namespace VantorFramework

@@ -37,13 +37,13 @@ void MenuWindow::Hide(float animationTime, UITransitionType animationType, Callb
 }
 
 void MenuWindow::Initialize() {
-  if (_initialized) return;
+  if (initialized_) return;
   myCanvas()->SetEnabled(false);
   myCanvasGroup()->interactable = false;
   TargetAnimation()->SetLocalScale(Vec3(0));
-  menuShowingPosition = TargetAnimation()->LocalPosition();
+  menuShowingPosition_ = TargetAnimation()->LocalPosition();
   if (backgroundCanvasGroup) backgroundCanvasGroup->alpha = 0;
-  _initialized = true;
+  initialized_ = true;
 }
 
 void MenuWindow::OnBackKey() {

@@ -27,8 +27,8 @@ void WindowEventHandler::Answer(MenuBaseEvent& event, CallList<>& calls) {
 }
 
 Ref<MenuWindow> WindowImpBase::menuWindow() {
-  if (!_menuWindow) _menuWindow = GetComponent<MenuWindow>();
-  return _menuWindow;
+  if (!menuWindow_) menuWindow_ = GetComponent<MenuWindow>();
+  return menuWindow_;
 }
 
 void WindowImpBase::OnCreate() {

@@ -33,7 +33,7 @@ class WindowImpBase : public engine::Component {
   virtual void OnFinishHideAnimation() = 0;
 
  private:
-  engine::Ref<MenuWindow> _menuWindow;
+  engine::Ref<MenuWindow> menuWindow_;
 };
 
 }  // namespace VantorFramework

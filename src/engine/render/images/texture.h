@@ -8,8 +8,10 @@ namespace engine {
 /// A picture as an asset. Every picture file loads as a `Sprite`, which is one of these.
 class Texture : public Asset {
  public:
-  // Both stay until they are given to `Destroy`.
+  // Each stays until it is given to `Destroy`.
   static Ref<Texture> Create(Bitmap pixels);
+  /// A single white pixel.
+  static Ref<Texture> CreateWhite();
   /// From the bytes of a PNG or JPEG file; none when they are not that.
   static Ref<Texture> Decode(std::string_view bytes);
 
