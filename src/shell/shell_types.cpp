@@ -29,6 +29,7 @@
 #include "shell/props/hide_show_go.h"
 #include "shell/props/override_sprite_geometry.h"
 #include "shell/props/rotators.h"
+#include "shell/rewards/auto_destroy_particle.h"
 #include "shell/rewards/curved_animation.h"
 #include "shell/rewards/particle_controller.h"
 #include "shell/windows/menu_system_controller.h"
@@ -131,6 +132,7 @@ void RegisterShellTypes() {
   Register<CurrencyUIController>();
   Register<Glimmerbark::Particles::ParticleController>();
   Register<Glimmerbark::Particles::CurvedAnimation>();
+  Register<AutoDestroyParticle>();
   Register<Misc::CanvasScalerController>();
   Register<ChangeTransformDependingScreenOrientation>();
   Register<ScaleRectTransformDependingScreenOrientation>();

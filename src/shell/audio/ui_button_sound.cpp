@@ -1,9 +1,15 @@
 #include "shell/audio/ui_button_sound.h"
 
+#include "engine/ui/controls/button.h"
 #include "shell/audio/puddlewhisk_audio_controller.h"
 
 void UIButtonSound::Describe(engine::Type<UIButtonSound>& type) {
-  type.Operation("PlaySound", &UIButtonSound::PlaySound);
+  type.Field("playsOnClick", &UIButtonSound::playsOnClick).Operation("PlaySound", &UIButtonSound::PlaySound);
+}
+
+void UIButtonSound::OnCreate() {
+  const auto button = GetComponent<engine::Button>();
+  if (playsOnClick && button) button->onClick.Add(this, &UIButtonSound::PlaySound);
 }
 
 void UIButtonSound::PlaySound() {

@@ -4,6 +4,7 @@
 #include "engine/host/network.h"
 #include "engine/net/web_request.h"
 #include "engine/prelude.h"
+#include "engine/scene/sole_instance.h"
 
 using namespace engine;
 
@@ -27,9 +28,7 @@ void InternetManager::Describe(Type<InternetManager>& type) {
 }
 
 void InternetManager::OnCreate() {
-  if (instance_) return Destroy(GetObject());
-  instance_ = this;
-  KeepAcrossScenes(GetObject());
+  if (!ClaimInstance(instance_, *this)) return;
   testUrl = Application::GetSettings().Text("servers.connectivity", testUrl);
   Host::Current().Net().AnswerInProcess(std::string(kDefaultTestUrl),
                                         [](const HttpRequest&) { return HttpReply::Answered(204); });
