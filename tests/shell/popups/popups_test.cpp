@@ -172,7 +172,7 @@ TEST_F(Popups, WithoutWindowsTheBackKeyAsksThroughAPopup) {
     EXPECT_EQ(game.Look().popups, expected);
   }
   game.TapButton("Quit");
-  EXPECT_TRUE(game.GetHost().QuitRequested());
+  EXPECT_TRUE(game.GetHost().IsClosing());
 }
 
 TEST_F(Popups, ADoubleTapOnCloseCountsOnce) {

@@ -183,7 +183,7 @@ TEST_F(Windows, TheBackKeyWaitsForDialoguesAndThenOffersToQuit) {
   PressBack();
   EXPECT_EQ(Shown(), Texts{"QuitGame"});
   game.TapButton("Quit");
-  EXPECT_TRUE(game.GetHost().QuitRequested());
+  EXPECT_TRUE(game.GetHost().IsClosing());
 }
 
 TEST_F(Windows, CountersFollowTheirCurrencies) {
