@@ -16,9 +16,12 @@
 #include "online/privacy/set_privacy_preferences.h"
 #include "online/privacy/show_ccpa_or_ump.h"
 #include "shell/platform/links/contact_help.h"
+#include "shell/popups/popup_navigation_controller.h"
 
 void RegisterOnlineTypes() {
   ContactHelp::isMinor = &CCPA::isMinor;
+  Glimmerbark::RivirevarerManager::PopupNavigationController::sendAnalyticsEvent =
+      [](const std::string& name) { GkAnalyticsAdapter::SendEvent(name); };
   engine::Register<GkAnalyticsAdapter>();
   engine::Register<ToolAnalitycsManager>();
   engine::Register<MotorAnalyticsManager>();

@@ -86,9 +86,9 @@ TEST_F(ShellComponents, AFlightThatStallsIsCutShortOrIsDroppedEndsCleanly) {
 TEST_F(ShellComponents, WorldPointsMapOntoTheCanvas) {
   const auto above = game.Spawn(R"({"name": "Above", "position": [0, 2.5]})");
   const auto canvas = rewards->GetComponent<Canvas>();
-  for (const Vec3 point :
-       {rewards->transformWorldToCanvas(above->GetTransform()),
-        UIPositionUtility::ReferencePointToWorldPointInCanvasRectangle({0, 2.5, 0}, Camera::Main(), *canvas)}) {
+  for (const Vec3& point : {rewards->transformWorldToCanvas(above->GetTransform()),
+                            UIPositionUtility::ReferencePointToWorldPointInCanvasRectangle(
+                                {0, 2.5, 0}, Camera::Main(), *canvas)}) {
     EXPECT_LT(glm::distance(point, Vec3(270, 720, 0)), 0.01F);
   }
 }
@@ -184,7 +184,8 @@ TEST_P(Orientation, ChoosesTheLayout) {
       {"name": "Cell", "LayoutElement": {}, "AutoHeight": {"layoutElementComponent": "#"}, "children": [
         {"name": "Grid", "GridLayoutGroup": {"spacing": [10, 20], "padding": {"left": 5}}, "Calcule": {"Grid": "#"}}]}]}]})");
   game.RunFrames();
-  EXPECT_EQ(FindObject("Set")->GetComponent<RectTransform>()->Size(), wide ? Vec2(30, 10) : Vec2(10, 30));
+  EXPECT_EQ(FindObject("Set")->GetComponent<RectTransform>()->SizeDelta(),
+            wide ? Vec2(30, 10) : Vec2(10, 30));
   EXPECT_EQ(FindObject("Moved")->GetTransform().LocalScale(), Vec3(wide ? 2 : 1));
   EXPECT_EQ(FindObject("Moved")->GetTransform().LocalPosition().x, wide ? 0 : 5);
   EXPECT_EQ(FindComponent<LayoutElement>()->preferredHeight, 600);
@@ -246,7 +247,8 @@ TEST_F(ShellComponents, TheFontReportListsEachMissingCharacterOnce) {
 
 TEST_F(ShellComponents, LinesAndAuthoredShapesAreDrawnWhereTheyBelong) {
   FindObject("Holder")->SetActive(false);
-  const auto mask = game.Spawn<SpriteMask>(R"({"name": "Wedge", "SpriteRenderer": {"color": "#0000ff"}, "SpriteMask": {},
+  const auto mask =
+      game.Spawn<SpriteMask>(R"({"name": "Wedge", "SpriteRenderer": {"color": "#0000ff"}, "SpriteMask": {},
     "OverrideSpriteGeometry": {"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 2]}})");
   Gui::pass.Add(rewards, [] { Drawing::DrawLine(Vec2(100, 200), Vec2(200, 100), Color{1, 0, 0}, 8); });
   game.RunFrames();

@@ -14,8 +14,8 @@ class BackKeyBlocker : public engine::Component, public IBackKeyBlocker {
   bool BlocksBackKey() const override { return Enabled(); }
 };
 
-/// The scene's one reader of the back key, so that a press acts once. Unless the key is blocked, it closes the
-/// top popup, else goes to the top window, else asks whether to quit.
+/// The scene's one reader of the back key, so that a press acts once. Unless the key is blocked, it closes
+/// the top popup, else goes to the top window, else asks whether to quit.
 class BackKey : public engine::Component {
  private:
   void OnFrame() override;

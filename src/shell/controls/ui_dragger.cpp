@@ -32,7 +32,8 @@ void UIDragger::OnCreate() { endDragObjectPosition_ = endTargetVector_ = DragTar
 
 void UIDragger::OnFrame() {
   const auto progress = float((Time::Now() - startTime_) / kSnapSeconds);
-  if (!isDraging_ && progress > 0) DragTarget->SetLocalPosition(Lerp(endDragObjectPosition_, endTargetVector_, progress));
+  if (!isDraging_ && progress > 0)
+    DragTarget->SetLocalPosition(Lerp(endDragObjectPosition_, endTargetVector_, progress));
 }
 
 void UIDragger::OnBeginDrag(PointerEvent& event) {

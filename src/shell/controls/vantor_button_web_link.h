@@ -10,7 +10,8 @@
 class VantorButtonWebLink : public engine::Component {
  public:
   static void Describe(engine::Type<VantorButtonWebLink>& type) {
-    type.Field("url", &VantorButtonWebLink::url).Operation("OnButtonClick", &VantorButtonWebLink::OnButtonClick);
+    type.Field("url", &VantorButtonWebLink::url)
+        .Operation("OnButtonClick", &VantorButtonWebLink::OnButtonClick);
   }
 
   std::string url = "https://example.com";

@@ -18,8 +18,8 @@ class CheckGlymxFont : public engine::Component {
   static std::u32string FindMissingChars(std::string_view chars, const engine::Font& font);
 
   engine::Ref<engine::Font> fontCN, fontJP, fontKO, fontORG, fontRU, fontTH, fontVT;
-  std::u32string missingCharsCN, missingCharsJP, missingCharsKO, missingCharsORG, missingCharsRU, missingCharsTH,
-      missingCharsVT;
+  std::u32string missingCharsCN, missingCharsJP, missingCharsKO, missingCharsORG, missingCharsRU,
+      missingCharsTH, missingCharsVT;
 
  private:
   void OnStart() override;

@@ -9,7 +9,8 @@ namespace Misc {
 using namespace engine;
 
 void CanvasScalerLimit::Describe(Type<CanvasScalerLimit>& type) {
-  type.Field("aspectLimit", &CanvasScalerLimit::aspectLimit).Field("matchValue", &CanvasScalerLimit::matchValue);
+  type.Field("aspectLimit", &CanvasScalerLimit::aspectLimit)
+      .Field("matchValue", &CanvasScalerLimit::matchValue);
 }
 
 void CanvasScalerConfig::Describe(Type<CanvasScalerConfig>& type) {
@@ -29,7 +30,8 @@ void CanvasScalerController::OnFrame() {
 }
 
 void CanvasScalerController::ScaleCanvas() {
-  const auto& [low, high] = deviceOrientation == DeviceOrientation::Portrait ? portraitConfig : landscapeConfig;
+  const auto& [low, high] =
+      deviceOrientation == DeviceOrientation::Portrait ? portraitConfig : landscapeConfig;
   const float match =
       Lerp(low.matchValue, high.matchValue, InverseLerp(low.aspectLimit, high.aspectLimit, currentAspect));
   if (match != lastMatchValue_ && canvasScaler) canvasScaler->matchWidthOrHeight = match;

@@ -20,7 +20,8 @@ void ScaleRectTransformDependingScreenOrientation::OnCreate() {
   GetTransform().SetLocalScale(Vec3(IsLandscape() ? scaleLandscape : scalePortrait));
 }
 
-void ChangeTransformDependingScreenOrientation::Describe(Type<ChangeTransformDependingScreenOrientation>& type) {
+void ChangeTransformDependingScreenOrientation::Describe(
+    Type<ChangeTransformDependingScreenOrientation>& type) {
   using Self = ChangeTransformDependingScreenOrientation;
   type.Base<ScaleRectTransformDependingScreenOrientation>()
       .Field("positionLandscape", &Self::positionLandscape)
@@ -32,7 +33,8 @@ void ChangeTransformDependingScreenOrientation::OnCreate() {
   GetTransform().SetLocalPosition(IsLandscape() ? positionLandscape : positionPortrait);
 }
 
-void SetRectTransformDepedingScreenOrientation::Describe(Type<SetRectTransformDepedingScreenOrientation>& type) {
+void SetRectTransformDepedingScreenOrientation::Describe(
+    Type<SetRectTransformDepedingScreenOrientation>& type) {
   using Self = SetRectTransformDepedingScreenOrientation;
   type.Field("setLandscape", &Self::setLandscape).Field("setPortraitscape", &Self::setPortraitscape);
 }

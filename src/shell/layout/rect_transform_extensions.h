@@ -38,6 +38,7 @@ enum class PivotPresets {
 
 struct RectTransformExtensions {
   /// The offsets become the anchored position. `BottomStretch` is the same as `HorStretchBottom`.
-  static void SetAnchor(engine::RectTransform& source, AnchorPresets allign, int offsetX = 0, int offsetY = 0);
+  static void SetAnchor(engine::RectTransform& source, AnchorPresets allign, int offsetX = 0,
+                        int offsetY = 0);
   static void SetPivot(engine::RectTransform& source, PivotPresets preset);
 };

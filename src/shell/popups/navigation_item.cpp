@@ -14,7 +14,9 @@ namespace Glimmerbark::RivirevarerManager {
 using namespace engine;
 using TimeManager::NTimeManager;
 
-void NavigationItem::Describe(Type<NavigationItem>& type) { type.Field("memoryType", &NavigationItem::memoryType); }
+void NavigationItem::Describe(Type<NavigationItem>& type) {
+  type.Field("memoryType", &NavigationItem::memoryType);
+}
 
 void NavigationItem::OnCreate() {
   animator_ = GetComponent<Animator>();

@@ -26,8 +26,8 @@ class PopupNavigationController : public GlimToolManager {
   static inline int iOSpromptText = 0;
   static inline AllPopupsClosedDelegate OnAllPopupsClosed;
   static inline engine::Event<> OnAnyPopupOpened;
-  /// Gives the name of an analytics event that is to be sent.
-  static inline engine::Event<const std::string&> OnAnalyticsEvent;
+  /// Set by the analytics, which the shell cannot include.
+  static inline engine::Callback<const std::string&> sendAnalyticsEvent;
 
   std::string PopupPath = "Popups/";
 

@@ -40,13 +40,13 @@ void PopupNavigationController::GetIOS14Popup() {
 void PopupNavigationController::AcceptIOS14Prompt() {
   PopNavigationItem();
   Preferences::SetInt("HasiOS14PopupSent", 1);
-  OnAnalyticsEvent.Invoke(fmt::format("iOS14_PopUp_{}_AUTHORIZED", iOSpromptText));
+  sendAnalyticsEvent(fmt::format("iOS14_PopUp_{}_AUTHORIZED", iOSpromptText));
 }
 
 void PopupNavigationController::DenyIOS14Prompt() {
   PopNavigationItem();
   // The reports know this event by its en dash.
-  OnAnalyticsEvent.Invoke(fmt::format("iOS14_PopUp–{}_Denied", iOSpromptText));
+  sendAnalyticsEvent(fmt::format("iOS14_PopUp–{}_Denied", iOSpromptText));
   Preferences::SetString("AppTrackingAskAgain", DateTime::Now().ToString());
 }
 

@@ -33,7 +33,8 @@ void AnimationEventHandler::Describe(Type<AnimationEventHandler>& type) {
 
 void AnimationEventHandler::OnAnimationEventByName(const std::string& eventName) {
   const auto found = DictionaryEventNames().find(eventName);
-  if (found == dictionaryEventNames_.end()) throw std::out_of_range("There is no animation event " + eventName);
+  if (found == dictionaryEventNames_.end())
+    throw std::out_of_range("There is no animation event " + eventName);
   found->second.Invoke();
 }
 

@@ -24,4 +24,6 @@ void OverrideSpriteGeometry::OnStart() {
 
 void OverrideSpriteGeometry::OnDestroy() { Destroy(ownSprite_); }
 
-void OverrideSpriteGeometry::ChangeSprite() { spriteRenderer_->sprite->OverrideGeometry(vertices, triangles); }
+void OverrideSpriteGeometry::ChangeSprite() {
+  spriteRenderer_->sprite->OverrideGeometry(vertices, triangles);
+}

@@ -2,7 +2,8 @@
 
 #include "engine/render/particles/particle_system.h"
 
-/// Makes the particle system beside it a one-shot effect, which plays when it appears and then destroys itself.
+/// Makes the particle system beside it a one-shot effect, which plays when it appears and then destroys
+/// itself.
 class AutoDestroyParticle : public engine::Component {
  private:
   void OnCreate() override {

@@ -22,26 +22,30 @@ void ParticleController::SpawnParticle(Vec3 origin, Ref<Sprite> iSprite, Target 
   Launch({origin, iSprite, target, particleParent}, endCallBack);
 }
 
-void ParticleController::SpawnParticleOnLayer(Vec3 origin, Ref<Sprite> iSprite, Target target, Action endCallBack,
-                                              bool customLayer, std::string customLayerName) {
+void ParticleController::SpawnParticleOnLayer(Vec3 origin, Ref<Sprite> iSprite, Target target,
+                                              Action endCallBack, bool customLayer,
+                                              std::string customLayerName) {
   Launch({origin, iSprite, target, nullptr, customLayer, std::move(customLayerName)}, endCallBack);
 }
 
-void ParticleController::SpawnBunch(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target, float delay,
-                                    Action endCallback, Action intervalCallback, Action spawnCallback) {
-  TrySpawnBunchOnLayer(steps, ImagePosition, iSprite, target, delay, endCallback, intervalCallback, spawnCallback);
+void ParticleController::SpawnBunch(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target,
+                                    float delay, Action endCallback, Action intervalCallback,
+                                    Action spawnCallback) {
+  TrySpawnBunchOnLayer(steps, ImagePosition, iSprite, target, delay, endCallback, intervalCallback,
+                       spawnCallback);
 }
 
-void ParticleController::SpawnBunchOnRect(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Ref<Transform> target,
-                                          Ref<RectTransform> parentRect, float delay, Action endCallback,
-                                          Action intervalCallback, Action spawnCallback) {
+void ParticleController::SpawnBunchOnRect(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
+                                          Ref<Transform> target, Ref<RectTransform> parentRect, float delay,
+                                          Action endCallback, Action intervalCallback, Action spawnCallback) {
   StartRoutine(LaunchBunch({ImagePosition, iSprite, target, parentRect},
                            {steps, delay, endCallback, intervalCallback, spawnCallback}));
 }
 
-void ParticleController::TrySpawnBunchOnLayer(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target,
-                                              float delay, Action endCallback, Action intervalCallback,
-                                              Action spawnCallback, bool customLayer, std::string customLayerName) {
+void ParticleController::TrySpawnBunchOnLayer(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
+                                              Target target, float delay, Action endCallback,
+                                              Action intervalCallback, Action spawnCallback, bool customLayer,
+                                              std::string customLayerName) {
   StartRoutine(LaunchBunch({ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
                            {steps, delay, endCallback, intervalCallback, spawnCallback}));
 }

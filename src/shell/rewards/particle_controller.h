@@ -38,10 +38,11 @@ class ParticleController : public engine::Component {
   void SpawnParticle(engine::Vec3 origin, engine::Ref<engine::Sprite> iSprite, Target target,
                      Action endCallBack = {}, engine::Ref<engine::RectTransform> particleParent = {});
   void SpawnParticleOnLayer(engine::Vec3 origin, engine::Ref<engine::Sprite> iSprite, Target target,
-                            Action endCallBack = {}, bool customLayer = false, std::string customLayerName = "");
+                            Action endCallBack = {}, bool customLayer = false,
+                            std::string customLayerName = "");
 
-  // One sprite every `delay` game seconds. `spawnCallback` follows each launch, `endCallback` the last sprite's
-  // arrival, and `intervalCallback` that of each other one.
+  // One sprite every `delay` game seconds. `spawnCallback` follows each launch, `endCallback` the last
+  // sprite's arrival, and `intervalCallback` that of each other one.
   void SpawnBunch(int steps, engine::Vec3 ImagePosition, engine::Ref<engine::Sprite> iSprite, Target target,
                   float delay = 0.1F, Action endCallback = {}, Action intervalCallback = {},
                   Action spawnCallback = {});

@@ -51,7 +51,8 @@ class MenuBase : public engine::Component {
   // For the menu system, which keeps the history: everyone else goes through `MenuController`.
   virtual void Show(float animationTime, UITransitionType animationType, float showDelay,
                     engine::Callback<> OnComplete = {}) = 0;
-  virtual void Hide(float animationTime, UITransitionType animationType, engine::Callback<> OnComplete = {}) = 0;
+  virtual void Hide(float animationTime, UITransitionType animationType,
+                    engine::Callback<> OnComplete = {}) = 0;
   virtual void Initialize() = 0;
 
  protected:

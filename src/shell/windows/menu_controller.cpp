@@ -103,7 +103,8 @@ bool MenuController::IsWindowShowing(std::string_view windowID) {
 }
 
 bool MenuController::IsShowingAnyWindow() {
-  return std::ranges::any_of(menuWindows, [this](Window window) { return MenuSystem()->IsShowingWindow(window); });
+  return std::ranges::any_of(menuWindows,
+                             [this](Window window) { return MenuSystem()->IsShowingWindow(window); });
 }
 
 Ref<MenuSystemController> MenuController::MenuSystem() {

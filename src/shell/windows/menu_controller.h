@@ -39,7 +39,8 @@ class MenuController : public engine::Component {
   void HideWindow(Window window);
   void HideWindow(std::string_view windowID);
   Window AddWindowToQueue(Window window, UITransitionType transitionType = UITransitionType::Default);
-  Window AddWindowToQueue(std::string_view windowID, UITransitionType transitionType = UITransitionType::Default);
+  Window AddWindowToQueue(std::string_view windowID,
+                          UITransitionType transitionType = UITransitionType::Default);
   Window AddWindowAtQueueStart(Window window, UITransitionType transitionType = UITransitionType::Default);
   Window AddWindowAtQueueStart(std::string_view windowID,
                                UITransitionType transitionType = UITransitionType::Default);

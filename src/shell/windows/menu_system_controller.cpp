@@ -38,7 +38,8 @@ Ref<MenuWindow> MenuSystemController::ShowWindow(Ref<MenuWindow> window, UITrans
   if (transitionType == UITransitionType::Default) transitionType = showTransitionType;
 
   windowsHistory_.push_back(window);
-  window->Show(showAnimationTime, transitionType, showWindowDelay + (hideOtherWindows ? hideAnimationTime : 0));
+  window->Show(showAnimationTime, transitionType,
+               showWindowDelay + (hideOtherWindows ? hideAnimationTime : 0));
   lastInputTime_ = Time::UnscaledNow();
   return window;
 }
@@ -59,7 +60,8 @@ void MenuSystemController::CloseAll() {
   while (CurrentWindow()) GoBack();
 }
 
-Ref<MenuWindow> MenuSystemController::AddWindowToQueue(Ref<MenuWindow> window, UITransitionType transitionType) {
+Ref<MenuWindow> MenuSystemController::AddWindowToQueue(Ref<MenuWindow> window,
+                                                       UITransitionType transitionType) {
   return Enqueue(windowsQueue_.end(), {window, transitionType});
 }
 
@@ -95,6 +97,8 @@ Ref<MenuWindow> MenuSystemController::CurrentWindow() const {
   return windowsHistory_.empty() ? nullptr : windowsHistory_.back();
 }
 
-bool MenuSystemController::CanHandleInput() const { return Time::UnscaledNow() > lastInputTime_ + inputDelay; }
+bool MenuSystemController::CanHandleInput() const {
+  return Time::UnscaledNow() > lastInputTime_ + inputDelay;
+}
 
 }  // namespace VantorFramework

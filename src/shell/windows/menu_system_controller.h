@@ -12,8 +12,8 @@ struct WindowQueuedStruct {
   UITransitionType showTransitionType = UITransitionType::Default;
 };
 
-/// Keeps the windows that are showing and those that wait for their turn. A window shows from the start of its
-/// show to the start of its hide. A refused request is logged, changes nothing and returns none.
+/// Keeps the windows that are showing and those that wait for their turn. A window shows from the start of
+/// its show to the start of its hide. A refused request is logged, changes nothing and returns none.
 class MenuSystemController : public engine::Component {
  public:
   static void Describe(engine::Type<MenuSystemController>& type);
@@ -32,7 +32,8 @@ class MenuSystemController : public engine::Component {
 
   // A queued window is shown once no other is, and the last one's hide is over.
   engine::Ref<MenuWindow> AddWindowToQueue(engine::Ref<MenuWindow> window, UITransitionType transitionType);
-  engine::Ref<MenuWindow> AddWindowAtQueueStart(engine::Ref<MenuWindow> window, UITransitionType transitionType);
+  engine::Ref<MenuWindow> AddWindowAtQueueStart(engine::Ref<MenuWindow> window,
+                                                UITransitionType transitionType);
   void CheckWindowQueue();
   void OnWindowClosed(engine::Ref<MenuWindow> /*window*/) { CheckWindowQueue(); }
 

@@ -16,7 +16,8 @@ struct WindowChoice {
   engine::Ref<MenuWindow> windowReference;
 
   engine::Ref<MenuWindow> ResolveWindow() {
-    if (referenceType == MenuReferenceType::Id) windowReference = MenuController::Instance()->GetWindowByID(windowID);
+    if (referenceType == MenuReferenceType::Id)
+      windowReference = MenuController::Instance()->GetWindowByID(windowID);
     return windowReference;
   }
 

@@ -45,6 +45,16 @@ class GameSounds : public testing::Test {
   test::Sandbox game;
 };
 
+TEST_F(GameSounds, TheSharedButtonsClick) {
+  SpawnControllers(game);
+  game.Spawn(R"({"template": "parts/event_system"})");
+  game.Spawn(R"({"template": "parts/canvas", "children": [{"name": "Play", "template": "parts/button"}]})");
+  game.RunFrames(2);
+  ASSERT_EQ(Peak(0.01F), 0);
+  game.TapButton("Play");
+  EXPECT_GT(Peak(0.05F), 0.02);
+}
+
 TEST_F(GameSounds, EveryKeyIsHeardAndFromThenOnInsideTheCall) {
   SpawnControllers(game);
   game.RunFrames(2);

@@ -130,7 +130,8 @@ TEST_F(Popups, CloseAllLeavesNothingInView) {
 }
 
 TEST_F(Popups, WithoutAnAnimatorTheyOpenAndCloseAtOnce) {
-  const auto bare = game.Spawn<NavigationItem>(R"({"name": "Bare", "NavigationItem": {"memoryType": "Disposable"}})");
+  const auto bare =
+      game.Spawn<NavigationItem>(R"({"name": "Bare", "NavigationItem": {"memoryType": "Disposable"}})");
   int opened = 0;
   bare->SetOpenCloseCallbacks(Counting(opened), {});
   stack->PushNavigationItem(bare);
@@ -148,7 +149,8 @@ TEST_F(Popups, WithoutAnAnimatorTheyOpenAndCloseAtOnce) {
 
 TEST_F(Popups, TheTrackingPromptRecordsEitherAnswer) {
   Texts events;
-  PopupNavigationController::OnAnalyticsEvent.Add(stack, [&](const std::string& name) { events.push_back(name); });
+  PopupNavigationController::sendAnalyticsEvent = {stack,
+                                                   [&](const std::string& name) { events.push_back(name); }};
   stack->GetCCPAPopup();
   stack->GetIOS14Popup();
   EXPECT_EQ(game.Look().popups, Texts{"IOS14PopUp"});
@@ -196,7 +198,8 @@ struct Storyteller : Object, IPopupHandler {
 TEST_F(Popups, ANotificationKeepsItsButtonBackOrTimesOut) {
   Storyteller teller;
   const auto popup = Push<NotificationPopup>();
-  popup->Configure({"A gift!", Assets::Load<Sprite>("icons/gift"), 1, teller, StoryAlertOpenMode::waitToCloseByUserInput});
+  popup->Configure(
+      {"A gift!", Assets::Load<Sprite>("icons/gift"), 1, teller, StoryAlertOpenMode::waitToCloseByUserInput});
   game.Wait(0.9);
   EXPECT_EQ(game.Look().texts, Texts{"A gift!"});
   EXPECT_TRUE(FindObject("Picture"));

@@ -141,7 +141,8 @@ class WindowDiary : public WindowImpBase {
 
 TEST_F(Windows, ListenersFollowAWindowAndAHandlerOnlyWhileEnabled) {
   const auto diary = Window("Shop")->GetObject().AddComponent<WindowDiary>();
-  const auto handler = game.Spawn<WindowEventHandler>(R"({"name": "Lamp", "WindowEventHandler": {"windowID": "Shop",
+  const auto handler =
+      game.Spawn<WindowEventHandler>(R"({"name": "Lamp", "WindowEventHandler": {"windowID": "Shop",
     "OnFinishShowAnimation": {"call": "SceneObject.SetActive", "on": "#Bulb", "with": true},
     "OnStartHideAnimation": {"call": "SceneObject.SetActive", "on": "#Bulb", "with": false}},
     "children": [{"name": "Bulb", "active": false}]})");
@@ -158,7 +159,8 @@ TEST_F(Windows, TheBackKeyActsOnceFromTheTopDown) {
   menus->ShowWindow("Shop", false);
   Glim::PopUp()->GetGDPRPopup();
   game.Wait(0.4);
-  for (const Texts& expected : {Texts{"Home", "Shop"}, Texts{"Home"}, Texts{"Home", "QuitGame"}, Texts{"Home"}}) {
+  for (const Texts& expected :
+       {Texts{"Home", "Shop"}, Texts{"Home"}, Texts{"Home", "QuitGame"}, Texts{"Home"}}) {
     PressBack();
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(game.Look().popups, Texts{});
