@@ -33,7 +33,9 @@ Request ToolAudioManager::LoadAndPlay(Entry entry, Player play, bool clearClip, 
   }
   const engine::AssetHandle load = entry->AudioClip().Stream();
   if (engine::GetSystem<engine::AssetLibrary>().IsLoaded(entry->AudioClip().key)) load->WaitForCompletion();
-  load->WhenDone({this, [=, this] {
+  // Held weakly, or a load that the quit cuts short would keep itself alive.
+  load->WhenDone({this, [=, this, weakLoad = std::weak_ptr(load)] {
+                    const engine::AssetHandle load = weakLoad.lock();
                     const SoundId id =
                         play({engine::EnumName(entry->CollectionGroup()), Retained(*load),
                               GetTransform().Position(), entry->Volume(), entry->SpatialBlend(),

@@ -52,6 +52,7 @@ TEST_F(GameSounds, TheSharedButtonsClick) {
   game.RunFrames(2);
   ASSERT_EQ(Peak(0.01F), 0);
   game.TapButton("Play");
+  game.RunFrames();
   EXPECT_GT(Peak(0.05F), 0.02);
 }
 
