@@ -1,7 +1,5 @@
 #include "services/service.h"
 
-#include <algorithm>
-
 #include "engine/scene/time.h"
 
 namespace services {
@@ -12,14 +10,22 @@ void Service::Later(engine::Callback<> work, double seconds) {
   posted_.push_back({std::move(work), Time::FrameCount(), Time::UnscaledNow() + seconds});
 }
 
+void Service::Every(double seconds, engine::Callback<> work) {
+  posted_.push_back({std::move(work), Time::FrameCount(), Time::UnscaledNow(), seconds});
+}
+
 void Service::BeginFrame() {
   const auto isDue = [](const Posted& posted) {
     return posted.frame < Time::FrameCount() && Time::Reached(Time::UnscaledNow(), posted.deadline);
   };
-  std::vector<Posted> due;
-  std::ranges::copy_if(posted_, std::back_inserter(due), isDue);
+  for (Posted& posted : posted_) {
+    if (!isDue(posted)) continue;
+    due_.push_back(posted.work);
+    if (posted.interval) posted.deadline = Time::UnscaledNow() + *posted.interval;
+  }
   std::erase_if(posted_, isDue);
-  for (const Posted& posted : due) posted.work();
+  for (const auto& work : due_) work();
+  due_.clear();
 }
 
 }  // namespace services

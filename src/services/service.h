@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -16,6 +17,9 @@ class Service : public engine::System {
   /// together runs in the order it was posted.
   void Later(engine::Callback<> work, double seconds = 0);
 
+  /// Runs `work` in the next frame, and from then on at that interval of real seconds.
+  void Every(double seconds, engine::Callback<> work);
+
   /// Gives `value` to `asker` in the next frame.
   template <class Parameter, class Value>
   void Answer(engine::Callback<Parameter> asker, Value value) {
@@ -27,11 +31,14 @@ class Service : public engine::System {
     engine::Callback<> work;
     int frame;
     double deadline;
+    std::optional<double> interval;
   };
 
   void BeginFrame() final;
 
   std::vector<Posted> posted_;
+  /// Kept between frames, so that repeated work allocates nothing.
+  std::vector<engine::Callback<>> due_;
 };
 
 namespace detail {

@@ -1,8 +1,9 @@
 #include "services/firebase/local/local_database.h"
 
 #include "engine/core/strings.h"
+#include "engine/host/file_system.h"
+#include "engine/host/host.h"
 #include "engine/types/field_json.h"
-#include "services/local/service_files.h"
 
 namespace services {
 namespace {
@@ -18,12 +19,12 @@ std::optional<std::string> JsonAt(const engine::JsonDocument& tree, const std::s
   return node->IsNull() ? std::nullopt : std::optional(engine::PrintJson(node->Raw()));
 }
 
-DatabaseSnapshot SnapshotAt(const std::string& path) {
-  const auto text = ReadServiceFile("database.json");
+DatabaseSnapshot SnapshotAt(const engine::Path& file, const std::string& path) {
+  const auto text = engine::Host::Current().Files().Read(file);
   try {
-    return {.json = text ? JsonAt(engine::JsonDocument(*text), path) : std::nullopt};
+    return {.json = text ? JsonAt(engine::JsonDocument(text.value), path) : std::nullopt};
   } catch (const engine::JsonError& error) {
-    return {.error = fmt::format("database.json: {}", error.what())};
+    return {.error = fmt::format("{}: {}", file.filename().string(), error.what())};
   }
 }
 
@@ -31,7 +32,7 @@ DatabaseSnapshot SnapshotAt(const std::string& path) {
 
 void LocalDatabase::Listen(const std::string& path, Listener listener) {
   watches_.push_back({path, std::move(listener)});
-  if (!std::exchange(polling_, true)) Later({this, &LocalDatabase::Poll});
+  if (!std::exchange(polling_, true)) Every(kPollSeconds, {this, &LocalDatabase::Poll});
 }
 
 void LocalDatabase::StopListening(const std::string& path, const Listener& listener) {
@@ -40,10 +41,9 @@ void LocalDatabase::StopListening(const std::string& path, const Listener& liste
 }
 
 void LocalDatabase::Poll() {
-  Later({this, &LocalDatabase::Poll}, kPollSeconds);
   std::vector<Watch> changed;
   for (Watch& watch : watches_) {
-    const DatabaseSnapshot snapshot = SnapshotAt(watch.path);
+    const DatabaseSnapshot snapshot = SnapshotAt(file_, watch.path);
     if (std::exchange(watch.told, snapshot) != snapshot) changed.push_back(watch);
   }
   for (const Watch& watch : changed) watch.listener(*watch.told);

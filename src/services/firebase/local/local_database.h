@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/firebase/database.h"
+#include "services/local/service_files.h"
 
 namespace services {
 
@@ -19,6 +20,7 @@ class LocalDatabase : public Database {
 
   void Poll();
 
+  const std::filesystem::path file_ = ServicePath("database.json");
   bool polling_ = false;
   std::vector<Watch> watches_;
 };

@@ -6,7 +6,6 @@
 #include "engine/host/file_system.h"
 #include "engine/types/field_json.h"
 #include "services/firebase/push_message.h"
-#include "services/local/service_files.h"
 
 namespace services {
 namespace {
@@ -46,12 +45,13 @@ void LocalMessaging::GetToken(TaskDone done) {
 void LocalMessaging::Start() {
   if (std::exchange(started_, true)) return;
   if (tokenRegistrationOnInit) Later({this, [this] { tokenReceived.Invoke(DeviceToken()); }});
-  Later({this, &LocalMessaging::Poll});
+  Every(kPollSeconds, {this, &LocalMessaging::Poll});
 }
 
 void LocalMessaging::Poll() {
-  Later({this, &LocalMessaging::Poll}, kPollSeconds);
-  const auto inbox = engine::Host::Current().Files().List(ServicePath("push"));
+  engine::FileSystem& files = engine::Host::Current().Files();
+  if (!files.Exists(inbox_)) return;
+  const auto inbox = files.List(inbox_);
   for (const engine::FileInfo& entry : inbox.value) {
     if (entry.path.extension() == ".json" && messageReceived.HasListeners()) Deliver(entry.path);
   }

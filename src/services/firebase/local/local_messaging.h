@@ -4,6 +4,7 @@
 #include <set>
 
 #include "services/firebase/messaging.h"
+#include "services/local/service_files.h"
 
 namespace services {
 
@@ -26,6 +27,7 @@ class LocalMessaging : public Messaging {
   void Poll();
   void Deliver(const std::filesystem::path& file);
 
+  const std::filesystem::path inbox_ = ServicePath("push");
   bool started_ = false;
   std::set<std::string> topics_;
 };

@@ -19,7 +19,7 @@ void LocalNotifications::State::Describe(engine::Type<State>& type) {
 
 LocalNotifications::LocalNotifications() {
   Load();
-  Later({this, &LocalNotifications::Poll});
+  Every(kPollSeconds, {this, &LocalNotifications::Poll});
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -70,7 +70,6 @@ void LocalNotifications::SaveIfChanged() {
 }
 
 void LocalNotifications::Poll() {
-  Later({this, &LocalNotifications::Poll}, kPollSeconds);
   ShowDue();
   SaveIfChanged();
 }
