@@ -2,8 +2,9 @@
 
 #include "engine/engine_types.h"
 #include "foundation/foundation_types.h"
-#include "pipkin/pipkin_types.h"
 #include "online/online_types.h"
+#include "pipkin/pipkin_types.h"
+#include "qa/qa_types.h"
 #include "services/services_types.h"
 #include "shell/shell_types.h"
 
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterShellTypes();
   RegisterPipkinTypes();
   RegisterOnlineTypes();
+  RegisterQaTypes();
 }
 
 }  // namespace app

@@ -54,13 +54,14 @@ TEST(Analytics, HeldBackEventsFollowOnOpenAppWithTheirOwnTime) {
 
   game.Spawn(R"({"template": "managers/firebase"})");
   game.RunFrames(2);
-  EXPECT_THAT(game.Do("events"),
-              ContainsRegex(R"(\[\{"name":"OnOpenApp","params":\{"timeStamp":"2026-12-20 10:01:00.*)"
-                            R"("CompleteLevel","params":\{"timeStamp":"2026-12-20 10:00:00.0000000","Level":"0",)"
-                            R"("userID":"","level_id":"5","won":"True"\}\},\{"name":"Second",[^]]*\]\}$)"));
-  EXPECT_THAT(Delivered().UserProperties(), ElementsAre(Pair("Language", "en-US"), Pair("cohort", "b"),
-                                                        Pair("sign_up_method", "Google"),
-                                                        Pair("userTimeZone", "-03:30:00")));
+  EXPECT_THAT(
+      game.Do("events"),
+      ContainsRegex(R"(\[\{"name":"OnOpenApp","params":\{"timeStamp":"2026-12-20 10:01:00.*)"
+                    R"("CompleteLevel","params":\{"timeStamp":"2026-12-20 10:00:00.0000000","Level":"0",)"
+                    R"("userID":"","level_id":"5","won":"True"\}\},\{"name":"Second",[^]]*\]\}$)"));
+  EXPECT_THAT(Delivered().UserProperties(),
+              ElementsAre(Pair("Language", "en-US"), Pair("cohort", "b"), Pair("sign_up_method", "Google"),
+                          Pair("userTimeZone", "-03:30:00")));
 }
 
 TEST(Analytics, TheGateIsAskedAtEveryCall) {
@@ -124,7 +125,8 @@ TEST(Analytics, RevenueEventsKeepTheirTypesAndAddUp) {
   EXPECT_EQ(OwnParameters(), R"({"usd_revenue":1.99,"sku":"sku.coins","transaction_id":"T1",)"
                              R"("currency_code":"EUR","cost":2.12,"order_id":"O-7"})");
 
-  Adapter::TrackPurchasedProductEvent({.id = "unlisted", .transactionId = std::string(100, 't'), .receipt = "{}"});
+  Adapter::TrackPurchasedProductEvent(
+      {.id = "unlisted", .transactionId = std::string(100, 't'), .receipt = "{}"});
   EXPECT_THAT(OwnParameters(), AllOf(StartsWith(R"({"usd_revenue":0.0,)"), Not(HasSubstr("order_id")),
                                      HasSubstr('"' + std::string(99, 't') + '"')));
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("order id")));
@@ -157,7 +159,8 @@ TEST(Analytics, AnOptOutSwitchesTheEnginesOwnOff) {
   KVX_Framework::AnalyticsHelper::CustomEvent("Silenced");
   CCPA::GDPROptOut(0);
   FirebaseAnalyticsManager::SendMotorAnalitics("Where", 1, 2, 3);
-  EXPECT_THAT(test::ServiceFileLines("engine-analytics.jsonl"), ElementsAre(HasSubstr("Before"), HasSubstr("Where")));
+  EXPECT_THAT(test::ServiceFileLines("engine-analytics.jsonl"),
+              ElementsAre(HasSubstr("Before"), HasSubstr("Where")));
 }
 
 TEST(Analytics, ConversionPositionsFollowAdsAndRevenue) {

@@ -33,7 +33,8 @@ TEST(Firebase, WithoutItsDependenciesNothingStarts) {
   Get<services::LocalFirebaseApp>().status = services::DependencyStatus::UnavailableDisabled;
   test::StartAnalytics(game);
   FirebaseManager::SendEvents("Held");
-  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("Could not resolve all Firebase dependencies: UnavailableDisabled"));
+  EXPECT_THAT(game.log.TakeErrors(),
+              ElementsAre("Could not resolve all Firebase dependencies: UnavailableDisabled"));
   EXPECT_THAT(game.Events(), IsEmpty());
   EXPECT_FALSE(FirebaseManager::MessagingInitialized());
 }
@@ -43,9 +44,9 @@ TEST(Firebase, ATokenThatArrivesIsNotAskedForAndNeverLogged) {
   test::StartAnalytics(game);
   game.RunSeconds(6);
   ASSERT_FALSE(FirebaseManager::tokenCM.empty());
-  EXPECT_THAT(game.log.TakeInfos(), AllOf(Contains(StartsWith("Received Registration Token: ****")),
-                                          Each(Not(HasSubstr("token generated"))),
-                                          Each(Not(HasSubstr(FirebaseManager::tokenCM)))));
+  EXPECT_THAT(game.log.TakeInfos(),
+              AllOf(Contains(StartsWith("Received Registration Token: ****")),
+                    Each(Not(HasSubstr("token generated"))), Each(Not(HasSubstr(FirebaseManager::tokenCM)))));
 }
 
 TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
@@ -66,7 +67,8 @@ TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
   game.RunFrames();
   EXPECT_EQ(FirebaseManager::tokenCM, token);
   EXPECT_THAT(game.log.TakeWarnings(), ElementsAre("TokenAsync encountered an error: no signal"));
-  EXPECT_THAT(FirebaseManager::Instance()->LogText(), EndsWith("UnsubscribeAsync encounted an error.\nno signal\n"));
+  EXPECT_THAT(FirebaseManager::Instance()->LogText(),
+              EndsWith("UnsubscribeAsync encounted an error.\nno signal\n"));
 }
 
 TEST(Firebase, OnlyACompleteDeviceRecordIsMirroredAndEachValueOnce) {
@@ -77,9 +79,10 @@ TEST(Firebase, OnlyACompleteDeviceRecordIsMirroredAndEachValueOnce) {
     services::WriteServiceFile("database.json", fmt::format(R"({{"Users": {{"{}": {}}}}})", device, record));
     game.RunSeconds(1.1);
   };
-  for (const char* record : {R"({"Firebase": {"cohort": "a"}})", "7", "null",
-                             R"({"IronSource": {}, "Glimmerbark": {}, "Firebase": null})",
-                             R"({"IronSource": {}, "Glimmerbark": {}, "Firebase": {"cohort": "a", "b": []}})"}) {
+  for (const char* record :
+       {R"({"Firebase": {"cohort": "a"}})", "7", "null",
+        R"({"IronSource": {}, "Glimmerbark": {}, "Firebase": null})",
+        R"({"IronSource": {}, "Glimmerbark": {}, "Firebase": {"cohort": "a", "b": []}})"}) {
     store(record);
     EXPECT_EQ(game.Pref("cohort"), std::nullopt) << record;
   }

@@ -116,8 +116,8 @@ TEST(Privacy, AConsentErrorDoesNotHoldUpTheStart) {
   for (auto* error : {&game.consent.updateError, &game.consent.formError}) {
     *error = "broken";
     EXPECT_FALSE(game.GatherConsent().IsRunning());
-    EXPECT_THAT(game.log.TakeErrors(),
-                ElementsAre("Failed to gather consent with error: broken", "ConsentController Error: broken"));
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("Failed to gather consent with error: broken",
+                                                   "ConsentController Error: broken"));
     error->reset();
   }
   EXPECT_EQ(game.consent.Status(), ConsentStatus::Required);

@@ -46,7 +46,8 @@ TEST(Services, AJournalThatCannotBeWrittenWarnsOnceAndRecovers) {
   EXPECT_THAT(game.log.TakeWarnings(), SizeIs(1));
   std::filesystem::remove(ServicePath("blocked.jsonl"));
   journal.Record("number", 3);
-  EXPECT_THAT(test::ServiceFileLines("blocked.jsonl"), ElementsAre(R"({"time":"2026-12-20T10:00:00Z","number":3})"));
+  EXPECT_THAT(test::ServiceFileLines("blocked.jsonl"),
+              ElementsAre(R"({"time":"2026-12-20T10:00:00Z","number":3})"));
 }
 
 TEST(Services, AStoppedAttributionDropsEverything) {

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/application.h"
+#include "engine/preferences/preferences.h"
+#include "foundation/locator/glim.h"
+#include "qa/cheats/cheat_method_invoker.h"
+#include "qa/cheats/cheat_system_utility.h"
+#include "qa/cheats/cheats_manager.h"
+#include "qa/snapshots/snap_shot_db.h"
+#include "support/analytics.h"
+
+namespace {
+
+using namespace testing;
+using engine::Preferences;
+namespace fs = std::filesystem;
+
+std::vector<std::string> calls;
+
+struct ProbeCheats : CheatDefinition {
+  static void Declare(CheatDeclaration<ProbeCheats>& cheats) {
+    cheats.Class({"C1A55", "Probes"})
+        .Method("Give", &Give, {"A1", "Gives", true}, {{"amount", 100}, {"what"}})
+        .Method("Rest", &Rest, {"B2", "The other types"}, {{"flag"}, {"share"}, {"exact"}, {"date"}})
+        .Method("Many", &Many, {"C3", "Takes a list"}, {{"items"}});
+  }
+
+  static void Give(int amount, const std::string& what) {
+    calls.push_back(fmt::format("{} {}", amount, what));
+  }
+  static void Rest(bool flag, float share, double exact, engine::DateTime date) {
+    calls.push_back(fmt::format("{} {} {} {}", flag, share, exact, date.Day()));
+  }
+  static void Many(const std::vector<int>& items) { calls.push_back(fmt::format("{} items", items.size())); }
+};
+
+std::vector<CheatMethodInfo> ListedProbes() {
+  CheatSystemUtility::Register<ProbeCheats>();
+  auto methods = CheatMethodInvoker::GetAllCheatMethods();
+  std::erase_if(methods, [](const CheatMethodInfo& method) { return method.ClassName() != "ProbeCheats"; });
+  return methods;
+}
+
+void Invoke(std::string_view method, std::string_view parameters) {
+  CheatMethodInvoker::Invoke(engine::FromJson<CheatMethodInvokeInfo>(fmt::format(
+      R"({{"classGUID": "c1a55", "methodGUID": "{}", "parameters": [{}]}})", method, parameters)));
+}
+
+void StartHub(test::Sandbox& game) {
+  CheatSystemUtility::Register<ProbeCheats>();
+  game.Spawn(R"({"template": "managers/glim"})");
+  game.RunFrames(3);
+}
+
+std::string AddCoins(std::string_view amount) {
+  return fmt::format(
+      R"({{"Variables": [{{"idVariable": "ebeb862a-0218-43e8-8ea9-870420c53936", "value": "{}", "operation": 2}}],
+           "Methods": [{{"classGUID": "other game's", "methodGUID": "A1"}},
+                       {{"classGUID": "C1A55", "methodGUID": "A1", "parameters": [
+                         {{"type": "System.Int32", "value": "7"}}, {{"type": "System.String", "value": "fish"}}]}}]}})",
+      amount);
+}
+
+TEST(CheatMethods, ThoseThatCanBeTypedAreListedAndRunFromTheirRecords) {
+  test::Sandbox game;
+  CheatSystemUtility::Register<ProbeCheats>();
+  const auto methods = ListedProbes();
+  ASSERT_THAT(methods, SizeIs(2));
+  EXPECT_EQ(engine::ToJson(methods[0]),
+            R"({"classGUID":"C1A55","className":"ProbeCheats","classDescription":"Probes","methodGUID":"A1",)"
+            R"("methodName":"Give","methodDescription":"Gives","isInternal":true,"parameters":[)"
+            R"({"internalType":"System.Int32","type":"Int32","name":"amount","hasDefaultValue":true,)"
+            R"("defaultValue":"100"},{"internalType":"System.String","type":"String","name":"what",)"
+            R"("hasDefaultValue":false,"defaultValue":""}]})");
+
+  const auto request =
+      CheatMethodInvoker::GetInvokeInfo(methods[1], {true, 0.5F, 3, engine::DateTime(2027, 1, 9)});
+  CheatMethodInvoker::Invoke(engine::FromJson<CheatMethodInvokeInfo>(engine::ToJson(request)));
+  EXPECT_THAT(calls, ElementsAre("true 0.5 3 9"));
+  EXPECT_EQ(CheatMethodInfo("c1a55", "b2", false).MethodName(), "Rest");
+  EXPECT_THAT([] { CheatMethodInfo("C1A55", "Z", false); },
+              ThrowsMessage<engine::EmptyRefError>(
+                  "There's no Cheat Method in the class ProbeCheats with the GUID Z"));
+}
+
+TEST(CheatMethods, AnUnreadableArgumentIsTheDefaultButAMisfitIsAnError) {
+  test::Sandbox game;
+  CheatSystemUtility::Register<ProbeCheats>();
+  Invoke("a1", R"({"type": "System.Int32", "value": "12a"}, {"type": "System.String", "value": " fish"})");
+  Invoke("C3", R"({"type": "List", "value": "1,2"})");
+  Invoke("unknown", "");
+  EXPECT_THAT(game.log.TakeErrors(), AllOf(SizeIs(2), Each("The value cannot be parsed.")));
+  EXPECT_THROW(Invoke("A1", ""), std::invalid_argument);
+  EXPECT_THROW(Invoke("A1", R"({"type": "System.String"}, {"type": "System.String"})"),
+               std::invalid_argument);
+  EXPECT_THAT(calls, ElementsAre("0  fish", "0 items"));
+}
+
+TEST(CheatHub, ABundleIsAppliedAndCountedUnlessItIsUnfilledOrMalformed) {
+  test::Sandbox game;
+  StartHub(game);
+  CheatsManager::RedeemJSONCheats(AddCoins("2.9"), "abc");
+  CheatsManager::RedeemJSONCheats(R"({"note": "%%12%%"})", "abc");
+  CheatsManager::RedeemJSONCheats(AddCoins("%%1%%%2%%%%1%%"), "Abc");
+  EXPECT_THROW(CheatsManager::RedeemJSONCheats(AddCoins("1") + "}", "abc"), engine::JsonError);
+  game.Wait(0.5);
+  EXPECT_THAT(game.Look().texts, Contains("Missing parameters: %%1%%,%%1%% in the cheat Abc"));
+  EXPECT_EQ(game.Saved("Currencies/Coins"), "102");
+  EXPECT_EQ(game.Pref("CEMS"), R"({"abc":2})");
+  EXPECT_THAT(calls, ElementsAre("7 fish"));
+}
+
+TEST(CheatHub, PushMessagesBringBundlesAndABadOneCostsOnlyItself) {
+  test::Sandbox game;
+  StartHub(game);
+  const auto push = [](const char* file, const char* topic, std::map<std::string, std::string> data) {
+    services::WriteServiceFile(file,
+                               fmt::format(R"({{"topic": "{}", "data": {}}})", topic, engine::ToJson(data)));
+  };
+  push("push/1.json", "", {{"cheats", "{oops"}, {"cheatCounter", "bad"}, {"later", "still logged"}});
+  services::WriteServiceFile("push/2.json", "not JSON");
+  push("push/3.json", "TestTopic", {{"cheats", AddCoins("1")}, {"cheatCounter", "gift"}});
+  push("push/4.json", "", {{"cheats", AddCoins("10")}});
+  push("push/5.json", "TestCheats", {{"cheats", AddCoins("1000")}});
+  game.RunSeconds(3);
+  EXPECT_THAT(game.log.TakeErrors(), SizeIs(1));
+  EXPECT_THAT(game.log.TakeInfos(), Contains("  later: still logged"));
+  EXPECT_EQ(game.Saved("Currencies/Coins"), "111");
+  EXPECT_EQ(game.Pref("CEMS"), R"({"gift":1})");
+}
+
+TEST(CheatHub, OnlyTheGateCheatKeepsSnapshots) {
+  const test::TemporaryFolder data;
+  const auto launch = [&](const char* settings, auto check) {
+    data.WriteAll({{"SnapShots/one.txt", "[]"}, {"SHDB.txt", R"({"snapShot": [{"file": "one"}]})"}});
+    test::InOwnProcess([&] {
+      test::Sandbox game({.settings = settings, .dataFolder = data.Path()});
+      StartHub(game);
+      EXPECT_EQ(fs::exists(data.Path() / "SnapShots/one.txt"), CheatsManager::SHDB != nullptr);
+      check();
+      game.Do("pause");
+    });
+  };
+  launch("{}", [&] {
+    EXPECT_FALSE(fs::exists(data.Path() / "SHDB.txt"));
+    CheatsManager::RedeemJSONCheats("{}", "ñvaultkeyzx");
+    EXPECT_TRUE(CheatsManager::SHDB && fs::is_directory(data.Path() / "SnapShotsToAdd"));
+  });
+  launch("{}", [] {
+    ASSERT_TRUE(CheatsManager::SHDB);
+    EXPECT_THAT(CheatsManager::SHDB->snapShot, SizeIs(1));
+    CheatsManager::Counts counts;
+    EXPECT_FALSE(CheatsManager::CheckSubscribeMe(counts));
+    Preferences::SetInt("dUIToServer", 1);
+    EXPECT_TRUE(CheatsManager::CheckSubscribeMe(counts));
+  });
+  launch(R"({"qa.gateCode": "changed"})", [] { EXPECT_FALSE(CheatsManager::SHDB); });
+}
+
+TEST(CheatHub, TheMenuButtonIsForThisDeviceOnlyAndOpensThePopup) {
+  test::Sandbox game(
+      {.files = {{"templates/Popups/CheatsPopup.json", R"({"template": "Popups/ModalWithClosePopup"})"}}});
+  game.Spawn(R"({"template": "parts/event_system"})");
+  Preferences::SetString("QA_MENU", "another device");
+  StartHub(game);
+  EXPECT_THAT(game.Look().buttons, IsEmpty());
+  Preferences::SetString("QA_MENU", engine::Application::GetDevice().identifier);
+  Glim::GetCheatsManager()->Init();
+  game.TapButton("QA");
+  game.Wait(1);
+  EXPECT_THAT(game.Look().popups, SizeIs(1));
+  game.TapButton("CloseButton");
+  Glim::GetCheatsManager()->HideButtonMenu();
+  game.Wait(1);
+  EXPECT_THAT(game.Look().buttons, IsEmpty());
+}
+
+TEST(CheatHub, ParametersAreTheFirstRowsTrimmedFields) {
+  std::string clean;
+  EXPECT_THAT(CheatsManager::CleanParameters(" a ,\"b, c\" \nnext", clean),
+              Optional(ElementsAre("a", "b, c")));
+  EXPECT_EQ(clean, "a,b, c");
+  EXPECT_EQ(CheatsManager::CleanParameters("", clean), std::nullopt);
+  EXPECT_EQ(clean, "");
+}
+
+}  // namespace
