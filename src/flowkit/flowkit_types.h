@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Flowkit {
+
+void RegisterFlowkitTypes();
+
+}  // namespace Flowkit

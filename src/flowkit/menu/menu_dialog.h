@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace Flowkit {
+
+class Block;
+
+/// A column of buttons, made afresh for each choice.
+class MenuDialog : public engine::Component {
+ public:
+  static void Describe(engine::Type<MenuDialog>& type);
+
+  static inline engine::Ref<MenuDialog> ActiveMenuDialog;
+  /// Raised for each option that is added.
+  static inline engine::Event<MenuDialog&> OnMenuStart;
+  static inline engine::Event<MenuDialog&> OnMenuEnd;
+
+  /// The active one; else the first in the scenes, or a new, inactive one, which then becomes the active one.
+  static engine::Ref<MenuDialog> GetMenuDialog();
+
+  std::vector<engine::Ref<engine::Button>> optionTemplates;
+  engine::Ref<engine::Transform> buttonGroup;
+  /// Optional.
+  engine::Ref<engine::Label> title;
+  bool autoSelectFirstButton = false;
+
+  void SetActive(bool active) { GetObject().SetActive(active); }
+
+  /// Makes a button from `optionTemplates[OptionPrefab]`. Picking it closes the menu and the say dialogs, and
+  /// runs `targetBlock` at the end of the frame.
+  bool AddOption(const std::string& text, bool interactable, bool hideOption, engine::Ref<Block> targetBlock,
+                 int OptionPrefab = 0);
+  /// Uses up the next button that was made, even for a hidden option. False, with a warning, without one.
+  bool AddOption(const std::string& text, bool interactable, bool hideOption, engine::Callback<> action);
+  /// Destroys the buttons.
+  void Clear();
+
+ protected:
+  /// Writes the option's text on its button.
+  virtual void LabelOption(engine::Button& button, const std::string& text);
+
+ private:
+  void Pick(engine::Ref<Block> targetBlock);
+  void SelectIfFirst(engine::Button& button) const;
+
+  std::vector<engine::Ref<engine::Button>> buttons_;
+  std::size_t nextOptionIndex_ = 0;
+};
+
+}  // namespace Flowkit
