@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/events/pointer_event.h"
+#include "pipkin/core/simple_callback.h"
+
+namespace engine {
+class BoxCollider;
+class Button;
+}  // namespace engine
+
+namespace Pipkin {
+
+/// A button out in the scene, which is hit through the box collider on its object.
+class WorldSpaceButton final : public engine::Component {
+ public:
+  bool IsInitialized() const { return button_ && boxCollider_; }
+
+  void Press(engine::PointerEvent& event) const;
+  void Release(engine::PointerEvent& event) const;
+  void AddOnClickListener(SimpleCallback listener);
+  void RemoveOnClickListener(const SimpleCallback& listener);
+
+ private:
+  friend class WorldSpaceRaycaster;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  engine::Ref<engine::Button> button_;
+  engine::Ref<engine::BoxCollider> boxCollider_;
+};
+
+class WorldSpaceRaycaster {
+ public:
+  /// Clicks the nearest enabled button under that point of the main camera; false when there is none.
+  static bool Raycast(engine::Vec2 screenPoint);
+  static bool Raycast(const engine::PointerEvent& event) { return Raycast(event.position); }
+
+  /// What the last `Raycast` hit.
+  static engine::Ref<WorldSpaceButton> PressedButton() { return pressedButton_; }
+
+ private:
+  friend class WorldSpaceButton;
+
+  static inline std::vector<engine::Ref<WorldSpaceButton>> buttons_;
+  static inline engine::Ref<WorldSpaceButton> pressedButton_;
+};
+
+}  // namespace Pipkin
