@@ -4,6 +4,7 @@
 #include "drive/commands.h"
 #include "engine/preferences/preference_system.h"
 #include "engine/types/field_json.h"
+#include "pipkin/save/save_controller.h"
 
 namespace drive {
 namespace {
@@ -28,6 +29,7 @@ void Run(const Call& call) {
   }
   // Simulated seconds pass faster than the disk works, and the caller may read the folder or kill us next.
   engine::PreferenceSystem::Store().AwaitWrites();
+  Pipkin::SaveController::AwaitWrites();
   if (engine::HasContentFailed()) throw std::runtime_error("a content file is wrong; the log says which");
 }
 

@@ -30,6 +30,8 @@ struct Timing {
          UpdateMethod updateMethod = UpdateMethod::Update)
       : time(time), delay(delay), unscaledTime(unscaledTime), updateMethod(updateMethod) {}
 
+  static Timing Unscaled(float time) { return {time, 0, true}; }
+
   float time;
   float delay;
   bool unscaledTime;

@@ -1,0 +1,122 @@
+#include "pipkin/effects/particles/particles_controller.h"
+
+#include "pipkin/pools/pool.h"
+#include "pipkin/tween/tween.h"
+
+namespace Pipkin {
+namespace {
+
+using engine::LogError;
+
+constexpr int kFramesBetweenChecks = 7;
+constexpr int kRefused = -1;
+
+}  // namespace
+
+void ParticlesController::Describe(engine::Type<ParticlesController>& type) {
+  type.Field("particles", &ParticlesController::particles);
+}
+
+void ParticlesController::Init() {
+  for (const auto& particle : particles) RegisterParticle(particle);
+  StartRoutine(Watch());
+}
+
+void ParticlesController::OnDestroy() {
+  KillActive(delayedParticles_);
+  delayedParticles_.clear();
+  activeParticles_.clear();
+  for (const auto& [hash, particle] : registerParticles_) particle->Destroy();
+  registerParticles_.clear();
+}
+
+int ParticlesController::RegisterParticle(const std::shared_ptr<Particle>& particle) {
+  if (!particle || particle->ParticleName().empty()) {
+    LogError("[Particle Controller]: Particle can't be initialized with empty name!");
+    return kRefused;
+  }
+  if (!particle->ParticleTemplate()) {
+    LogError("[Particle Controller]: Particle can't be initialized without linked prefab!");
+    return kRefused;
+  }
+  const int hash = NameHash(particle->ParticleName());
+  if (!registerParticles_.try_emplace(hash, particle).second) {
+    LogError("[Particle Controller]: Particle with name {} already register!", particle->ParticleName());
+    return kRefused;
+  }
+  particle->Init();
+  return hash;
+}
+
+int ParticlesController::RegisterParticle(std::string name,
+                                          engine::Ref<engine::SceneObject> particleTemplate) {
+  return RegisterParticle(std::make_shared<Particle>(std::move(name), particleTemplate));
+}
+
+ParticleCasePtr ParticlesController::PlayParticle(std::string_view name, float delay) {
+  const int hash = NameHash(name);
+  if (HasParticle(hash)) return PlayParticle(hash, delay);
+  LogError("[Particles System]: Particle with type {} is missing!", name);
+  return nullptr;
+}
+
+ParticleCasePtr ParticlesController::PlayParticle(int hash, float delay) {
+  if (HasParticle(hash)) return PlayParticle(registerParticles_.at(hash), delay);
+  LogError("[Particles System]: Particle with hash {0} is missing!", hash);
+  return nullptr;
+}
+
+ParticleCasePtr ParticlesController::PlayParticle(const std::shared_ptr<Particle>& particle, float delay) {
+  if (!particle) {
+    LogError("PlayParticle error: 'particle' cannot be null. Please provide a valid Particle instance.");
+    return nullptr;
+  }
+  particle->Init();
+  const auto pool = particle->ParticlePool();
+  return pool ? Start(pool->GetPooledComponent<engine::ParticleSystem>(), delay, true) : nullptr;
+}
+
+ParticleCasePtr ParticlesController::PlayParticle(engine::Ref<engine::ParticleSystem> particleSystem,
+                                                  float delay) {
+  if (particleSystem) return Start(particleSystem, delay, false);
+  LogError(
+      "PlayParticle error: 'particleSystem' cannot be null. Please provide a valid ParticleSystem instance.");
+  return nullptr;
+}
+
+ParticleCasePtr ParticlesController::Start(engine::Ref<engine::ParticleSystem> particleSystem, float delay,
+                                           bool resetParent) {
+  if (particleSystem) particleSystem->GetObject().SetActive(true);
+  const auto particleCase = std::make_shared<ParticleCase>(particleSystem, delay > 0, resetParent);
+  delay > 0 ? PlayLater(particleCase, delay) : activeParticles_.push_back(particleCase);
+  return particleCase;
+}
+
+void ParticlesController::PlayLater(const ParticleCasePtr& particleCase, float delay) {
+  const auto play = [particleCase] {
+    std::erase_if(delayedParticles_, [](const TweenCasePtr& wait) { return wait->IsCompleted(); });
+    if (const auto system = particleCase->ParticleSystem()) system->Play();
+    activeParticles_.push_back(particleCase);
+  };
+  delayedParticles_.push_back(Tween::DelayedCall(delay, SimpleCallback::Unowned(play)));
+}
+
+engine::Routine ParticlesController::Watch() {
+  for (;;) {
+    for (int frame = 0; frame < kFramesBetweenChecks; ++frame) co_await engine::NextFrame{};
+    // What a case's listeners do may change the list.
+    for (auto index = activeParticles_.size(); index-- > 0;) {
+      if (index < activeParticles_.size()) Check(activeParticles_[index]);
+    }
+  }
+}
+
+void ParticlesController::Check(ParticleCasePtr particleCase) {
+  const auto system = particleCase->ParticleSystem();
+  const bool isCutShort = particleCase->IsForceDisabledRequired();
+  if (system && !isCutShort && system->IsAlive()) return;
+  std::erase(activeParticles_, particleCase);
+  if (system) isCutShort ? system->Stop() : particleCase->OnDisable();
+}
+
+}  // namespace Pipkin

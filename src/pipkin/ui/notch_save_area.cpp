@@ -1,0 +1,57 @@
+#include "pipkin/ui/notch_save_area.h"
+
+#include "engine/render/screen.h"
+#include "pipkin/template/offers/ad_service.h"
+
+namespace Pipkin {
+namespace {
+
+using engine::Screen;
+using engine::Vec2;
+
+constexpr float kBannerPixels = 90;
+
+}  // namespace
+
+void NotchSaveArea::Describe(engine::Type<NotchSaveArea>& type) {
+  type.Field("safePanels", &NotchSaveArea::safePanels)
+      .Field("conformX", &NotchSaveArea::conformX)
+      .Field("conformY", &NotchSaveArea::conformY);
+}
+
+void NotchSaveArea::Init() {
+  notchSaveArea_ = this;
+  for (const auto panel : safePanels) Add(panel);
+  Refresh(true);
+}
+
+void NotchSaveArea::RegisterRectTransform(engine::Ref<engine::RectTransform> rect) {
+  Add(rect);
+  Refresh(true);
+}
+
+void NotchSaveArea::Add(engine::Ref<engine::RectTransform> rect) {
+  if (std::ranges::count(registeredTransforms_, rect) == 0) registeredTransforms_.push_back(rect);
+}
+
+void NotchSaveArea::Refresh(bool forceRefresh) {
+  const bool hasChanged = Screen::SafeArea() != lastSafeArea_ || Screen::Size() != lastScreenSize_;
+  if (!notchSaveArea_ || !(forceRefresh || hasChanged)) return;
+  lastSafeArea_ = Screen::SafeArea();
+  lastScreenSize_ = Screen::Size();
+  if (Screen::Width() < 1 || Screen::Height() < 1) return;
+  const engine::Rect area = notchSaveArea_->UsableArea();
+  const Vec2 screen = Screen::Size();
+  std::erase(registeredTransforms_, nullptr);
+  for (const auto rect : registeredTransforms_) rect->SetAnchors(area.Min() / screen, area.Max() / screen);
+}
+
+engine::Rect NotchSaveArea::UsableArea() const {
+  const glm::bvec2 conforms(conformX, conformY);
+  Vec2 min = glm::mix(Vec2(0), Screen::SafeArea().Min(), conforms);
+  const Vec2 max = glm::mix(Vec2(Screen::Size()), Screen::SafeArea().Max(), conforms);
+  if (AdService::NeedsRoomForBanner()) min.y += kBannerPixels;
+  return engine::Rect::FromCorners(min, max);
+}
+
+}  // namespace Pipkin

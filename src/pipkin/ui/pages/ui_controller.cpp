@@ -1,0 +1,106 @@
+#include "pipkin/ui/pages/ui_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "pipkin/ui/overlay/overlay.h"
+#include "pipkin/ui/ui_utils.h"
+
+namespace Pipkin {
+
+void UIController::Describe(engine::Type<UIController>& type) {
+  type.Field("currencyCloud", &UIController::currencyCloud)
+      .Field("notchSaveArea", &UIController::notchSaveArea);
+}
+
+void UIController::Init() {
+  uiController_ = this;
+  mainCanvas_ = GetComponent<engine::Canvas>();
+  canvasScaler_ = GetComponent<engine::CanvasScaler>();
+  mainCamera_ = engine::Camera::Main();
+  isTablet_ = UIUtils::IsWideScreen(*mainCamera_);
+  canvasScaler_->matchWidthOrHeight = isTablet_ ? 1 : 0;
+  popupWindows_.clear();
+  RegisterPages();
+  Overlay::Init(*this);
+}
+
+void UIController::RegisterPages() {
+  pages_.clear();
+  pagesLink_.clear();
+  for (const auto child : GetTransform().Children()) {
+    const auto page = child->GetComponent<UIPage>();
+    if (!page) continue;
+    page->CacheComponents();
+    if (pagesLink_.try_emplace(typeid(*page), page).second) {
+      pages_.push_back(page);
+    } else {
+      engine::LogError(
+          "[UI Controller] Page {0} is already added to the UIController. Please remove the duplicate object "
+          "to resolve this issue.",
+          page->Name());
+    }
+  }
+}
+
+void UIController::InitPages() {
+  notchSaveArea.Init();
+  currencyCloud.Init();
+  for (const auto page : pages_) {
+    page->Init();
+    page->DisableCanvas();
+  }
+}
+
+// A window can be resized at any time.
+void UIController::OnLateFrame() { NotchSaveArea::Refresh(); }
+
+void UIController::OnDestroy() {
+  if (uiController_ != this) return;
+  FloatingCloud::Unload();
+  Overlay::Clear();
+}
+
+engine::Vec3 UIController::FixUIElementToWorld(const engine::Transform& target, engine::Vec3 offset) {
+  return mainCamera_->WorldToScreenPoint(target.Position() + offset);
+}
+
+void UIController::ShowPage(UIPage& page) {
+  if (page.IsPageDisplayed()) return;
+  page.PlayShowAnimation();
+  page.EnableCanvas();
+  page.GetGraphicRaycaster()->SetEnabled(true);
+}
+
+void UIController::HidePage(UIPage& page, SimpleCallback onPageClosed) {
+  if (!page.IsPageDisplayed()) return onPageClosed();
+  localPageClosedCallback_ = std::move(onPageClosed);
+  page.GetGraphicRaycaster()->SetEnabled(false);
+  page.PlayHideAnimation();
+}
+
+void UIController::ResetPages() {
+  for (const auto page : pages_) {
+    if (page && page->IsPageDisplayed()) page->Unload();
+  }
+}
+
+void UIController::OnPageClosed(UIPage& page) {
+  page.DisableCanvas();
+  PageClosed.Invoke(page, typeid(page));
+  localPageClosedCallback_();
+  localPageClosedCallback_ = nullptr;
+}
+
+void UIController::OnPopupWindowOpened(engine::Ref<IPopupWindow> window) {
+  if (std::ranges::count(popupWindows_, window) > 0) return;
+  popupWindows_.push_back(window);
+  PopupOpened.Invoke(window, true);
+}
+
+void UIController::OnPopupWindowClosed(engine::Ref<IPopupWindow> window) {
+  if (std::erase(popupWindows_, window) > 0) PopupClosed.Invoke(window, false);
+}
+
+}  // namespace Pipkin
