@@ -2,8 +2,10 @@
 
 #include "engine/engine_types.h"
 #include "foundation/foundation_types.h"
+#include "meta/meta_types.h"
 #include "online/online_types.h"
 #include "pipkin/pipkin_types.h"
+#include "puzzle/puzzle_types.h"
 #include "qa/qa_types.h"
 #include "services/services_types.h"
 #include "shell/shell_types.h"
@@ -18,6 +20,8 @@ void RegisterGameTypes() {
   RegisterShellTypes();
   RegisterPipkinTypes();
   RegisterOnlineTypes();
+  RegisterPuzzleTypes();
+  RegisterMetaTypes();
   RegisterQaTypes();
 }
 

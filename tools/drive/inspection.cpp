@@ -1,11 +1,16 @@
 #include "drive/inspection.h"
 
 #include "engine/preferences/preferences.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
 #include "foundation/locator/glim.h"
 #include "foundation/save/save_manager.h"
+#include "puzzle/dock/dock_base.h"
+#include "puzzle/level/i_level_controller.h"
+#include "puzzle/tiles/tile_behavior.h"
+#include "puzzle/tiles/tile_effect.h"
 #include "services/analytics/local/local_analytics.h"
 #include "shell/popups/popup_navigation_controller.h"
 #include "shell/windows/menu_controller.h"
@@ -36,6 +41,21 @@ void LookAtWindowsAndPopups(View& view) {
   }
 }
 
+const std::string& KindOf(const TileBehavior& tile) { return tile.GetTileData()->tileTemplate->Name(); }
+
+void LookAtPuzzle(View& view) {
+  const auto level = ILevelController::Current();
+  if (!level) return;
+  for (const auto tile : level->GetActiveTiles(false)) {
+    const auto pixel = PixelAt(engine::Camera::Main()->WorldToScreenPoint(tile->GetTransform().Position()));
+    const auto effect = tile->Effect() ? tile->Effect()->EffectType() : Pipkin::TileEffectType::None;
+    view.tiles.push_back(
+        {KindOf(*tile), tile->LayerID(), tile->IsClickable(), engine::EnumName(effect), pixel.x, pixel.y});
+  }
+  for (const auto element : level->Dock()->Elements())
+    view.dock.push_back(KindOf(*element.As<TileBehavior>()));
+}
+
 }  // namespace
 
 View LookAtGame() {
@@ -43,6 +63,7 @@ View LookAtGame() {
   view.scene = engine::Scenes::Active()->Name();
   LookAtUi(view);
   LookAtWindowsAndPopups(view);
+  LookAtPuzzle(view);
   return view;
 }
 

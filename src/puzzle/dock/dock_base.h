@@ -95,8 +95,8 @@ class DockBase : public engine::Component {
   /// How many runs of three temporary slots there are.
   int AddedDepth() const;
   void AddTempSlots();
-  /// From the right, and only free ones.
-  void DropTempSlots(int count);
+  /// Up to that many runs, from the right, and only free ones.
+  void DropTempSlots(int runs);
   engine::Routine SpawnExtraSlotWhenSettled();
   void SpawnExtraSlot();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "pipkin/core/simple_callback.h"
 #include "puzzle/data/background_data.h"
+#include "puzzle/game/ad_gate.h"
 
 namespace Pipkin {
 class GameData;
@@ -46,7 +47,8 @@ class VantorCustom_GameController final : public engine::Component {
   /// Level analytics are sent only while this is false.
   static bool HasFinishedGameFirstTime();
   static void SetHasFinishedGameFirstTime(bool finished);
-  /// Logs `logPrefix` and the current level's id, and sends the event with that id.
+  /// Logs `logPrefix` and the current level's id, and sends the event with that id, unless the game is
+  /// finished.
   static void SendLevelEvent(std::string_view name, std::string_view logPrefix);
 
   /// Uncovers the screen, and starts the level that the player has come to.
@@ -64,8 +66,9 @@ class VantorCustom_GameController final : public engine::Component {
   static void OnLevelCompleted();
   static void OnLevelFailed();
 
-  // Each first needs a connection, and may show an ad; another request meanwhile is ignored. When nothing
-  // comes of it, `onRefused` must give the player the choices back. "NoInternet" is then shown over those.
+  // Each first needs a connection, and may show an ad; a later request replaces one that still waits. When
+  // nothing comes of it, `onRefused` must give the player the choices back. "NoInternet" is then shown over
+  // those.
   static void PlayNextLevel(Pipkin::SimpleCallback onRefused = {});
   static void ReplayLevel(Pipkin::SimpleCallback onRefused = {});
   static void Revive(Pipkin::SimpleCallback onRefused = {});
@@ -80,19 +83,20 @@ class VantorCustom_GameController final : public engine::Component {
   void OnCreate() override { gameController_ = this; }
   void OnStart() override;
 
-  /// Logs an error when its own object has none.
-  template <class T>
-  bool CacheComponent(engine::Ref<T>& component);
   void InitSubControllers();
   engine::Routine Play();
   engine::Routine Fail();
+  static void Gate(AdGate::Ad ad, const char* placement, Pipkin::SimpleCallback action,
+                   Pipkin::SimpleCallback onRefused);
+  static void LoadCurrentLevel();
+  static void Replay();
   static void ReviveMethod();
   static void Reactivate();
-  static void SendStartLevel();
 
   static inline engine::Ref<VantorCustom_GameController> gameController_;
   static inline bool isGameActive_ = false;
   static inline bool isStoreOpenInGame_ = false;
+  std::unique_ptr<AdGate> gate_;
   bool hasLoadedInit_ = false;
 };
 

@@ -9,6 +9,8 @@ class TileBehavior;
 /// Grows many tiles from nothing in one case, each in its own stretch of the case's time.
 class TilesScaleTweenCase : public Pipkin::TweenCase {
  public:
+  /// For as long as its tiles need.
+  Pipkin::TweenCasePtr StartTween() override;
   bool Validate() const override { return true; }
   void Invoke(float deltaTime) override;
   void DefaultComplete() override;
@@ -22,9 +24,10 @@ class TilesScaleTweenCase : public Pipkin::TweenCase {
   };
 
   std::vector<Growth> tiles_;
+  float totalTime_ = 0;
 };
 
-/// Each tile starts after a random delay. It sets its own duration.
+/// Each tile starts after a random delay.
 class OptimisedTilesScaleTweenCase final : public TilesScaleTweenCase {
  public:
   OptimisedTilesScaleTweenCase(const std::vector<engine::Ref<TileBehavior>>& tiles, float scaleDuration,

@@ -18,6 +18,8 @@ class SpriteRenderer;
 /// One tile, from its pool to the board, into the dock and back to its pool.
 class TileBehavior : public engine::Component, public IClickableObject, public ISlotable {
  public:
+  static constexpr engine::Color kCoveredColor{0.7F, 0.7F, 0.7F, 1};
+
   static void Describe(engine::Type<TileBehavior>& type);
 
   /// An initialised tile at full scale. A kind without a pool throws.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Shows the danger background while few dock slots are free.
+class DangerBackgroundController : public engine::Component {
+ public:
+  static void Describe(engine::Type<DangerBackgroundController>& type);
+
+  engine::Ref<engine::SceneObject> DangerBackground;
+  int SlotsAvailableToTrigger = 6;
+
+ private:
+  void OnStart() override;
+  void OnElementAdded();
+  void Hide() { DangerBackground->SetActive(false); }
+};

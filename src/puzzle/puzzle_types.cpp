@@ -1,0 +1,60 @@
+#include "puzzle/puzzle_types.h"
+
+#include "puzzle/data/game_data.h"
+#include "puzzle/data/level_data.h"
+#include "puzzle/data/level_database.h"
+#include "puzzle/data/preloaded_level_data.h"
+#include "puzzle/dock/dock_base.h"
+#include "puzzle/dock/presentation/danger_background_controller.h"
+#include "puzzle/dock/presentation/dock_slot_controller.h"
+#include "puzzle/dock/presentation/dock_tray.h"
+#include "puzzle/dock/presentation/match_helper_controller.h"
+#include "puzzle/dock/slot_behavior.h"
+#include "puzzle/dock/vantor_custom_dock_behavior.h"
+#include "puzzle/input/input_controller.h"
+#include "puzzle/input/raycast_controller.h"
+#include "puzzle/layout/background_behavior.h"
+#include "puzzle/layout/level_scaler.h"
+#include "puzzle/layout/screen_anchor.h"
+#include "puzzle/level/timer_visualiser.h"
+#include "puzzle/spawn/level_spawn_animation.h"
+#include "puzzle/tiles/effects/crate_tile_effect.h"
+#include "puzzle/tiles/effects/ice_tile_effect.h"
+#include "puzzle/tiles/effects/linked_tile_effect.h"
+#include "puzzle/tiles/effects/unknown_tile_effect.h"
+#include "puzzle/tiles/tile_behavior.h"
+#include "puzzle/tiles/tile_effect.h"
+
+void RegisterPuzzleTypes() {
+  using engine::Register;
+  Register<Pipkin::GameData>();
+  Register<Pipkin::LevelData>();
+  Register<Pipkin::PreloadedLevelData>();
+  Register<Pipkin::LevelDatabase>();
+  Register<CustomManagers::VantorCustom_LevelDataBase>();
+  Register<TileBehavior>();
+  Register<TileEffect>();
+  Register<CrateTileEffect>();
+  Register<IceTileEffect>();
+  Register<LinkedTileEffect>();
+  Register<UnknownTileEffect>();
+  Register<DockBase>();
+  Register<VantorCustom_DockBehavior>();
+  Register<SlotBehavior>();
+  Register<DockSlotController>();
+  Register<DockTray>();
+  Register<DangerBackgroundController>();
+  Register<MatchHelperController>();
+  Register<InputController>();
+  Register<RaycastController>();
+  Register<LevelScaler>();
+  Register<VantorCustom_LevelScaler>();
+  Register<ScreenAnchor>();
+  Register<BackgroundBehavior>();
+  Register<TimerVisualiser>();
+  Register<LevelSpawnAnimation>();
+  Register<InstantSpawnAnimation>();
+  Register<LayerSpawnAnimation>();
+  Register<ShuffleSpawnAnimation>();
+  Register<SimpleSpawnAnimation>();
+}

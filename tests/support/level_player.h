@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/player.h"
+
+namespace test {
+
+/// Plays the level on the screen by taps, knowing only what `look` tells.
+class LevelPlayer {
+ public:
+  explicit LevelPlayer(Player& game) : game_(game) {}
+
+  /// Until there are tiles, and they have finished appearing.
+  void WaitForBoard();
+  /// Plays with care until "Win" or "Lose" shows, and tells whether it won. A deal can be too hard for it.
+  bool TryToWin();
+  /// The same, but a loss throws. The first levels are always won.
+  void Win();
+  /// Fills the dock without a triple, and waits for "Lose". It needs a level of four kinds or more.
+  void Lose();
+
+  // One tap, and the wait until the dock is at rest.
+  void TakeBestTile();
+  void TakeWorstTile();
+
+ private:
+  /// From the next tile to take to the last: those that give the quickest triple of that kind.
+  std::vector<const drive::TileView*> PlanFor(const drive::View& view, const std::string& kind) const;
+  void AddWithCover(const drive::View& view, const drive::TileView& tile,
+                    std::vector<const drive::TileView*>& plan) const;
+  void MeasureTiles(const drive::View& view);
+  void Take(const drive::View& view, const drive::TileView& tile);
+  bool PlayWith(void (LevelPlayer::*move)());
+
+  Player& game_;
+  /// Pixels between neighbours.
+  int step_ = 0;
+};
+
+}  // namespace test
