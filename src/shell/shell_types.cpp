@@ -9,7 +9,20 @@
 #include "shell/audio/tool_audio_manager.h"
 #include "shell/audio/ui_button_sound.h"
 #include "shell/back_key/back_key.h"
+#include "shell/boot/animation_end.h"
 #include "shell/boot/basic_setup_data.h"
+#include "shell/boot/consent/load_splash_popups_controller.h"
+#include "shell/boot/guards/check_finished_tutorial.h"
+#include "shell/boot/guards/game_version_handler.h"
+#include "shell/boot/lanter_splashscreen_controller.h"
+#include "shell/boot/splash_image_data.h"
+#include "shell/boot/splash_scene_loader.h"
+#include "shell/boot/splash_screen_controller.h"
+#include "shell/scenes/loading_screen_manager.h"
+#include "shell/scenes/splashscreen_manager.h"
+#include "shell/transitions/screen_effects_manager.h"
+#include "shell/transitions/screen_transition_controller.h"
+#include "shell/transitions/transition_controller.h"
 #include "shell/connectivity/internet_manager.h"
 #include "shell/controls/button_optimized_anim.h"
 #include "shell/controls/scroll_reset.h"
@@ -108,6 +121,19 @@ void RegisterShellTypes() {
   Register<LocalizedTittle>();
   Register<LocalizationString>();
   Register<Glimmerbark::VeziRivezurev::BasicSetupData>();
+  Register<Glimmerbark::VeziRivezurev::SplashImageData>();
+  Register<Glimmerbark::VeziRivezurev::SplashScreenController>();
+  Register<AnimationEnd>();
+  Register<LoadSplashPopupsController>();
+  Register<LanterSplashscreenController>();
+  Register<Glimmerbark::SplashSceneLoader>();
+  Register<GameVersionHandler>();
+  Register<CheckFinishedTutorial>();
+  Register<VantorFramework::SceneManagement::LoadingScreenManager>();
+  Register<VantorFramework::SceneManagement::SplashscreenManager>();
+  Register<VantorFramework::SceneManagement::ScreenEffectsManager>();
+  Register<VantorFramework::SceneManagement::ScreenTransitionController>();
+  Register<Glimmerbark::RivirevarerManager::TransitionController>();
   Register<VantorFramework::SortingController>();
   Register<VantorFramework::MenuWindow>();
   Register<VantorFramework::MenuController>();

@@ -31,10 +31,13 @@ void WritePreference(std::string_view key, std::string_view text) {
   Preferences::SetString(key, text);
 }
 
+std::string UnreadableKey(std::size_t index) {
+  return index == 0 ? std::string(kUnreadableKey) : fmt::format("{}{}", kUnreadableKey, index + 1);
+}
+
 /// Support may still recover the player's progress from it, so an earlier one is not overwritten either.
 void SetAside(std::string_view unreadable) {
-  std::string key(kUnreadableKey);
-  for (int copy = 2; Preferences::HasKey(key); ++copy) key = fmt::format("{}{}", kUnreadableKey, copy);
+  const std::string key = UnreadableKey(SavePersistence::UnreadableKeys().size());
   Preferences::SetString(key, unreadable);
   engine::LogError("The saved values could not all be read; their text is kept under \"{}\"", key);
 }
@@ -78,6 +81,12 @@ void SavePersistence::Deserialize() {
   if (parsed.damaged || !CollectionPlayerPrefExist()) Serialize();
   OldSave();
   deserialized.Invoke();
+}
+
+std::vector<std::string> SavePersistence::UnreadableKeys() {
+  std::vector<std::string> keys;
+  while (Preferences::HasKey(UnreadableKey(keys.size()))) keys.push_back(UnreadableKey(keys.size()));
+  return keys;
 }
 
 void SavePersistence::Serialize() {

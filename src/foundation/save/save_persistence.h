@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -30,6 +31,8 @@ class SavePersistence {
 
   /// Reloads the values. A text that cannot be read whole is set aside under "UnreadableCollectionN".
   static void Deserialize();
+  /// The preferences that hold such texts, oldest first.
+  static std::vector<std::string> UnreadableKeys();
   /// Writes the values to the preferences now, instead of three seconds after the last change.
   static void Serialize();
   static void SerializeIfDirty();

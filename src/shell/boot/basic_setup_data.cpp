@@ -1,5 +1,7 @@
 #include "shell/boot/basic_setup_data.h"
 
+#include "engine/assets/assets.h"
+
 namespace Glimmerbark::VeziRivezurev {
 
 void BasicSetupData::Describe(engine::Type<BasicSetupData>& type) {
@@ -15,6 +17,10 @@ void BasicSetupData::Describe(engine::Type<BasicSetupData>& type) {
       .Field("GADApplicationIdentifier", &BasicSetupData::GADApplicationIdentifier)
       .Field("isGlobalAudience", &BasicSetupData::isGlobalAudience)
       .Field("admobRating", &BasicSetupData::admobRating);
+}
+
+engine::Ref<BasicSetupData> BasicSetupData::Load() {
+  return engine::Assets::Load<BasicSetupData>("BasicPackage/BasicSetupData");
 }
 
 }  // namespace Glimmerbark::VeziRivezurev

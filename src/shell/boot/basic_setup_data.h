@@ -17,6 +17,9 @@ class BasicSetupData final : public engine::Asset {
  public:
   static void Describe(engine::Type<BasicSetupData>& type);
 
+  /// None when the game has no such asset.
+  static engine::Ref<BasicSetupData> Load();
+
   std::string gameName;
   /// Shown over the maker's animation when the load starts; may be none.
   engine::Ref<engine::SceneObject> gameSplashPrefab;

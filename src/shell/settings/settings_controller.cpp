@@ -6,10 +6,6 @@
 
 namespace {
 
-bool Load(const char* key) {
-  return SaveManager::GetPersistentVariable(SettingsController::SettingsKey, key, true);
-}
-
 void Toggle(bool& enabled, const char* key, const engine::Event<bool>& toggled) {
   enabled = !enabled;
   SaveManager::SetPersistentVariable(SettingsController::SettingsKey, key, enabled);
@@ -24,11 +20,15 @@ void SettingsController::Describe(engine::Type<SettingsController>& type) {
       .Operation("ToggleHaptics", &SettingsController::ToggleHaptics);
 }
 
+bool SettingsController::IsSavedOn(const char* key) {
+  return SaveManager::GetPersistentVariable(SettingsKey, key, true);
+}
+
 void SettingsController::OnCreate() {
   if (!engine::ClaimInstance(Instance, *this)) return;
-  musicEnabled_ = Load(MusicKey);
-  sfxEnabled_ = Load(SfxKey);
-  hapticsEnabled_ = Load(HapticsKey);
+  musicEnabled_ = IsSavedOn(MusicKey);
+  sfxEnabled_ = IsSavedOn(SfxKey);
+  hapticsEnabled_ = IsSavedOn(HapticsKey);
 }
 
 void SettingsController::ToggleMusic() { Toggle(musicEnabled_, MusicKey, OnMusicToggled); }

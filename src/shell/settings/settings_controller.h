@@ -19,6 +19,9 @@ class SettingsController : public engine::Component {
   static inline engine::Event<bool> OnSfxToggled;
   static inline engine::Event<bool> OnHapticsToggled;
 
+  /// For code that runs before there is a controller.
+  static bool IsSavedOn(const char* key);
+
   bool MusicEnabled() const { return musicEnabled_; }
   bool SfxEnabled() const { return sfxEnabled_; }
   bool HapticsEnabled() const { return hapticsEnabled_; }
