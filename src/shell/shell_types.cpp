@@ -9,7 +9,6 @@
 #include "shell/audio/tool_audio_manager.h"
 #include "shell/audio/ui_button_sound.h"
 #include "shell/back_key/back_key.h"
-#include "shell/boot/animation_end.h"
 #include "shell/boot/basic_setup_data.h"
 #include "shell/boot/consent/load_splash_popups_controller.h"
 #include "shell/boot/guards/check_finished_tutorial.h"
@@ -123,7 +122,6 @@ void RegisterShellTypes() {
   Register<Glimmerbark::VeziRivezurev::BasicSetupData>();
   Register<Glimmerbark::VeziRivezurev::SplashImageData>();
   Register<Glimmerbark::VeziRivezurev::SplashScreenController>();
-  Register<AnimationEnd>();
   Register<LoadSplashPopupsController>();
   Register<LanterSplashscreenController>();
   Register<Glimmerbark::SplashSceneLoader>();

@@ -7,7 +7,7 @@
 
 void AttributionManager::OnStart() {
   using Glimmerbark::VeziRivezurev::BasicSetupData;
-  if (const auto setup = engine::Assets::Load<BasicSetupData>("BasicPackage/BasicSetupData")) {
+  if (const auto setup = BasicSetupData::Load()) {
     attributionKey = setup->androidTenjinSDKKey;
   } else {
     engine::LogWarning("BasicSetupData is missing, so attribution has no key");

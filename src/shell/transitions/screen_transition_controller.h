@@ -5,6 +5,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/scene/component.h"
+#include "shell/back_key/back_key.h"
 
 namespace engine {
 class Image;
@@ -21,8 +22,8 @@ struct MaterialPropertyValue {
 };
 
 /// The wipe: a full-screen image whose material moves from its start values to the shown ones, which cover
-/// the screen, and on to the hidden ones. Until it has uncovered the screen again it takes every tap.
-class ScreenTransitionController : public engine::Component {
+/// the screen, and on to the hidden ones. Until it has uncovered the screen again it takes every tap, and the back key.
+class ScreenTransitionController : public engine::Component, public IBackKeyBlocker {
  public:
   using Values = std::vector<MaterialPropertyValue>;
 
@@ -41,6 +42,7 @@ class ScreenTransitionController : public engine::Component {
   bool IsPlaying() const { return isPlaying_; }
   /// Whether a transition in has ended, and no transition out has begun.
   bool IsCovered() const { return inView_ && !isPlaying_; }
+  bool BlocksBackKey() const override { return inView_; }
 
   // False when refused, without a material or while playing; `OnComplete` is then never called.
   bool PlayTransitionIn(engine::Callback<> OnComplete = {});

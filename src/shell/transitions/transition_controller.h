@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "shell/back_key/back_key.h"
 
 namespace engine {
 class Graphic;
@@ -13,7 +14,7 @@ namespace Glimmerbark::RivirevarerManager {
 
 /// The shader fade between story scenes, reached as `Glim::Transitions()`. Nothing can be tapped while it
 /// runs. A new fade stops the running one, whose callback is then never called.
-class TransitionController : public engine::Component {
+class TransitionController : public engine::Component, public IBackKeyBlocker {
  public:
   using FadeInEvent = engine::Event<>;
   using FadeOutEvent = engine::Event<>;
@@ -37,6 +38,7 @@ class TransitionController : public engine::Component {
 
   /// From 0, uncovered, to 1.
   float FadeValue() const { return fadeValue_; }
+  bool BlocksBackKey() const override { return runningFade_.IsRunning(); }
 
   engine::Ref<engine::Material> FadeMaterial() const { return fadeMaterial_; }
   engine::Ref<engine::Texture> TransitionTexture() const { return transitionTexture_; }
