@@ -37,7 +37,8 @@ engine::Routine LanterSplashscreenController::Run() {
 
 engine::Routine LanterSplashscreenController::LoadBehindCover(std::shared_ptr<engine::SceneLoad> load) {
   load->allowActivation = false;
-  while ((progressBar->fillAmount = load->Progress()) < engine::SceneLoad::kReady) co_await engine::NextFrame{};
+  while ((progressBar->fillAmount = load->Progress()) < engine::SceneLoad::kReady)
+    co_await engine::NextFrame{};
   auto cover = ScreenEffectsManager::Cover();
   co_await cover;
   co_await engine::RealSeconds{1};
@@ -47,7 +48,8 @@ engine::Routine LanterSplashscreenController::LoadBehindCover(std::shared_ptr<en
 
 engine::Routine LanterSplashscreenController::Leave() {
   // By now the new scene has started, and may have begun to uncover the screen itself.
-  if (const auto effects = ScreenEffectsManager::Instance(); effects->IsCovered()) effects->OverlayTransitionOut();
+  if (const auto effects = ScreenEffectsManager::Instance(); effects->IsCovered())
+    effects->OverlayTransitionOut();
   auto fade = SplashSteps::FadeAway(loadingBackground);
   co_await fade;
   co_await engine::RealSeconds{0.1};

@@ -33,7 +33,9 @@ engine::Ref<engine::Image> SplashSceneLoader::LogoRenderer() {
   return logoRenderer_;
 }
 
-void SplashSceneLoader::LoadGame() { StartRoutine(gameSplashImage ? GameLoadRoutine() : EmpthyLoadRoutine()); }
+void SplashSceneLoader::LoadGame() {
+  StartRoutine(gameSplashImage ? GameLoadRoutine() : EmpthyLoadRoutine());
+}
 
 engine::Routine SplashSceneLoader::GameLoadRoutine() {
   const auto load = BeginLoad();

@@ -9,10 +9,10 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
-#include "shell/props/animation_listeners.h"
 #include "shell/boot/basic_setup_data.h"
 #include "shell/boot/consent/load_splash_popups_controller.h"
 #include "shell/boot/splash_steps.h"
+#include "shell/props/animation_listeners.h"
 #include "shell/settings/settings_controller.h"
 
 namespace Glimmerbark::VeziRivezurev {

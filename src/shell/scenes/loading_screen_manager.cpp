@@ -46,8 +46,8 @@ engine::Routine LoadingScreenManager::LoadTarget(engine::Ref<LoadingScreenManage
 engine::Routine LoadingScreenManager::Appear() {
   while (Loader::IsLoading()) co_await engine::NextFrame{};
   ShowProgress(0);
-  auto uncover =
-      Loader::Uncover(Loader::LoadConfig(), {applyTransitionOutBeforeLoadingScreen, applyFadeOutBeforeLoadingScreen});
+  auto uncover = Loader::Uncover(Loader::LoadConfig(),
+                                 {applyTransitionOutBeforeLoadingScreen, applyFadeOutBeforeLoadingScreen});
   co_await uncover;
 }
 
@@ -59,7 +59,8 @@ engine::Routine LoadingScreenManager::Follow(std::shared_ptr<SceneLoad> load) {
   }
   ShowProgress(1);
   co_await engine::Seconds{Loader::kPause};
-  auto cover = Loader::Cover(Loader::LoadConfig(), {applyTransitionInAfterLoadingScreen, applyFadeInAfterLoadingScreen});
+  auto cover = Loader::Cover(Loader::LoadConfig(),
+                             {applyTransitionInAfterLoadingScreen, applyFadeInAfterLoadingScreen});
   co_await cover;
   load->allowActivation = true;
   co_await load;

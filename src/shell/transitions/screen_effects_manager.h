@@ -32,7 +32,8 @@ class ScreenEffectsManager : public engine::Component {
   bool Initialized = false;
 
   // Without a duration these act and complete inside the call.
-  void OverlayFadeTo(float endAlpha, float duration, engine::Callback<> OnComplete = {}, float delay = kDelay);
+  void OverlayFadeTo(float endAlpha, float duration, engine::Callback<> OnComplete = {},
+                     float delay = kDelay);
   void OverlayColorTo(engine::Color color, float duration, engine::Callback<> OnComplete = {},
                       float delay = kDelay);
 

@@ -22,7 +22,8 @@ struct MaterialPropertyValue {
 };
 
 /// The wipe: a full-screen image whose material moves from its start values to the shown ones, which cover
-/// the screen, and on to the hidden ones. Until it has uncovered the screen again it takes every tap, and the back key.
+/// the screen, and on to the hidden ones. Until it has uncovered the screen again it takes every tap, and the
+/// back key.
 class ScreenTransitionController : public engine::Component, public IBackKeyBlocker {
  public:
   using Values = std::vector<MaterialPropertyValue>;

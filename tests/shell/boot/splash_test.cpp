@@ -24,8 +24,10 @@ using VantorFramework::SceneManagement::ScreenEffectsManager;
 constexpr const char* kSetup = "config/BasicPackage/BasicSetupData.json";
 const test::BootOptions kReturning{.saved = {{"Tutorial/hasFinishedTutorial", "True"}}};
 
-/// Runs `launch` from the first scene, for a child who has finished the tutorial and left what `prepare` saves.
-void Relaunch(const std::function<void(test::Sandbox&)>& prepare, const std::function<void(test::Sandbox&)>& launch) {
+/// Runs `launch` from the first scene, for a child who has finished the tutorial and left what `prepare`
+/// saves.
+void Relaunch(const std::function<void(test::Sandbox&)>& prepare,
+              const std::function<void(test::Sandbox&)>& launch) {
   const test::TemporaryFolder data;
   test::InOwnProcess([&] {
     test::Sandbox game({.dataFolder = data.Path()});
@@ -49,7 +51,8 @@ TEST(Splash, LeavesOneSceneWithNothingOfItsOwnInIt) {
   EXPECT_EQ(FindComponents<EventSystem>(Inactive::Include).size(), 1);
   EXPECT_EQ(FindComponents<AudioListener>(Inactive::Include).size(), 1);
   EXPECT_TRUE(Camera::Main());
-  for (const char* name : {"StudioSplash", "TitleSplash", "SplashCamera", "LoadPopups", "Controller", "TempHandler"}) {
+  for (const char* name :
+       {"StudioSplash", "TitleSplash", "SplashCamera", "LoadPopups", "Controller", "TempHandler"}) {
     EXPECT_FALSE(FindObject(name)) << name;
   }
   const auto wipe = FindObject("Wipe")->GetComponent<Image>();
@@ -154,7 +157,9 @@ TEST(Splash, EveryThirdSessionWaitsForThePromotionToClose) {
     EXPECT_THAT(game.log.TakeInfos(), Contains("willShowCrossPromo : True, MySessions: 3"));
   });
   Relaunch(prepare, [](test::Sandbox& game) {
-    SplashScreenController::showFullscreenPromotion = [](Ref<Transform>) -> bool { throw std::runtime_error("torn"); };
+    SplashScreenController::showFullscreenPromotion = [](Ref<Transform>) -> bool {
+      throw std::runtime_error("torn");
+    };
     game.RunSeconds(6);
     EXPECT_EQ(game.Look().scene, "MainGame");
     EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr("torn")));
@@ -163,8 +168,9 @@ TEST(Splash, EveryThirdSessionWaitsForThePromotionToClose) {
 
 class OlderSplash : public testing::Test {
  protected:
-  test::Sandbox game{{.files = {{"config/BuildScenes.json", R"({"$type": "SceneList", "scenes": ["Empty", "Next"]})"},
-                                {"scenes/Next.json", R"({"objects": []})"}}}};
+  test::Sandbox game{
+      {.files = {{"config/BuildScenes.json", R"({"$type": "SceneList", "scenes": ["Empty", "Next"]})"},
+                 {"scenes/Next.json", R"({"objects": []})"}}}};
   Ref<Glimmerbark::SplashSceneLoader> loader = game.Spawn<Glimmerbark::SplashSceneLoader>(R"(
       {"template": "parts/canvas", "children": [
         {"name": "Title", "active": false, "CanvasGroup": {}}, {"name": "Cover", "Image": {}}, {"name": "Bar", "Image": {}},

@@ -98,7 +98,8 @@ Routine SplashScreenController::CrossPromo() {
   OnStartLoading.Invoke();
 }
 
-Routine SplashScreenController::WaitWhileActive(engine::Ref<engine::SceneObject> prompt, float low, float high) {
+Routine SplashScreenController::WaitWhileActive(engine::Ref<engine::SceneObject> prompt, float low,
+                                                float high) {
   while (prompt && prompt->ActiveSelf()) {
     co_await engine::Seconds{kPollSeconds};
     ShowProgress(low, high);

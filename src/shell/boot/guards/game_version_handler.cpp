@@ -14,7 +14,9 @@ constexpr std::string_view kVariable = "CurrentVersion";
 constexpr std::string_view kOldestKept = "0.5";
 
 bool IsTooOld(std::string_view version) {
-  const auto isNumber = [](std::string_view segment) { return engine::TryParseNumber<int>(segment).has_value(); };
+  const auto isNumber = [](std::string_view segment) {
+    return engine::TryParseNumber<int>(segment).has_value();
+  };
   return std::ranges::all_of(engine::Split(version, "."), isNumber) &&
          GameVersionHandler::CompareVersions(version, kOldestKept) < 0;
 }
@@ -55,7 +57,8 @@ void GameVersionHandler::CheckLastVersion() {
   const std::string running = engine::Application::Version();
   engine::Log("OldVersion: {}, newVersion: {}", stored, running);
   if (IsSavedCurrentVersion() && IsTooOld(stored)) {
-    engine::Log(VantorFramework::StringExtentions::SetColor("Resetting game by game version", engine::Color{1, 0, 0}));
+    engine::Log(VantorFramework::StringExtentions::SetColor("Resetting game by game version",
+                                                            engine::Color{1, 0, 0}));
     WipeSavedState();
     dataHasBeenReset_ = true;
   }

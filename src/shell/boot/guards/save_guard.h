@@ -12,7 +12,9 @@ void WipeSavedState();
 template <class T>
 class SaveGuard : public engine::Component {
  public:
-  static void Describe(engine::Type<SaveGuard>& type) { type.Field("OnInitialized", &SaveGuard::OnInitialized); }
+  static void Describe(engine::Type<SaveGuard>& type) {
+    type.Field("OnInitialized", &SaveGuard::OnInitialized);
+  }
 
   /// The one known, else the first in the loaded scenes, else a new one, which is initialised at once.
   static engine::Ref<T> Instance() {
