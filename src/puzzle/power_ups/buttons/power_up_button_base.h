@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pipkin/effects/simple_bounce.h"
+#include "puzzle/power_ups/pu_behavior.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+/// One power-up's button, with its timer display: what the game's buttons and the template's share.
+class PowerUpButtonBase : public engine::Component {
+ public:
+  static void Describe(engine::Type<PowerUpButtonBase>& type);
+
+  /// It stays hidden until it is activated.
+  virtual void Init(PUBehavior& behavior);
+  PUBehavior& Behavior() const { return *behavior_; }
+  PUSettings& Settings() const { return behavior_->Settings(); }
+
+  /// Whether the present level offers it.
+  bool IsActive() const { return isActive_; }
+  void Activate();
+  void Disable();
+
+  void Redraw();
+  /// Shows what a tap would cost.
+  virtual void ActivateContainers() = 0;
+  virtual void OnButtonClicked() = 0;
+
+ protected:
+  virtual void ApplyVisuals() = 0;
+  virtual void RedrawBusyVisuals(bool isBusy) = 0;
+
+  engine::Ref<engine::Image> backgroundImage_;
+  engine::Ref<engine::Image> iconImage_;
+  engine::Ref<engine::Label> amountText_;
+  engine::Ref<engine::Image> timerBackground_;
+  Pipkin::SimpleBounce bounce_;
+
+ private:
+  void OnCreate() override;
+  engine::Routine ShowTimer(std::shared_ptr<PUTimer> timer);
+
+  engine::Ref<engine::SceneObject> timerObject_;
+  engine::Ref<engine::Label> timerText_;
+  engine::Ref<PUBehavior> behavior_;
+  engine::Ref<engine::Button> button_;
+  engine::RoutineHandle timerDisplay_;
+  bool isActive_ = false;
+};
