@@ -1,5 +1,12 @@
 #include "meta/meta_types.h"
 
+#include "meta/camera/camera_controller.h"
+#include "meta/camera/camera_drag_controller.h"
+#include "meta/camera/camera_refs.h"
+#include "meta/camera/camera_settings.h"
+#include "meta/camera/main_camera_scaler.h"
+#include "meta/camera/pinch_camera_zoom.h"
+#include "meta/camera/view_anchors.h"
 #include "meta/chapters/chapter_data.h"
 #include "meta/chapters/chapters_manager.h"
 #include "meta/levels/level_configuration_controller.h"
@@ -16,6 +23,17 @@ void RegisterMetaTypes() {
   Register<WorldControllerData>();
   Register<WorldLevelGoalData>();
   Register<WorldLevelController>();
+  Register<CameraController>();
+  Register<CameraDragController>();
+  Register<PinchCameraZoom>();
+  Register<CameraSequence>();
+  Register<CameraSettingsS0>();
+  Register<CameraRef>();
+  Register<MainCameraRef>();
+  Register<MenuCameraRef>();
+  Register<MainCameraScaler>();
+  Register<AnchorTransform>();
+  Register<TranslateCameraPosition>();
   Register<ChapterData>();
   Register<ChaptersDatabase>();
   Register<ChaptersManager>();

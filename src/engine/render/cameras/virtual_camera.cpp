@@ -7,7 +7,9 @@
 namespace engine {
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
-  type.Field("camera", &VirtualCamera::camera).Field("orthographicSize", &VirtualCamera::orthographicSize);
+  type.Field("camera", &VirtualCamera::camera)
+      .Field("orthographicSize", &VirtualCamera::orthographicSize)
+      .Field("narrowestAspect", &VirtualCamera::narrowestAspect);
 }
 
 void VirtualCamera::OnEnable() { LiveList<VirtualCamera>::Add(*this); }
@@ -16,7 +18,7 @@ void VirtualCamera::OnDisable() { LiveList<VirtualCamera>::Remove(*this); }
 void VirtualCamera::Drive() const {
   const Ref<Camera> real = camera ? camera : Camera::Main();
   if (!real) return;
-  real->orthographicSize = orthographicSize;
+  real->orthographicSize = orthographicSize * std::max(1.0F, narrowestAspect / real->Aspect());
   Vec3 position = GetTransform().Position();
   if (const auto confiner = GetComponent<CameraConfiner>(); confiner && confiner->Enabled()) {
     position = {confiner->Confine(position, real->ViewSizeAt(-position.z)), position.z};

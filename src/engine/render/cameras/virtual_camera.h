@@ -17,6 +17,8 @@ class VirtualCamera final : public Component {
   /// None is the main camera.
   Ref<Camera> camera;
   float orthographicSize = 5;
+  /// On a screen narrower than this, the view grows taller so as to keep its width.
+  float narrowestAspect = 0;
 
  private:
   friend class VirtualCameraSystem;
