@@ -6,6 +6,7 @@
 #include "engine/text/any_label.h"
 #include "engine/text/fonts/font.h"
 #include "engine/text/layout/shaped_text.h"
+#include "flowkit/flow/flowchart.h"
 #include "shell/localization/labels/localized_text_mesh.h"
 #include "shell/localization/tables/index_object.h"
 #include "shell/localization/tables/text_sheet.h"
@@ -88,6 +89,21 @@ TEST(AllContent, EachTextIsWrittenOnceAndInEveryLanguage) {
     }
   }
   EXPECT_EQ(keys.size(), Lexiwell::Localization::GetKeys().size());
+}
+
+TEST(AllContent, FlowchartCommandsAreSetUpAndTheirTextsKnown) {
+  test::Sandbox game;
+  const auto faulty =
+      testing::AnyOf(testing::StartsWith("Error"), testing::HasSubstr("{%"), testing::HasSubstr("[%"));
+  ForEachAuthored([&](Component& component, const ContentFile& file) {
+    const auto flowchart = Ref(component).As<Flowkit::Flowchart>();
+    if (!flowchart) return;
+    for (const auto block : flowchart->Blocks()) {
+      for (const auto& command : block->Commands()) {
+        EXPECT_THAT(command->GetSummary(), testing::Not(faulty)) << file.name << ": " << command->LogName();
+      }
+    }
+  });
 }
 
 TEST(AllContent, LabelsNameKnownKeysAndCharacters) {

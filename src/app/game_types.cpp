@@ -1,8 +1,10 @@
 #include "app/game_types.h"
 
 #include "engine/engine_types.h"
+#include "flowkit/flowkit_types.h"
 #include "foundation/foundation_types.h"
 #include "meta/meta_types.h"
+#include "narrative/narrative_types.h"
 #include "online/online_types.h"
 #include "pipkin/pipkin_types.h"
 #include "puzzle/puzzle_types.h"
@@ -15,6 +17,7 @@ namespace app {
 // One line for each top folder.
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  Flowkit::RegisterFlowkitTypes();
   services::RegisterServicesTypes();
   RegisterFoundationTypes();
   RegisterShellTypes();
@@ -22,6 +25,7 @@ void RegisterGameTypes() {
   RegisterOnlineTypes();
   RegisterPuzzleTypes();
   RegisterMetaTypes();
+  RegisterNarrativeTypes();
   RegisterQaTypes();
 }
 

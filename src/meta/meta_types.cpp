@@ -9,6 +9,9 @@
 #include "meta/camera/view_anchors.h"
 #include "meta/chapters/chapter_data.h"
 #include "meta/chapters/chapters_manager.h"
+#include "meta/dialogue/puddle_say_using_variables.h"
+#include "meta/dialogue/puddle_writing_listener.h"
+#include "meta/dialogue/talking_portrait.h"
 #include "meta/levels/level_configuration_controller.h"
 #include "meta/levels/level_configuration_data.h"
 #include "meta/levels/world_level_controller.h"
@@ -37,6 +40,10 @@ void RegisterMetaTypes() {
   Register<ChapterData>();
   Register<ChaptersDatabase>();
   Register<ChaptersManager>();
+  Register<PuddleSay_UsingVariables>();
+  Register<PuddleSayDialogue>();
+  Register<PuddleWritingListener>();
+  Register<TalkingPortrait>();
   Register<GameScenary>();
   Register<KitchenController>();
 }

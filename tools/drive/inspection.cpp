@@ -3,8 +3,11 @@
 #include "engine/preferences/preferences.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
+#include "flowkit/menu/menu_dialog.h"
+#include "flowkit/say/say_dialog.h"
 #include "foundation/locator/glim.h"
 #include "foundation/save/save_manager.h"
 #include "puzzle/dock/dock_base.h"
@@ -56,6 +59,11 @@ void LookAtPuzzle(View& view) {
     view.dock.push_back(KindOf(*element.As<TileBehavior>()));
 }
 
+bool IsDialogueShowing() {
+  return engine::FindComponent<Flowkit::MenuDialog>() ||
+         std::ranges::any_of(engine::FindComponents<Flowkit::SayDialog>(), &Flowkit::SayDialog::IsShowing);
+}
+
 }  // namespace
 
 View LookAtGame() {
@@ -63,6 +71,7 @@ View LookAtGame() {
   view.scene = engine::Scenes::Active()->Name();
   LookAtUi(view);
   LookAtWindowsAndPopups(view);
+  view.dialogue = IsDialogueShowing();
   LookAtPuzzle(view);
   return view;
 }

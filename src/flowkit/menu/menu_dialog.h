@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class Label;
+class Slider;
 }  // namespace engine
 
 namespace Flowkit {
@@ -29,8 +30,9 @@ class MenuDialog : public engine::Component {
 
   std::vector<engine::Ref<engine::Button>> optionTemplates;
   engine::Ref<engine::Transform> buttonGroup;
-  /// Optional.
+  // Both are optional.
   engine::Ref<engine::Label> title;
+  engine::Ref<engine::Slider> timerSlider;
   bool autoSelectFirstButton = false;
 
   void SetActive(bool active) { GetObject().SetActive(active); }
@@ -41,7 +43,7 @@ class MenuDialog : public engine::Component {
                  int OptionPrefab = 0);
   /// Uses up the next button that was made, even for a hidden option. False, with a warning, without one.
   bool AddOption(const std::string& text, bool interactable, bool hideOption, engine::Callback<> action);
-  /// Destroys the buttons.
+  /// Destroys the buttons, and takes the title and the timer away.
   void Clear();
 
  protected:

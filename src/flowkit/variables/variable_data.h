@@ -42,9 +42,11 @@ struct AnyData : VariableData<Value> {};
 
 }  // namespace Flowkit
 
+namespace engine {
+
 template <class Data>
 requires std::derived_from<Data, Flowkit::VariableData<typename Data::Held>>
-struct engine::Codec<Data> : PlainCodec<Data> {
+struct Codec<Data> : PlainCodec<Data> {
   using Constant = Codec<typename Data::Held>;
 
   static void Read(const Reader& in, Data& data) {
@@ -59,3 +61,5 @@ struct engine::Codec<Data> : PlainCodec<Data> {
     out.Member("variable").Text(data.variable);
   }
 };
+
+}  // namespace engine

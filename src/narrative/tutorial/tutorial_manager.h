@@ -41,7 +41,7 @@ class TutorialManager final : public engine::Asset {
 
   /// In this launch; null until one has.
   static const TutorialBlock* LastFinishedBlock();
-  static void UpdateLastFinishedBlock(const TutorialBlock& block) { lastFinished_ = block.Key(); }
+  static void UpdateLastFinishedBlock(const TutorialBlock& block);
 
   /// For authors only.
   std::vector<std::string> keys;
