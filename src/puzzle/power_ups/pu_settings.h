@@ -7,7 +7,6 @@
 #include "engine/assets/asset.h"
 #include "engine/core/color.h"
 #include "pipkin/save/save_object.h"
-#include "pipkin/template/currency/currency_type.h"
 #include "puzzle/power_ups/pu_type.h"
 
 namespace engine {
@@ -22,8 +21,6 @@ struct PUSave : Pipkin::ISaveObject {
   static void Describe(engine::Type<PUSave>& type);
 
   int Amount = kUnset;
-
-  void Flush() override {}
 };
 
 /// What one power-up looks like and costs, and which behaviour carries it out.
@@ -48,8 +45,6 @@ class PUSettings : public engine::Asset {
   /// Whether its button looks unusable while the behaviour is busy.
   bool visualiseActiveState = false;
   engine::Color backgroundColor = engine::Color::White();
-  /// For the template; the game's prices are in Coins.
-  Pipkin::CurrencyType currencyType{};
   int price = 0;
   int purchaseAmount = 0;
   /// A text key; empty for no message.
@@ -59,8 +54,6 @@ class PUSettings : public engine::Asset {
 
   void InitialiseSave();
   virtual void Init() {}
-  /// Of the template's currency.
-  bool HasEnoughCurrency() const;
 };
 
 class PUCustomSettings : public PUSettings {

@@ -26,8 +26,6 @@ struct TutorialBaseSave : Pipkin::ISaveObject {
   bool isActive = false;
   bool isFinished = false;
   int progress = 0;
-
-  void Flush() override {}
 };
 
 /// A scripted level with hand-placed tiles, which follows the dock and ends with a saved flag and "Win".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipkin/effects/simple_bounce.h"
+#include "pipkin/effects/bounces/bounce.h"
 #include "puzzle/power_ups/pu_behavior.h"
 
 namespace engine {

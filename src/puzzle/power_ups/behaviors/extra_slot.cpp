@@ -1,0 +1,10 @@
+#include "puzzle/power_ups/behaviors/extra_slot.h"
+
+#include "puzzle/dock/dock_base.h"
+#include "puzzle/level/i_level_controller.h"
+
+bool PUExtraSlotBehavior::Activate() {
+  SetIsBusy(true);
+  ILevelController::Current()->Dock()->AddExtraSlot();
+  return true;
+}

@@ -1,0 +1,68 @@
+#include "puzzle/power_ups/behaviors/shuffle.h"
+
+#include "engine/scene/transform.h"
+#include "pipkin/core/collections.h"
+#include "pipkin/tween/tween_extensions.h"
+#include "puzzle/board/level_representation.h"
+#include "puzzle/input/raycast_controller.h"
+#include "puzzle/level/i_level_controller.h"
+#include "puzzle/spawn/optimised_tiles_scale_tween_case.h"
+#include "puzzle/tiles/tile_behavior.h"
+
+namespace {
+
+void SwapPlaces(const TileList& tiles, LevelRepresentation& board) {
+  std::vector<Pipkin::ElementPosition> positions;
+  for (const auto tile : tiles) positions.push_back(tile->GetElementPosition());
+  Pipkin::Shuffle(positions);
+  for (std::size_t index = 0; index < tiles.size(); ++index) {
+    // A shake would end by putting the tile back where it began.
+    tiles[index]->StopShake();
+    tiles[index]->SetPosition(positions[index]);
+    board.Place(*tiles[index]);
+  }
+  board.RelinkTiles();
+}
+
+Pipkin::TweenCasePtr Regrow(const TileList& tiles, const PUShuffleSettings& settings) {
+  for (const auto tile : tiles) tile->GetTransform().SetLocalScale(engine::Vec3(0));
+  return std::make_shared<OptimisedTilesScaleTweenCase>(tiles, settings.scaleTime, settings.scaleMinDelay,
+                                                        settings.scaleMaxDelay)
+      ->SetEasing(settings.scaleEasingType)
+      ->StartTween();
+}
+
+}  // namespace
+
+void PUShuffleSettings::Describe(engine::Type<PUShuffleSettings>& type) {
+  type.Base<PUCustomSettings>()
+      .Field("scaleTime", &PUShuffleSettings::scaleTime)
+      .Field("scaleMinDelay", &PUShuffleSettings::scaleMinDelay)
+      .Field("scaleMaxDelay", &PUShuffleSettings::scaleMaxDelay)
+      .Field("scaleEasingType", &PUShuffleSettings::scaleEasingType);
+}
+
+bool PUShuffleBehavior::Activate() {
+  const ILevelController& level = *ILevelController::Current();
+  LevelRepresentation* board = level.GetLevelRepresentation();
+  if (level.IsBusy() || !board) return false;
+  TileList movable = board->Tiles();
+  std::erase_if(movable, [](auto tile) { return !tile->IsShuffleAllowed(); });
+  if (movable.size() < 2) return false;
+
+  BeginBoardWork();
+  RaycastController::Disable();
+  SwapPlaces(movable, *board);
+  scaleCase_ = Regrow(board->Tiles(), *customSettings_)->OnComplete({this, &PUShuffleBehavior::OnTilesShown});
+  return true;
+}
+
+void PUShuffleBehavior::ResetBehavior() {
+  Pipkin::KillActive(scaleCase_);
+  SetIsBusy(false);
+}
+
+void PUShuffleBehavior::OnTilesShown() {
+  RaycastController::Enable();
+  EndBoardWork();
+}

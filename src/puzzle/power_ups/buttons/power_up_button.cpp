@@ -1,0 +1,134 @@
+#include "puzzle/power_ups/buttons/power_up_button.h"
+
+#include "engine/prelude.h"
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/locator/glim.h"
+#include "meta/ads/placement_keys.h"
+#include "meta/ads/power_up_price_button.h"
+#include "monetization/ads/tool_ads_manager.h"
+#include "pipkin/tween/tween.h"
+#include "puzzle/dock/vantor_custom_dock_behavior.h"
+#include "puzzle/game/vantor_custom_level_controller.h"
+#include "puzzle/power_ups/power_up_controller.h"
+#include "shell/audio/puddlewhisk_audio_controller.h"
+#include "shell/audio/sound_keys.h"
+#include "shell/connectivity/internet_manager.h"
+#include "shell/currency/currency_manager.h"
+#include "shell/windows/menu_controller.h"
+
+using namespace engine;
+using namespace VantorFramework;
+using Self = VantorCustom_PUUIBehavior;
+
+namespace {
+
+/// By then a triple has left the dock.
+constexpr float kVanishSeconds = 0.4F;
+
+const char* PlacementOf(PUType type) {
+  switch (type) {
+    case PUType::Undo:
+      return PlacementKeys::ClaimUndoPowerupAd;
+    case PUType::Shuffle:
+      return PlacementKeys::ClaimShufflePowerupAd;
+    case PUType::Hint:
+      return PlacementKeys::ClaimHintPowerupAd;
+    case PUType::ExtraSlot:
+      return PlacementKeys::ClaimExtraSlotPowerupAd;
+  }
+  return "No placement found";
+}
+
+void ListenOnce(auto& event, Self* button, void (Self::*method)()) {
+  event.Remove(button, method);
+  event.Add(button, method);
+}
+
+}  // namespace
+
+void VantorCustom_PUUIBehavior::Describe(Type<Self>& type) {
+  type.Base<PowerUpButtonBase>()
+      .Field("outLineImage", &Self::outLineImage_)
+      .Field("DropShadowImage", &Self::dropShadowImage_)
+      .Field("linesPattern", &Self::linesPattern_)
+      .Field("shadow", &Self::shadow_)
+      .Field("buttonBackground", &Self::buttonBackground_)
+      .Field("powerUpPriceButton", &Self::powerUpPriceButton_)
+      .Field("_CantUsePowerUpObject", &Self::cantUsePowerUpObject_);
+}
+
+void VantorCustom_PUUIBehavior::Init(PUBehavior& behavior) {
+  PowerUpButtonBase::Init(behavior);
+  if (Settings().type != PUType::Undo) return;
+  ListenOnce(CustomManagers::VantorCustom_LevelController::OnTileSubmited, this, &Self::OnTileSubmited);
+  ListenOnce(VantorCustom_DockBehavior::MatchCombined, this, &Self::OnMatchCombined);
+}
+
+void VantorCustom_PUUIBehavior::OnMatchCombined() {
+  if (GetObject().ActiveInHierarchy()) Pipkin::Tween::DelayedCall(kVanishSeconds, {this, &Self::Redraw});
+}
+
+void VantorCustom_PUUIBehavior::ApplyVisuals() {
+  const PUSettings& settings = Settings();
+  iconImage_->sprite = settings.icon;
+  outLineImage_->sprite = dropShadowImage_->sprite = settings.outline;
+  iconImage_->color = dropShadowImage_->color = settings.contrastColor;
+  outLineImage_->color = Color::White();
+  linesPattern_->color = settings.brightColor;
+  shadow_->color = settings.shadowColor;
+  buttonBackground_->color = settings.baseColor;
+}
+
+void VantorCustom_PUUIBehavior::ActivateContainers() {
+  const int count = VantorCustom_PUController::GetPowerUpAmount(Settings().type);
+  if (count <= 0) {
+    powerUpPriceButton_->SetPrice(Settings().price);
+  } else {
+    amountText_->text = std::to_string(count);
+  }
+  canBeUsed_ = Settings().type != PUType::Undo || CheckIfCanDoUnDo();
+  powerUpPriceButton_->EnableContainers(canBeUsed_, count);
+  cantUsePowerUpObject_->SetActive(!canBeUsed_);
+}
+
+void VantorCustom_PUUIBehavior::RedrawBusyVisuals(bool isBusy) {
+  if (!isBusy) return;
+  cantUsePowerUpObject_->SetActive(true);
+  powerUpPriceButton_->EnableContainers(false, 0);
+}
+
+bool VantorCustom_PUUIBehavior::CheckIfCanDoUnDo() { return VantorCustom_DockBehavior::CanUndoMovement(0); }
+
+void VantorCustom_PUUIBehavior::OnButtonClicked() {
+  if (!canBeUsed_ || Behavior().IsBusy()) return;
+  CurrencyManager& currencies = *CurrencyManager::Instance();
+  if (VantorCustom_PUController::GetPowerUpAmount(Settings().type) > 0) {
+    Use();
+  } else if (currencies.HasEnoughCurrency(Settings().price, CurrencyType::Coins)) {
+    if (Use()) currencies.SpendCurrency(Settings().price, CurrencyType::Coins);
+  } else if (!std::exchange(isProbing_, true)) {
+    InternetManager::Instance()->CheckConnection({this, &Self::OfferVideo});
+  }
+}
+
+void VantorCustom_PUUIBehavior::OfferVideo(bool connected) {
+  isProbing_ = false;
+  if (connected) {
+    Glim::Ads()->ShowVideoAd({this, &Self::OnAdEnded}, PlacementOf(Settings().type));
+  } else {
+    MenuController::Instance()->ShowWindow(WindowIDs::NO_INTERNET_WINDOW_ID, false);
+  }
+}
+
+void VantorCustom_PUUIBehavior::OnAdEnded(const PlacementReward& /*reward*/, bool completed) {
+  if (!completed) return Log("Ad not completed");
+  Use();
+}
+
+bool VantorCustom_PUUIBehavior::Use() {
+  if (!VantorCustom_PUController::UsePowerUp(Settings().type)) return false;
+  PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::UIButton);
+  bounce_.Bounce();
+  return true;
+}
