@@ -17,7 +17,13 @@
 ///     };
 ///
 ///     CheatSystemUtility::Register<CoinCheats>();
-class CheatDefinition {};
+class CheatDefinition {
+ public:
+  // Defined in qa/server/cheat_response.h.
+  struct CheatResponse;
+  struct CheatResponseParser;
+  struct jsonMSG;
+};
 
 namespace cheat_detail {
 

@@ -18,6 +18,8 @@ class CheatsManager : public Glimmerbark::RivirevarerManager::GlimToolManager {
   using Counts = engine::OrderedMap<std::string, int>;
   using NotifyCheatSystem = engine::Event<const std::string&>;
   using SnapShotDB = ::SnapShotDB;
+  // Defined in qa/server/.
+  struct Response;
 
   /// Holds this device's identifier while the menu button is wanted.
   static constexpr std::string_view kMenuKey = "QA_MENU";

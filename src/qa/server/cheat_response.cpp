@@ -1,0 +1,23 @@
+#include "qa/server/cheat_response.h"
+
+#include "engine/core/strings.h"
+#include "engine/types/field_json.h"
+
+void CheatsManager::Response::Describe(engine::Type<Response>& type) {
+  type.Field("success", &Response::success)
+      .Field("code", &Response::code)
+      .Field("message", &Response::message)
+      .Field("insertId", &Response::insertId);
+}
+
+void CheatDefinition::jsonMSG::Describe(engine::Type<jsonMSG>& type) { type.Field("json", &jsonMSG::json); }
+
+void CheatDefinition::CheatResponse::Describe(engine::Type<CheatResponse>& type) {
+  type.Base<CheatsManager::Response>().Field("bundle", &CheatResponse::bundle);
+}
+
+std::optional<CheatDefinition::CheatResponse> CheatDefinition::CheatResponseParser::ParseData(
+    std::string_view text) {
+  if (engine::IsBlank(text)) return std::nullopt;
+  return engine::FromJson<CheatResponse>(text);
+}
