@@ -4,6 +4,7 @@
 #include "flowkit/flowkit_types.h"
 #include "foundation/foundation_types.h"
 #include "meta/meta_types.h"
+#include "monetization/monetization_types.h"
 #include "narrative/narrative_types.h"
 #include "online/online_types.h"
 #include "pipkin/pipkin_types.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   RegisterShellTypes();
   RegisterPipkinTypes();
   RegisterOnlineTypes();
+  RegisterMonetizationTypes();
   RegisterPuzzleTypes();
   RegisterMetaTypes();
   RegisterNarrativeTypes();

@@ -1,5 +1,9 @@
 #include "qa/qa_types.h"
 
+#include "monetization/mediation/level_play_ads.h"
 #include "qa/cheats/cheats_manager.h"
 
-void RegisterQaTypes() { engine::Register<CheatsManager>(); }
+void RegisterQaTypes() {
+  LevelPlayAds::checkSubscribeMe = &CheatsManager::CheckSubscribeMe;
+  engine::Register<CheatsManager>();
+}

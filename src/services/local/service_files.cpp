@@ -15,12 +15,13 @@ std::optional<std::string> ReadServiceFile(std::string_view name) {
   return read ? std::optional(std::move(read.value)) : std::nullopt;
 }
 
-void WriteServiceFile(std::string_view name, std::string_view bytes) {
+bool WriteServiceFile(std::string_view name, std::string_view bytes) {
   engine::FileSystem& files = engine::Host::Current().Files();
   const engine::Path file = ServicePath(name);
   engine::FileResult result = files.CreateFolder(file.parent_path());
   if (result) result = files.WriteAtomically(file, bytes);
   if (!result) engine::LogWarning("Cannot write {}: {}", file.string(), result.Message());
+  return bool(result);
 }
 
 }  // namespace services

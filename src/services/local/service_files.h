@@ -13,7 +13,7 @@ std::filesystem::path ServicePath(std::string_view name);
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadServiceFile(std::string_view name);
 
-/// Replaces the file, whole or not at all. A failure is only a warning.
-void WriteServiceFile(std::string_view name, std::string_view bytes);
+/// Replaces the file, whole or not at all. A failure is a warning, and gives false.
+bool WriteServiceFile(std::string_view name, std::string_view bytes);
 
 }  // namespace services

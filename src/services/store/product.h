@@ -2,12 +2,21 @@
 
 #include <string>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace services {
 
 enum class ProductType { Consumable, NonConsumable, Subscription };
 
 /// Something that the platform's store sells.
 struct Product {
+  static void Describe(engine::Type<Product>& type);
+
+  bool HasReceipt() const { return !receipt.empty(); }
+
   std::string id;
   /// What the platform's store calls it.
   std::string storeSpecificId;

@@ -89,6 +89,8 @@ bool Canvas::DrawsItself() const {
 Ref<Camera> Canvas::EventCamera() const {
   const Canvas& root = RootCanvas();
   if (root.renderMode == RenderMode::Overlay) return nullptr;
+  // Overlays lie above all that a camera draws, so only as one of them can it be over the UI.
+  if (root.renderMode == RenderMode::Camera && root.sortingLayer >= SortingLayer::OverUI) return nullptr;
   return root.worldCamera ? root.worldCamera : Camera::Main();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/preferences/preferences.h"
-#include "services/consent/local/consent_form.h"
+#include "services/local/service_screen.h"
 
 namespace services {
 namespace {
@@ -56,10 +56,10 @@ void LocalConsent::Reset() {
 void LocalConsent::OpenForm(Done done) {
   if (formError) return done(formError);
   if (form_) return done("The form is already open.");
-  form_ = ConsentForm::Show({this, [this, done](bool allowed) {
-                               Preferences::SetInt(kAnswerKey, allowed);
-                               Answer(done, std::nullopt);
-                             }});
+  form_ = ServiceScreen::Show("consent_form", {this, [this, done](bool allowed) {
+                                                 Preferences::SetInt(kAnswerKey, allowed);
+                                                 Answer(done, std::nullopt);
+                                               }});
 }
 
 }  // namespace services

@@ -4,7 +4,7 @@
 
 namespace services {
 
-class ConsentForm;
+class ServiceScreen;
 
 /// Asks on a device whose country is in the European Economic Area, the United Kingdom or Switzerland, and
 /// keeps the answer among the preferences.
@@ -27,7 +27,7 @@ class LocalConsent : public Consent {
 
   /// What the last update found; an answer holds over it.
   ConsentStatus unanswered_ = ConsentStatus::Unknown;
-  engine::Ref<ConsentForm> form_;
+  engine::Ref<ServiceScreen> form_;
 };
 
 }  // namespace services

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "monetization/mediation/ads_service_base.h"
+#include "services/ads/ad_records.h"
+
+/// Plays rewarded videos with the game muted, and reports once for each how it ended.
+class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewardedVideo {
+ public:
+  using OnRewardAvaible = engine::Event<bool>;
+  /// The service's record, whether the reward was earned, the placement asked for, and the error or null.
+  using OnAdHasEnded =
+      engine::Event<const services::Placement&, bool, const std::string&, const services::AdError*>;
+
+  OnRewardAvaible onAdAvaible;
+  OnAdHasEnded onVideoAdHasEnded;
+
+  bool adReady() const;
+  /// Ignored while a video is playing.
+  void ShowRewardedVideo(const std::string& placementNameToShow) override;
+  void LoadRewardedVideo() override;
+  /// Announces each video that becomes ready, in case the service's own event was missed. It never ends.
+  engine::Routine CheckForIronSourceAD();
+  void IronSourceVideoEnd();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnAvailable(const std::string& adInfo);
+  void OnRewarded(const services::Placement& placement);
+  void OnClosed();
+  void OnShowFailed(const services::AdError& error);
+  engine::Routine ReportReward(services::Placement placement);
+  engine::Routine ReportUnlessRewarded();
+  void RestoreGame() const;
+
+  /// From the request until the video is off the screen.
+  bool adPlaying_ = false;
+  bool adLastCheckedReady_ = false;
+  bool videoclosed_ = false;
+  bool rewarded_ = false;
+  std::string placementName_;
+  engine::RoutineHandle waitForLateReward_;
+};
