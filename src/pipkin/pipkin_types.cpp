@@ -17,6 +17,18 @@
 #include "pipkin/ui/pages/ui_controller.h"
 #include "pipkin/ui/raycast_graphics.h"
 #include "pipkin/ui/world_space_button.h"
+#include "pipkin/template/feature_modules.h"
+#include "pipkin/template/audio/music_source.h"
+#include "pipkin/template/haptics/haptic_handler.h"
+#include "pipkin/template/currencies/currency_ui_controller.h"
+#include "pipkin/template/currencies/currency_ui_panel_simple.h"
+#include "pipkin/template/currencies/ui_currency_button.h"
+#include "pipkin/template/lives/lives_manager.h"
+#include "pipkin/template/lives/lives_indicator.h"
+#include "pipkin/template/lives/add_lives_panel.h"
+#include "pipkin/template/lives/ui_add_lives_panel.h"
+#include "pipkin/template/offers/paid_holders.h"
+#include "pipkin/template/offers/rewards.h"
 
 void RegisterPipkinTypes() {
   engine::Register<Pipkin::CoreSettings>();
@@ -51,4 +63,30 @@ void RegisterPipkinTypes() {
   engine::Register<Pipkin::WorldSpaceButton>();
   engine::Register<Pipkin::SystemMessage>();
   engine::Register<Pipkin::AudioClips>();
+  engine::Register<Pipkin::AudioInitModule>();
+  engine::Register<Pipkin::CurrencyInitModule>();
+  engine::Register<Pipkin::HapticInitModule>();
+  engine::Register<Pipkin::LivesSystemInitModule>();
+  engine::Register<Pipkin::MusicSource>();
+  engine::Register<Pipkin::HapticTestController>();
+  engine::Register<Pipkin::CurrencyUIController>();
+  engine::Register<Pipkin::CurrencyUI>();
+  engine::Register<Pipkin::CurrencyUIPanelSimple>();
+  engine::Register<Pipkin::CurrencyDatabase>();
+  engine::Register<Pipkin::UICurrencyButton>();
+  engine::Register<Pipkin::LivesData>();
+  engine::Register<Pipkin::LivesManager>();
+  engine::Register<Pipkin::VantorCustom_LivesManager>();
+  engine::Register<Pipkin::LivesIndicator>();
+  engine::Register<Pipkin::AddLivesPanel>();
+  engine::Register<Pipkin::UIAddLivesPanel>();
+  engine::Register<Pipkin::RewardsHolder>();
+  engine::Register<Pipkin::AdsRewardsHolder>();
+  engine::Register<Pipkin::CurrencyRewardsHolder>();
+  engine::Register<Pipkin::IAPRewardsHolder>();
+  engine::Register<Pipkin::IPurchaseButton>();
+  engine::Register<Pipkin::CurrencyReward>();
+  engine::Register<Pipkin::NoAdsReward>();
+  engine::Register<Pipkin::LivesReward>();
+  engine::Register<Pipkin::LivesInfiniteModeReward>();
 }

@@ -1,3 +1,4 @@
+#include "pipkin/template/currencies/currency_controller.h"
 #include "pipkin/ui/cloud/floating_cloud.h"
 
 #include "engine/prelude.h"
@@ -37,6 +38,9 @@ void FloatingCloud::Describe(engine::Type<FloatingCloud>& type) {
 
 void FloatingCloud::Init() const {
   for (const Data& data : floatingCloudCases) RegisterCase(data);
+  for (const Currency& currency : CurrencyController::Currencies()) {
+    if (currency.FloatingCloud().addToCloud) RegisterCase(currency.CloudSettings());
+  }
 }
 
 void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {

@@ -46,6 +46,7 @@ class FloatingCloud {
 
   std::vector<Data> floatingCloudCases;
 
+  /// Registers those, and the clouds of the currencies.
   void Init() const;
   /// Of two kinds with one name, the first stays.
   static void RegisterCase(const FloatingCloudSettings& settings);

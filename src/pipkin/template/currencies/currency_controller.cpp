@@ -1,0 +1,50 @@
+#include "pipkin/template/currencies/currency_controller.h"
+
+#include "engine/core/log.h"
+#include "pipkin/save/save_controller.h"
+
+namespace Pipkin {
+
+void CurrencyController::Init(engine::Ref<CurrencyDatabase> database) {
+  if (database_) return;
+  for (std::size_t index = 0; Currency& currency : database->currencies) {
+    if (!currenciesLink_.try_emplace(currency.GetCurrencyType(), index++).second) {
+      engine::LogError("[Currency Syste]: Currency with type {0} added to database twice!",
+                       engine::EnumName(currency.GetCurrencyType()));
+    }
+    currency.Init();
+  }
+  database_ = database;
+}
+
+void CurrencyController::UnloadStatic() {
+  database_ = nullptr;
+  currenciesLink_.clear();
+}
+
+std::span<Currency> CurrencyController::Currencies() {
+  return database_ ? std::span(database_->currencies) : std::span<Currency>();
+}
+
+Currency& CurrencyController::GetCurrency(CurrencyType type) { return database_->currencies[currenciesLink_.at(type)]; }
+
+void CurrencyController::Change(CurrencyType type, int amount, int difference) {
+  Currency& currency = GetCurrency(type);
+  currency.SetAmount(amount);
+  SaveController::MarkAsSaveIsRequired();
+  currency.InvokeChangeEvent(difference);
+}
+
+void CurrencyController::SubscribeGlobalCallback(const CurrencyCallback& callback) {
+  for (Currency& currency : Currencies()) currency.OnCurrencyChanged.Add(callback);
+}
+
+void CurrencyController::UnsubscribeGlobalCallback(const CurrencyCallback& callback) {
+  for (Currency& currency : Currencies()) currency.OnCurrencyChanged.Remove(callback);
+}
+
+std::string CurrencyPrice::GetTextWithIcon() const {
+  return fmt::format(TEXT_FORMAT, engine::EnumName(currencyType_), price_);
+}
+
+}  // namespace Pipkin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pipkin/template/audio/audio_controller.h"
+#include "pipkin/template/haptics/haptic.h"
+
+namespace Pipkin {
+
+/// What the template's buttons feel and sound like.
+inline void PlayButtonFeedback() {
+  Haptic::Play(Haptic::HAPTIC_LIGHT);
+  AudioController::PlaySound(&AudioClips::buttonSound);
+}
+
+}  // namespace Pipkin

@@ -1,0 +1,64 @@
+#include "pipkin/template/haptics/haptic.h"
+
+#include "engine/core/log.h"
+#include "engine/host/application.h"
+#include "pipkin/save/save_controller.h"
+#include "pipkin/template/haptics/android_haptic_wrapper.h"
+
+namespace Pipkin {
+
+struct HapticSave final : ISaveObject {
+  static void Describe(engine::Type<HapticSave>& type) { type.Field("IsActive", &HapticSave::IsActive); }
+
+  bool IsActive = true;
+};
+
+void Haptic::Init() {
+  save_ = SaveController::GetSaveObject<HapticSave>("haptic");
+  isActive_ = !save_ || save_->IsActive;
+  if (!Wrapper()) return engine::LogWarning("[Haptic]: Unsupported platform");
+  isInitialized_ = true;
+  Wrapper()->Init();
+  RegisterPattern(PATTERN_LIGHT);
+}
+
+void Haptic::UnloadStatic() {
+  isActive_ = isInitialized_ = verboseLogging_ = false;
+  save_ = nullptr;
+  StateChanged.Clear();
+}
+
+void Haptic::SetIsActive(bool active) {
+  isActive_ = active;
+  if (save_) save_->IsActive = active;
+  SaveController::MarkAsSaveIsRequired();
+  if (verboseLogging_) engine::Log("[Haptic]: Haptic state changed: {0}", active ? "Active" : "Disabled");
+  StateChanged.Invoke(active);
+}
+
+void Haptic::Play(float duration, float intensity) {
+  if (isActive_ && duration > 0 && Wrapper()) Wrapper()->Play(duration, intensity);
+}
+
+void Haptic::Play(const std::string& patternID) {
+  if (isActive_ && Wrapper()) Wrapper()->Play(patternID);
+}
+
+void Haptic::RegisterPattern(const HapticPattern& pattern) {
+  if (Wrapper()) Wrapper()->RegisterPattern(pattern);
+}
+
+std::unique_ptr<BaseHapticWrapper> Haptic::GetPlatformWrapper() {
+  using engine::Application;
+  if (Application::IsEditor()) return std::make_unique<EditorHapticWrapper>();
+  if (Application::GetPlatform() == engine::Platform::Android) return std::make_unique<AndroidHapticWrapper>();
+  if (Application::GetPlatform() == engine::Platform::IOS) return std::make_unique<AppleHapticWrapper>();
+  return nullptr;
+}
+
+BaseHapticWrapper* Haptic::Wrapper() {
+  static const std::unique_ptr<BaseHapticWrapper> WRAPPER = GetPlatformWrapper();
+  return WRAPPER.get();
+}
+
+}  // namespace Pipkin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "pipkin/template/haptics/haptic_pattern.h"
+
+namespace Pipkin {
+
+class BaseHapticWrapper;
+struct HapticSave;
+
+/// The template's vibrations, behind a saved switch that is off until `Init`.
+class Haptic {
+ public:
+  static constexpr HapticData HAPTIC_LIGHT{0.05F, 0};
+  static constexpr HapticData HAPTIC_MEDIUM{0.08F, 0.4F};
+  static constexpr HapticData HAPTIC_HARD{0.12F, 0.6F};
+  static inline const HapticPattern PATTERN_LIGHT{"light", {{.Intensity = 1, .Duration = 0.3F}}};
+
+  static inline engine::Event<bool> StateChanged;
+
+  static void Init();
+  static void UnloadStatic();
+  static bool IsInitialized() { return isInitialized_; }
+
+  static bool IsActive() { return isActive_; }
+  static void SetIsActive(bool active);
+
+  static bool VerboseLogging() { return verboseLogging_; }
+  static void EnableVerboseLogging() { verboseLogging_ = true; }
+
+  static void Play(float duration, float intensity = 1);
+  static void Play(HapticData data) { Play(data.Duration, data.Intensity); }
+  /// A pattern plays only once it is registered.
+  static void Play(const std::string& patternID);
+  static void Play(const HapticPattern& pattern) { Play(pattern.ID); }
+  static void RegisterPattern(const HapticPattern& pattern);
+
+  /// A new one; null on a platform that cannot vibrate.
+  static std::unique_ptr<BaseHapticWrapper> GetPlatformWrapper();
+
+ private:
+  /// Chosen on first use.
+  static BaseHapticWrapper* Wrapper();
+
+  static inline bool isActive_ = false;
+  static inline bool isInitialized_ = false;
+  static inline bool verboseLogging_ = false;
+  static inline std::shared_ptr<HapticSave> save_;
+};
+
+}  // namespace Pipkin

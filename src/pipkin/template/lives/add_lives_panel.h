@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pipkin/template/lives/lives_popup.h"
+
+namespace Pipkin {
+
+/// Offers a life of the `LivesManager` for a video. Author it inactive.
+class AddLivesPanel final : public engine::Component, public LivesPopup {
+ public:
+  static void Describe(engine::Type<AddLivesPanel>& type) { DescribePopup(type); }
+
+  static bool IsPanelOpened() { return openedStack_ > 0; }
+  bool IsOpened() const override { return isOpened_; }
+
+  void Init() { Prepare({this, &AddLivesPanel::OnButtonClick}, {this, &AddLivesPanel::Hide}); }
+  /// Calls back once, with whether the video was watched.
+  void Show(SimpleBoolCallback onPanelClosed = {});
+  void Hide();
+  void OnButtonClick();
+
+ private:
+  void OnCreate() override { Init(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
+
+  void OnVideoFinished(bool rewarded);
+
+  static inline int openedStack_ = 0;
+
+  bool isOpened_ = false;
+  SimpleBoolCallback onPanelClosedCallback_;
+};
+
+}  // namespace Pipkin

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "pipkin/template/currencies/currency_ui_controller.h"
+#include "pipkin/template/lives/lives_manager.h"
+#include "pipkin/template/offers/paid_holders.h"
+#include "pipkin/template/template_sandbox.h"
+
+namespace Pipkin {
+namespace {
+
+using test::LaunchTemplate;
+using test::TemplateSandbox;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr CurrencyType kCoins = CurrencyType::Coins;
+
+int Coins() { return CurrencyController::Get(kCoins); }
+
+struct ScriptedStore : PurchaseService {
+  using PurchaseService::MarkAsReady;
+  ProductType TypeOf(ProductKeyType key) const override {
+    return key == ProductKeyType::GoldSmall ? ProductType::Consumable : ProductType::NonConsumable;
+  }
+  bool IsPurchased(ProductKeyType key) const override { return key == ProductKeyType::PUPack; }
+};
+
+struct BlankPriceTag : engine::Component, IPurchaseButton {
+  void Init(ProductKeyType) override {}
+  void UpdateState() override {}
+};
+
+TEST(TemplateCurrencies, AmountsAreShortened) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {-5000, "-5000"}, {999, "999"},     {1000, "1K"},     {1250, "1.25K"}, {1500, "1.5K"}, {9999, "10K"},
+      {12500, "12.5K"}, {123456, "123K"}, {999999, "999K"}, {2000000, "2M"}, {3'000'000'000'000'000'000, "3"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(CurrencyHelper::Format(value), text);
+}
+
+TEST(TemplateCurrencies, OnlyANewSaveTakesTheDefaultAndDebtIsAllowed) {
+  const test::TemporaryFolder data;
+  LaunchTemplate(data, 0, [](auto&) { CurrencyPrice(kCoins, 100).SubstractFromBalance(); });
+  LaunchTemplate(data, 0, [](auto&) {
+    std::vector<int> differences;
+    CurrencyController::SubscribeGlobalCallback(
+        CurrencyCallback::Unowned([&](Currency&, int difference) { differences.push_back(difference); }));
+    CurrencyController::Substract(kCoins, 30);
+    EXPECT_EQ(Coins(), -30);
+    CurrencyController::Set(kCoins, 7);
+    EXPECT_THAT(differences, ElementsAre(-30, 0));
+  });
+}
+
+TEST(TemplateCurrencies, APanelGoesAWhileAfterItsCurrencyHasRunOut) {
+  TemplateSandbox game;
+  const auto column = game.Spawn<CurrencyUIController>(R"({"template": "parts/canvas",
+      "Pipkin.CurrencyUIController": {"panelObject": "template/currency_panel", "parentTrasnform": "#"}})");
+  column->Init(CurrencyController::Currencies());
+  const auto showsAfter = [&](int amount, double seconds) {
+    CurrencyController::Set(kCoins, amount);
+    game.Wait(seconds);
+    return game.Look().texts;
+  };
+  EXPECT_THAT(showsAfter(0, 4), ElementsAre("0"));
+  EXPECT_THAT(showsAfter(1500, 4), ElementsAre("1.5K"));
+  EXPECT_EQ(column->GetCurrencyUI(kCoins)->GetRectTransform()->Size().x, 268);
+  EXPECT_THAT(showsAfter(0, 6), IsEmpty());
+  EXPECT_THAT(showsAfter(3, 1), ElementsAre("3"));
+  column->DisableCurrency(kCoins);
+  EXPECT_THAT(showsAfter(4, 1), IsEmpty());
+}
+
+TEST(TemplateOffers, AOneTimeOfferShowsItsPriceWaitsForTheCoinsAndStaysGone) {
+  const std::string shop = R"({"name": "Purse", "template": "template/coins_panel", "rect": {"anchor": "top"}},
+    {"template": "template/currency_button", "LivesReward": {},
+     "CurrencyRewardsHolder": {"rewardID": "hour", "disableAfterPurchase": true, "currencyButton": "#", "price": {"price": 150}}})";
+  const test::TemporaryFolder data;
+  LaunchTemplate(data, 0, [&](auto& game) {
+    game.Spawn(R"({"LivesManager": {"data": "Template/Lives"}})");
+    game.SpawnPages(shop);
+    game.Tap({270, 480});
+    EXPECT_THAT(game.Look().texts, ElementsAre("100", "150"));
+    CurrencyController::Add(kCoins, 60);
+    game.TapButton("150");
+    LivesManager::RemoveLife();
+    EXPECT_TRUE(LivesManager::IsMaxLives());
+  });
+  LaunchTemplate(data, 0, [&](auto& game) {
+    game.SpawnPages(shop);
+    EXPECT_THAT(game.Look().texts, ElementsAre("10"));
+  });
+}
+
+TEST(TemplateOffers, AVideoPaysOnceWhenTheCloudLandsAndOnlyIfWatched) {
+  TemplateSandbox game;
+  game.SpawnPages(R"({"name": "Purse", "template": "template/coins_panel", "rect": {"anchor": "top"}},
+    {"template": "parts/button", "AdsRewardsHolder": {"rewardID": "video", "adsButton": "#"},
+     "CurrencyReward": {"currencies": [{"amount": 2500, "amountText": "#Caption", "textFormating": "+{0}", "formatTheNumber": true}],
+                        "spawnCurrencyCloud": true, "currencyCloudSpawnPoint": "#", "currencyCloudTargetPoint": "#Purse"}})");
+  for (const bool watched : {false, true}) {
+    game.ads.watchedToTheEnd = watched;
+    game.TapButton("+2.5K");
+    game.Wait(0.5);
+    EXPECT_EQ(Coins(), 100);
+    game.Wait(1.5);
+  }
+  EXPECT_EQ(Coins(), 2600);
+  AdService::current = nullptr;
+  game.TapButton("+2.5K");
+  game.Wait(2);
+  EXPECT_THAT(game.Look().texts, testing::IsSupersetOf({"2.6K", "Network error. Please try again later"}));
+}
+
+TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
+  const auto openShop = [](TemplateSandbox& game, ScriptedStore& store) {
+    engine::Register<BlankPriceTag>();
+    for (const auto* key : {"GoldSmall", "StarterPack", "PUPack"}) {
+      game.Spawn(fmt::format(R"({{"name": "{0}", "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}},
+          "BlankPriceTag": {{}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})", key));
+    }
+    game.RunFrames();
+    store.MarkAsReady();
+  };
+  const test::TemporaryFolder data;
+  LaunchTemplate(data, 0, [&](auto& game) {
+    ScriptedStore store;
+    openShop(game, store);
+    using enum ProductKeyType;
+    for (const auto key : {GoldSmall, GoldSmall, StarterPack, StarterPack, PUPack, GoldBig}) {
+      PurchaseService::OnPurchaseComplete.Invoke(key);
+    }
+    EXPECT_EQ(Coins(), 130);
+  });
+  LaunchTemplate(data, 0, [&](auto& game) {
+    ScriptedStore store;
+    openShop(game, store);
+    EXPECT_TRUE(engine::FindObject("GoldSmall"));
+    EXPECT_FALSE(engine::FindObject("StarterPack"));
+  });
+}
+
+TEST(TemplateOffers, NoAdsHidesItsOffersAndGivesBackTheBannersRoom) {
+  TemplateSandbox game;
+  const std::string offer = R"({"name": "Offer", "template": "parts/button", "AdsRewardsHolder": {"adsButton": "#"},
+                                "NoAdsReward": {"disableOfferIfNoAdsPurchased": true}})";
+  const auto ui = game.SpawnPages(R"({"name": "Safe"}, )" + offer + "," + offer, R"({"notchSaveArea": {"safePanels": ["#Safe"]}})");
+  const auto safe = ui->notchSaveArea.safePanels.at(0);
+  EXPECT_FLOAT_EQ(safe->AnchorMin().y * 960, 90);
+  game.Tap({270, 480});
+  game.Wait(0.1);
+  game.Spawn(offer);
+  EXPECT_FALSE(engine::FindObject("Offer"));
+  NotchSaveArea::Refresh(true);
+  EXPECT_EQ(safe->AnchorMin().y, 0);
+}
+
+}  // namespace
+}  // namespace Pipkin
