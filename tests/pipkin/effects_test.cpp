@@ -19,7 +19,9 @@ using testing::HasSubstr;
 
 struct Effects : engine::Component {
   static void Describe(engine::Type<Effects>& type) {
-    type.Field("simple", &Effects::simple).Field("juicy", &Effects::juicy).Field("explosion", &Effects::explosion);
+    type.Field("simple", &Effects::simple)
+        .Field("juicy", &Effects::juicy)
+        .Field("explosion", &Effects::explosion);
   }
 
   SimpleBounce simple;
@@ -40,7 +42,8 @@ struct PipkinEffects : testing::Test {
   /// Its one kind, "Text", is `object`.
   Ref<FloatingTextBaseBehavior> SpawnText(const std::string& object) {
     game.Spawn<FloatingTextController>(R"({"FloatingTextController": {"floatingTextCases": [
-        {"name": "Text", "floatingTextBehavior": "#Text"}]}, "children": [{"name": "Text", "active": false, )" + object + "}]}")
+        {"name": "Text", "floatingTextBehavior": "#Text"}]}, "children": [{"name": "Text", "active": false, )" +
+                                       object + "}]}")
         ->Init();
     const auto text = FloatingTextController::SpawnFloatingText("Text", "+1", {1, 2, 0}, {1, 0, 0, 0}, 2);
     text->OnAnimationCompleted = done.Callback();
@@ -66,7 +69,8 @@ TEST_F(PipkinEffects, ADelayedParticleRunsOutAndIsUsedAgain) {
 
 TEST_F(PipkinEffects, AParticleThatIsCutShortStopsButStaysTaken) {
   SpawnParticles();
-  const auto timed = ParticlesController::PlayParticle("Puff")->SetDuration(0.2F)->SetOnDisabled(done.Callback());
+  const auto timed =
+      ParticlesController::PlayParticle("Puff")->SetDuration(0.2F)->SetOnDisabled(done.Callback());
   ParticlesController::PlayParticle("Puff")->SetOnDisabled(done.Callback())->ForceDisable();
   game.Wait(0.4);
   EXPECT_FALSE(timed->ParticleSystem()->IsEmitting());
@@ -82,14 +86,16 @@ TEST_F(PipkinEffects, MatchesLeakNoHighlights) {
     ParticlesController::PlayParticle("Slot Highlight")->SetDuration(0.1F);
     game.Wait(1);
   }
-  EXPECT_EQ(PoolManager::GetPoolByName("Particle_Slot Highlight")->GetPooledObject()->Name(), "Particle_Slot Highlight e0");
+  EXPECT_EQ(PoolManager::GetPoolByName("Particle_Slot Highlight")->GetPooledObject()->Name(),
+            "Particle_Slot Highlight e0");
 }
 
 TEST_F(PipkinEffects, TheRegistryRefusesBadEntriesAndGoesWithItsController) {
   const auto controller = SpawnParticles();
   EXPECT_EQ(ParticlesController::RegisterParticle("Puff", controller->GetObject()), -1);
   EXPECT_EQ(ParticlesController::PlayParticle("Smoke"), nullptr);
-  EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("Puff already register!"), HasSubstr("Smoke is missing!")));
+  EXPECT_THAT(game.log.TakeErrors(),
+              ElementsAre(HasSubstr("Puff already register!"), HasSubstr("Smoke is missing!")));
   ParticlesController::PlayParticle("Puff", 1);
   engine::DestroyImmediate(controller->GetObject());
   game.Wait(2);
@@ -123,9 +129,11 @@ TEST_F(PipkinEffects, AHitTextSettlesThenLingers) {
 }
 
 TEST_F(PipkinEffects, AnUpgradeTextKeepsToItsTargetWhileItFades) {
-  const auto text = SpawnText(R"("FloatingTextUpgradesBehavior": {"containerTransform": "#Box", "containerCanvasGroup": "#Box",
+  const auto text = SpawnText(
+      R"("FloatingTextUpgradesBehavior": {"containerTransform": "#Box", "containerCanvasGroup": "#Box",
       "floatingText": "#Box", "time": 1, "fadeTime": 1}, "children": [{"name": "Box", "CanvasGroup": {}, "WorldLabel": {}}])");
-  text.As<FloatingTextUpgradesBehavior>()->FixToTarget(game.Spawn(R"({"position": [5, 5]})")->GetTransform(), {0, 1, 0});
+  text.As<FloatingTextUpgradesBehavior>()->FixToTarget(game.Spawn(R"({"position": [5, 5]})")->GetTransform(),
+                                                       {0, 1, 0});
   game.Wait(0.5);
   EXPECT_EQ(text->GetTransform().Position(), Vec3(5, 6, 0));
   EXPECT_NEAR(text->GetComponentInChildren<engine::CanvasGroup>()->alpha, 0.5, 0.05);
@@ -170,7 +178,8 @@ TEST_F(PipkinEffects, AJuicyBounceDeepensUpToItsLimit) {
 }
 
 TEST_F(PipkinEffects, AnExplosionThrowsItsPiecesOnceAndCanBeUndoneMidway) {
-  const auto effects = game.Spawn<Effects>(R"({"Effects": {"explosion": {"solidObject": "#Solid", "fracturedObject": "#Pieces"}},
+  const auto effects = game.Spawn<Effects>(
+      R"({"Effects": {"explosion": {"solidObject": "#Solid", "fracturedObject": "#Pieces"}},
       "children": [{"name": "Solid"}, {"name": "Pieces", "children": [{"position": [1, 0], "RigidBody": {}}]}]})");
   const auto piece = effects->GetTransform().Find("Pieces")->Child(0);
   effects->explosion.Init();

@@ -19,8 +19,12 @@ using testing::HasSubstr;
 
 struct MenuPage : UIPage {
   void Init() override { fade = UIFadeAnimation(GetObject().GetOrAddComponent<engine::CanvasGroup>()); }
-  void PlayShowAnimation() override { fade.Show(0.5F, 0, false, {this, [this] { UIController::OnPageOpened(*this); }}); }
-  void PlayHideAnimation() override { fade.Hide(0.5F, 0, false, {this, [this] { UIController::OnPageClosed(*this); }}); }
+  void PlayShowAnimation() override {
+    fade.Show(0.5F, 0, false, {this, [this] { UIController::OnPageOpened(*this); }});
+  }
+  void PlayHideAnimation() override {
+    fade.Hide(0.5F, 0, false, {this, [this] { UIController::OnPageClosed(*this); }});
+  }
 
   UIFadeAnimation fade;
 };
@@ -33,7 +37,8 @@ struct PipkinPages : testing::Test {
 };
 
 TEST_F(PipkinPages, APageOpensOnceAndTakesNoTapsWhileItCloses) {
-  game.SpawnPages(R"({"MenuPage": {}, "children": [{"template": "parts/button"}]}, {"name": "Twin", "MenuPage": {}})");
+  game.SpawnPages(
+      R"({"MenuPage": {}, "children": [{"template": "parts/button"}]}, {"name": "Twin", "MenuPage": {}})");
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("Page Twin is already added")));
   EXPECT_FALSE(UIController::IsTablet());
   UIController::HidePage<MenuPage>(done.Callback());
@@ -78,8 +83,10 @@ TEST_F(PipkinPages, EveryKindOfOverlayCoversTheWholeScreenWhilePaused) {
     }
     return true;
   };
-  for (const std::string panel : {R"("name": "No panel")", R"("Canvas": {}, "FadeOverlayPanel": {}, "Image": {"color": "#000000"})",
-        R"("Canvas": {}, "children": [{"name": "Cloth", "rect": {"size": [1, 1]}, "RawImage": {}}], "SwapOverlayPanel":
+  for (
+      const std::string panel :
+      {R"("name": "No panel")", R"("Canvas": {}, "FadeOverlayPanel": {}, "Image": {"color": "#000000"})",
+       R"("Canvas": {}, "children": [{"name": "Cloth", "rect": {"size": [1, 1]}, "RawImage": {}}], "SwapOverlayPanel":
            {"image": "#Cloth", "gradient": [[0, "#00000000"], [0.4, "#000000"], [0.9, "#000000"], [1, "#00000000"]]})"}) {
     SCOPED_TRACE(panel);
     const auto ui = game.SpawnPages(R"({"Image": {"raycastTarget": false}}, {)" + panel + "}");
@@ -111,11 +118,13 @@ TEST_F(PipkinPages, SafePanelsKeepClearOfTheNotchAlsoWhenTheyCameFirst) {
 }
 
 TEST_F(PipkinPages, ACloudCallsBackOnceAndItsCoinsAllGo) {
-  const auto ui = game.SpawnPages(R"({"name": "From", "rect": {"size": [9, 9]}}, {"name": "To", "rect": {"anchor": "top"}})",
-                                  R"({"currencyCloud": {"floatingCloudCases": [{"name": "Stars", "sprite": "icons/star"}]}})");
+  const auto ui = game.SpawnPages(
+      R"({"name": "From", "rect": {"size": [9, 9]}}, {"name": "To", "rect": {"anchor": "top"}})",
+      R"({"currencyCloud": {"floatingCloudCases": [{"name": "Stars", "sprite": "icons/star"}]}})");
   const auto spawn = [&](int count) {
     FloatingCloud::SpawnCurrency("Stars", ui->GetTransform().Find("From")->GetRectTransform(),
-                                 ui->GetTransform().Find("To")->GetRectTransform(), count, "", done.Callback());
+                                 ui->GetTransform().Find("To")->GetRectTransform(), count, "",
+                                 done.Callback());
   };
   const auto flying = [&] { return ui->GetComponentsInChildren<engine::CanvasGroup>().size(); };
   spawn(8);
@@ -136,7 +145,8 @@ TEST_F(PipkinPages, ACloudCallsBackOnceAndItsCoinsAllGo) {
 TEST_F(PipkinPages, TheNearestWorldButtonIsClicked) {
   EXPECT_FALSE(WorldSpaceRaycaster::Raycast({270, 480}));
   const auto spawnAt = [&](const std::string& z) {
-    return game.Spawn<WorldSpaceButton>(R"({"Button": {}, "BoxCollider": {}, "WorldSpaceButton": {}, "position": [0, 0, )" + z + "]}");
+    return game.Spawn<WorldSpaceButton>(
+        R"({"Button": {}, "BoxCollider": {}, "WorldSpaceButton": {}, "position": [0, 0, )" + z + "]}");
   };
   spawnAt("5");
   spawnAt("1")->AddOnClickListener(done.Callback());

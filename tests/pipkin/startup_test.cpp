@@ -19,7 +19,8 @@ using Status = LoadingTask::CompleteStatus;
 test::SandboxOptions LoadingGame(const std::string& extraModules = "") {
   return {.files = {{"config/BuildScenes.json", R"({"$type": "SceneList", "scenes": ["Init", "Empty"]})"},
                     {"scenes/Init.json", R"({"objects": [
-    {"Initializer": {"initSettings": {"modules": [null, {"$type": "TweenInitModule"})" + extraModules + R"(]}}},
+    {"Initializer": {"initSettings": {"modules": [null, {"$type": "TweenInitModule"})" +
+                                             extraModules + R"(]}}},
     {"name": "Screen", "template": "parts/canvas", "Image": {}, "children": [{"name": "Text", "Label": {}}],
      "LoadingGraphics": {"loadingText": "#Text", "backgroundImage": "#", "canvasScaler": "#"}}]})"}},
           .scene = "Init"};

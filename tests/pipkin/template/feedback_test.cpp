@@ -53,7 +53,8 @@ TEST(TemplateHaptics, AnOldDeviceHasOneStrength) {
   Haptic::RegisterPattern(kKnock);
   Haptic::Play(Haptic::HAPTIC_LIGHT);
   Haptic::Play(kKnock);
-  EXPECT_THAT(hand.felt, ElementsAre(Vibration{{50}, {255}}, Vibration{{250, 125, 125, 250}, {0, 255, 0, 255}}));
+  EXPECT_THAT(hand.felt,
+              ElementsAre(Vibration{{50}, {255}}, Vibration{{250, 125, 125, 250}, {0, 255, 0, 255}}));
 }
 
 TEST(TemplateHaptics, QuickRepeatsRiseAndAPauseStartsOver) {
@@ -89,7 +90,8 @@ TEST(TemplateAudio, SwitchesSurviveARestart) {
 TEST(TemplateAudio, ThePoolGrowsOnlyWhileAllSourcesAreBusy) {
   TemplateSandbox game;
   for (int round = 0; round < 2; ++round) {
-    for (int sound = 0; sound < 6; ++sound) AudioController::PlaySound(AudioController::GetAudioClips()->tileClick, 0.5F);
+    for (int sound = 0; sound < 6; ++sound)
+      AudioController::PlaySound(AudioController::GetAudioClips()->tileClick, 0.5F);
     AudioController::SetVolume(AudioType::Sound, 0.5F);
     AudioController::SetVolume(AudioType::Music, 0);
     EXPECT_EQ(engine::FindComponents<AudioSource>().size(), 6);

@@ -19,7 +19,8 @@ double SecondsToNextLife() { return -LivesSystem::Status().NewLifeTime().TotalSe
 
 template <class Manager>
 void StartManager(TemplateSandbox& game) {
-  game.Spawn(fmt::format(R"({{"{}": {{"data": "Template/Lives"}}}})", engine::ContentName(engine::TypeName<Manager>())));
+  game.Spawn(fmt::format(R"({{"{}": {{"data": "Template/Lives"}}}})",
+                         engine::ContentName(engine::TypeName<Manager>())));
   game.RunFrames();
 }
 

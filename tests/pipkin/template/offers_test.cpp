@@ -32,9 +32,17 @@ struct BlankPriceTag : engine::Component, IPurchaseButton {
 };
 
 TEST(TemplateCurrencies, AmountsAreShortened) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {-5000, "-5000"}, {999, "999"},     {1000, "1K"},     {1250, "1.25K"}, {1500, "1.5K"}, {9999, "10K"},
-      {12500, "12.5K"}, {123456, "123K"}, {999999, "999K"}, {2000000, "2M"}, {3'000'000'000'000'000'000, "3"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"},
+                                                        {999, "999"},
+                                                        {1000, "1K"},
+                                                        {1250, "1.25K"},
+                                                        {1500, "1.5K"},
+                                                        {9999, "10K"},
+                                                        {12500, "12.5K"},
+                                                        {123456, "123K"},
+                                                        {999999, "999K"},
+                                                        {2000000, "2M"},
+                                                        {3'000'000'000'000'000'000, "3"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(CurrencyHelper::Format(value), text);
 }
 
@@ -72,7 +80,8 @@ TEST(TemplateCurrencies, APanelGoesAWhileAfterItsCurrencyHasRunOut) {
 }
 
 TEST(TemplateOffers, AOneTimeOfferShowsItsPriceWaitsForTheCoinsAndStaysGone) {
-  const std::string shop = R"({"name": "Purse", "template": "template/coins_panel", "rect": {"anchor": "top"}},
+  const std::string shop =
+      R"({"name": "Purse", "template": "template/coins_panel", "rect": {"anchor": "top"}},
     {"template": "template/currency_button", "LivesReward": {},
      "CurrencyRewardsHolder": {"rewardID": "hour", "disableAfterPurchase": true, "currencyButton": "#", "price": {"price": 150}}})";
   const test::TemporaryFolder data;
@@ -116,8 +125,10 @@ TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
   const auto openShop = [](TemplateSandbox& game, ScriptedStore& store) {
     engine::Register<BlankPriceTag>();
     for (const auto* key : {"GoldSmall", "StarterPack", "PUPack"}) {
-      game.Spawn(fmt::format(R"({{"name": "{0}", "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}},
-          "BlankPriceTag": {{}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})", key));
+      game.Spawn(
+          fmt::format(R"({{"name": "{0}", "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}},
+          "BlankPriceTag": {{}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})",
+                      key));
     }
     game.RunFrames();
     store.MarkAsReady();
@@ -142,9 +153,11 @@ TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
 
 TEST(TemplateOffers, NoAdsHidesItsOffersAndGivesBackTheBannersRoom) {
   TemplateSandbox game;
-  const std::string offer = R"({"name": "Offer", "template": "parts/button", "AdsRewardsHolder": {"adsButton": "#"},
+  const std::string offer =
+      R"({"name": "Offer", "template": "parts/button", "AdsRewardsHolder": {"adsButton": "#"},
                                 "NoAdsReward": {"disableOfferIfNoAdsPurchased": true}})";
-  const auto ui = game.SpawnPages(R"({"name": "Safe"}, )" + offer + "," + offer, R"({"notchSaveArea": {"safePanels": ["#Safe"]}})");
+  const auto ui = game.SpawnPages(R"({"name": "Safe"}, )" + offer + "," + offer,
+                                  R"({"notchSaveArea": {"safePanels": ["#Safe"]}})");
   const auto safe = ui->notchSaveArea.safePanels.at(0);
   EXPECT_FLOAT_EQ(safe->AnchorMin().y * 960, 90);
   game.Tap({270, 480});

@@ -24,7 +24,8 @@ class TemplateSandbox : public PipkinSandbox {
     bool forcedAds = true;
   };
 
-  explicit TemplateSandbox(const SandboxOptions& options = {}) : PipkinSandbox(options, "Template/InitSettings") {
+  explicit TemplateSandbox(const SandboxOptions& options = {})
+      : PipkinSandbox(options, "Template/InitSettings") {
     Pipkin::AdService::current = ads;
     RunFrames();
   }
@@ -33,7 +34,8 @@ class TemplateSandbox : public PipkinSandbox {
 };
 
 /// One launch on `data`, that many seconds after ten o'clock, which ends by losing the focus.
-inline void LaunchTemplate(const TemporaryFolder& data, double seconds, const std::function<void(TemplateSandbox&)>& play) {
+inline void LaunchTemplate(const TemporaryFolder& data, double seconds,
+                           const std::function<void(TemplateSandbox&)>& play) {
   InOwnProcess([&] {
     TemplateSandbox game({.dataFolder = data.Path(),
                           .localTime = SandboxOptions().localTime.AddSeconds(seconds),

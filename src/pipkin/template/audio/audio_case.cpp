@@ -5,8 +5,8 @@
 
 namespace Pipkin {
 
-AudioCase::AudioCase(engine::Ref<engine::AudioClip> clip, engine::Ref<engine::AudioSource> source, AudioType type,
-                     AudioCallback callback)
+AudioCase::AudioCase(engine::Ref<engine::AudioClip> clip, engine::Ref<engine::AudioSource> source,
+                     AudioType type, AudioCallback callback)
     : source(source), type(type), onAudioEnded(std::move(callback)) {
   source->SetClip(clip);
 }

@@ -6,7 +6,8 @@
 namespace Pipkin {
 
 void MusicSource::Describe(engine::Type<MusicSource>& type) {
-  type.Field("activateAutomatically", &MusicSource::activateAutomatically).Operation("Activate", &MusicSource::Activate);
+  type.Field("activateAutomatically", &MusicSource::activateAutomatically)
+      .Operation("Activate", &MusicSource::Activate);
 }
 
 void MusicSource::OnStart() {
@@ -48,7 +49,8 @@ void MusicSource::Silence() {
 
 void MusicSource::Fade(float value, float duration, float delay, SimpleCallback onComplete) {
   KillActive(fadeTweenCase_);
-  fadeTweenCase_ = Tween::DoFloat(audioSource_->Volume(), value, duration, {this, &MusicSource::SetVolume}, delay);
+  fadeTweenCase_ =
+      Tween::DoFloat(audioSource_->Volume(), value, duration, {this, &MusicSource::SetVolume}, delay);
   fadeTweenCase_->OnComplete(std::move(onComplete));
 }
 

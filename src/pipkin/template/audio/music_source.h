@@ -6,8 +6,8 @@
 
 namespace Pipkin {
 
-/// Loops the source on its object on the music channel. One is active at a time. Its volumes are shares of the
-/// source's authored volume.
+/// Loops the source on its object on the music channel. One is active at a time. Its volumes are shares of
+/// the source's authored volume.
 class MusicSource final : public engine::Component {
  public:
   static constexpr float DEFAULT_FADE_DURATION = 0.3F;

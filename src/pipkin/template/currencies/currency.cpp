@@ -31,7 +31,8 @@ FloatingCloudSettings Currency::CloudSettings() const {
 }
 
 void Currency::Init() {
-  if (auto save = SaveController::GetSaveObject<Save>(fmt::format("currency:{}", int(currencyType_)))) SetSave(save);
+  if (auto save = SaveController::GetSaveObject<Save>(fmt::format("currency:{}", int(currencyType_))))
+    SetSave(save);
   if (Amount() == Save::kNeverSet) SetAmount(defaultAmount_);
 }
 
@@ -42,8 +43,8 @@ std::string CurrencyHelper::Format(std::int64_t value) {
   auto reduced = double(value);
   int divisions = 0;
   for (; reduced >= 1000; reduced /= 1000) ++divisions;
-  const std::string digits =
-      reduced >= 100 ? engine::ToText(std::floor(reduced), "F0") : engine::ToText(reduced, reduced >= 10 ? "0.#" : "0.##");
+  const std::string digits = reduced >= 100 ? engine::ToText(std::floor(reduced), "F0")
+                                            : engine::ToText(reduced, reduced >= 10 ? "0.#" : "0.##");
   return digits + std::string(GetDigits(divisions));
 }
 

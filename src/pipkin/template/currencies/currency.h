@@ -14,7 +14,9 @@ namespace Pipkin {
 enum class CurrencyType { Coins };
 
 struct CurrencyData {
-  static void Describe(engine::Type<CurrencyData>& type) { type.Field("displayAlways", &CurrencyData::displayAlways); }
+  static void Describe(engine::Type<CurrencyData>& type) {
+    type.Field("displayAlways", &CurrencyData::displayAlways);
+  }
 
   /// Its panel stays when there is none of it.
   bool displayAlways = false;

@@ -7,7 +7,7 @@ namespace Pipkin {
 
 void CurrencyController::Init(engine::Ref<CurrencyDatabase> database) {
   if (database_) return;
-  for (std::size_t index = 0; Currency& currency : database->currencies) {
+  for (std::size_t index = 0; Currency & currency : database->currencies) {
     if (!currenciesLink_.try_emplace(currency.GetCurrencyType(), index++).second) {
       engine::LogError("[Currency Syste]: Currency with type {0} added to database twice!",
                        engine::EnumName(currency.GetCurrencyType()));
@@ -26,7 +26,9 @@ std::span<Currency> CurrencyController::Currencies() {
   return database_ ? std::span(database_->currencies) : std::span<Currency>();
 }
 
-Currency& CurrencyController::GetCurrency(CurrencyType type) { return database_->currencies[currenciesLink_.at(type)]; }
+Currency& CurrencyController::GetCurrency(CurrencyType type) {
+  return database_->currencies[currenciesLink_.at(type)];
+}
 
 void CurrencyController::Change(CurrencyType type, int amount, int difference) {
   Currency& currency = GetCurrency(type);

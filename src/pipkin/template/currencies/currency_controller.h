@@ -11,7 +11,9 @@ namespace Pipkin {
 
 class CurrencyDatabase final : public engine::Asset {
  public:
-  static void Describe(engine::Type<CurrencyDatabase>& type) { type.Field("currencies", &CurrencyDatabase::currencies); }
+  static void Describe(engine::Type<CurrencyDatabase>& type) {
+    type.Field("currencies", &CurrencyDatabase::currencies);
+  }
 
   std::vector<Currency> currencies;
 };

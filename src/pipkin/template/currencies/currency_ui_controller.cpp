@@ -8,7 +8,9 @@ namespace {
 
 using Panel = engine::Ref<CurrencyUI>;
 
-bool IsAlwaysDisplayed(CurrencyType type) { return CurrencyController::GetCurrency(type).Data().displayAlways; }
+bool IsAlwaysDisplayed(CurrencyType type) {
+  return CurrencyController::GetCurrency(type).Data().displayAlways;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void CurrencyUIController::Init(std::span<Currency> currencies) {
   for (const auto& [type, panel] : staticPanels) Register(type, panel);
   for (Currency& currency : currencies) {
     const CurrencyType type = currency.GetCurrencyType();
-    if (!Registered(type) && (currency.Data().displayAlways || currency.Amount() > 0)) Register(type, TakePanel());
+    if (!Registered(type) && (currency.Data().displayAlways || currency.Amount() > 0))
+      Register(type, TakePanel());
     currency.OnCurrencyChanged.Add(this, &CurrencyUIController::RedrawCurrency);
   }
 }

@@ -51,7 +51,8 @@ void Haptic::RegisterPattern(const HapticPattern& pattern) {
 std::unique_ptr<BaseHapticWrapper> Haptic::GetPlatformWrapper() {
   using engine::Application;
   if (Application::IsEditor()) return std::make_unique<EditorHapticWrapper>();
-  if (Application::GetPlatform() == engine::Platform::Android) return std::make_unique<AndroidHapticWrapper>();
+  if (Application::GetPlatform() == engine::Platform::Android)
+    return std::make_unique<AndroidHapticWrapper>();
   if (Application::GetPlatform() == engine::Platform::IOS) return std::make_unique<AppleHapticWrapper>();
   return nullptr;
 }

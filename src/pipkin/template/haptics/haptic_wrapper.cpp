@@ -32,7 +32,8 @@ void EditorHapticWrapper::RegisterPattern(const HapticPattern& pattern) {
 }
 
 void AppleHapticWrapper::RegisterPattern(const HapticPattern& pattern) {
-  if (engine::ToJson(pattern).empty()) engine::LogWarning("[Haptic]: Failed to register pattern with ID: {0}!", pattern.ID);
+  if (engine::ToJson(pattern).empty())
+    engine::LogWarning("[Haptic]: Failed to register pattern with ID: {0}!", pattern.ID);
 }
 
 std::vector<int> WebHapticWrapper::ConvertPattern(const HapticPattern& pattern) {

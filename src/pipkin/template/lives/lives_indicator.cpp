@@ -67,7 +67,8 @@ void LivesIndicator::FullText() {
 
 void LivesIndicator::SetDuration(engine::TimeSpan duration) {
   if (!data_) return;
-  durationText->text = engine::Format(duration.TotalHours() >= 1 ? data_->longTimespanFormat : data_->timespanFormat, duration);
+  durationText->text = engine::Format(
+      duration.TotalHours() >= 1 ? data_->longTimespanFormat : data_->timespanFormat, duration);
   SetTextSize(!addButton->GetObject().ActiveSelf());
 }
 

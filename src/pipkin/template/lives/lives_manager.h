@@ -5,8 +5,8 @@
 
 namespace Pipkin {
 
-/// Lives that come back on the device's clock, for the template's pages. Each `Self` has a stock of its own, and
-/// says whether lives `CanBeSpent`.
+/// Lives that come back on the device's clock, for the template's pages. Each `Self` has a stock of its own,
+/// and says whether lives `CanBeSpent`.
 template <class Self>
 class BasicLivesManager : public engine::Component {
  public:

@@ -25,7 +25,8 @@ void LivesStock::LivesSave::Init(const LivesData& data) {
   date = firstTime ? now : DateTime::FromBinary(dateBinary);
   if (std::exchange(firstTime, false) || infiniteLives) livesCount = data.maxLivesCount;
   if (now >= date) infiniteLives = false;
-  for (; livesCount < data.maxLivesCount && now - date >= data.OneLifeSpan(); ++livesCount) date += data.OneLifeSpan();
+  for (; livesCount < data.maxLivesCount && now - date >= data.OneLifeSpan(); ++livesCount)
+    date += data.OneLifeSpan();
   Flush();
 }
 

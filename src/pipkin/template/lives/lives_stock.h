@@ -13,7 +13,8 @@ namespace Pipkin {
 class AddLivesPanel;
 class LivesIndicator;
 
-/// The static state of a lives manager, with the views that show it. Its routines refer to it, so it never goes.
+/// The static state of a lives manager, with the views that show it. Its routines refer to it, so it never
+/// goes.
 class LivesStock {
  public:
   struct LivesSave final : ISaveObject {

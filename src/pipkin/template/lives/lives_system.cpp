@@ -23,7 +23,8 @@ void LivesSave::Flush() {
   InfiniteLives = status->InfiniteMode();
   InfiniteLivesDateBinary = status->InfiniteModeDate().ToBinary();
   const bool isPending = status->NewLifeTimerEnabled();
-  NewLifeDateBinary = (isPending ? status->NewLifeDate() : DateTime::Now() + LivesSystem::OneLifeSpan()).ToBinary();
+  NewLifeDateBinary =
+      (isPending ? status->NewLifeDate() : DateTime::Now() + LivesSystem::OneLifeSpan()).ToBinary();
 }
 
 void LivesSystem::Init(const LivesData& data) {

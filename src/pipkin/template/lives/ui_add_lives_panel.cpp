@@ -7,7 +7,9 @@
 namespace Pipkin {
 
 void UIAddLivesPanel::Describe(engine::Type<UIAddLivesPanel>& type) {
-  DescribePopup(type).Field("timerObject", &UIAddLivesPanel::timerObject).Field("fullObject", &UIAddLivesPanel::fullObject);
+  DescribePopup(type)
+      .Field("timerObject", &UIAddLivesPanel::timerObject)
+      .Field("fullObject", &UIAddLivesPanel::fullObject);
 }
 
 bool UIAddLivesPanel::Exists() { return bool(UIController::GetPage<UIAddLivesPanel>()); }

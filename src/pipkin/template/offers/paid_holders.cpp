@@ -76,7 +76,9 @@ void IAPRewardsHolder::OnStart() {
   PurchaseService::SubscribeOnPurchaseModuleInitted({this, &IAPRewardsHolder::OnIAPManagerLoaded});
 }
 
-void IAPRewardsHolder::OnEnable() { PurchaseService::OnPurchaseComplete.Add(this, &IAPRewardsHolder::OnPurchaseComplete); }
+void IAPRewardsHolder::OnEnable() {
+  PurchaseService::OnPurchaseComplete.Add(this, &IAPRewardsHolder::OnPurchaseComplete);
+}
 void IAPRewardsHolder::OnDisable() { PurchaseService::OnPurchaseComplete.RemoveAllOf(this); }
 
 void IAPRewardsHolder::OnIAPManagerLoaded() {
@@ -96,6 +98,8 @@ bool IAPRewardsHolder::IsOneTime() const {
   return PurchaseService::Current()->TypeOf(productKey) == ProductType::NonConsumable;
 }
 
-std::string IAPRewardsHolder::SaveKey() const { return fmt::format("IAPProduct_{0}", engine::EnumName(productKey)); }
+std::string IAPRewardsHolder::SaveKey() const {
+  return fmt::format("IAPProduct_{0}", engine::EnumName(productKey));
+}
 
 }  // namespace Pipkin

@@ -31,17 +31,21 @@ void CurrencyReward::Describe(engine::Type<CurrencyReward>& type) {
 
 void CurrencyReward::Init() {
   for (const CurrencyData& entry : currencies) {
-    if (entry.currencyImage) entry.currencyImage->sprite = CurrencyController::GetCurrency(entry.currencyType).Icon();
+    if (entry.currencyImage)
+      entry.currencyImage->sprite = CurrencyController::GetCurrency(entry.currencyType).Icon();
     if (!entry.amountText) continue;
-    const auto amount = entry.formatTheNumber ? CurrencyHelper::Format(entry.amount) : std::to_string(entry.amount);
-    entry.amountText->text = entry.textFormating.empty() ? amount : engine::Format(entry.textFormating, amount);
+    const auto amount =
+        entry.formatTheNumber ? CurrencyHelper::Format(entry.amount) : std::to_string(entry.amount);
+    entry.amountText->text =
+        entry.textFormating.empty() ? amount : engine::Format(entry.textFormating, amount);
   }
 }
 
 void CurrencyReward::ApplyReward() {
   if (!spawnCurrencyCloud) return AddAmounts();
-  FloatingCloud::SpawnCurrency(engine::EnumName(currencyCloudType), currencyCloudSpawnPoint, currencyCloudTargetPoint,
-                               cloudElementsAmount, "", {this, &CurrencyReward::AddAmounts});
+  FloatingCloud::SpawnCurrency(engine::EnumName(currencyCloudType), currencyCloudSpawnPoint,
+                               currencyCloudTargetPoint, cloudElementsAmount, "",
+                               {this, &CurrencyReward::AddAmounts});
 }
 
 void CurrencyReward::AddAmounts() {

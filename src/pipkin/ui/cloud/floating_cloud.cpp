@@ -1,9 +1,9 @@
-#include "pipkin/template/currencies/currency_controller.h"
 #include "pipkin/ui/cloud/floating_cloud.h"
 
 #include "engine/prelude.h"
 #include "engine/ui/graphics/image.h"
 #include "pipkin/pools/pool.h"
+#include "pipkin/template/currencies/currency_controller.h"
 #include "pipkin/ui/cloud/cloud_animation.h"
 
 namespace Pipkin {
