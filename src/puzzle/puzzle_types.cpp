@@ -11,6 +11,8 @@
 #include "puzzle/dock/presentation/match_helper_controller.h"
 #include "puzzle/dock/slot_behavior.h"
 #include "puzzle/dock/vantor_custom_dock_behavior.h"
+#include "puzzle/game/vantor_custom_game_controller.h"
+#include "puzzle/game/vantor_custom_level_controller.h"
 #include "puzzle/input/input_controller.h"
 #include "puzzle/input/raycast_controller.h"
 #include "puzzle/layout/background_behavior.h"
@@ -32,6 +34,8 @@ void RegisterPuzzleTypes() {
   Register<Pipkin::PreloadedLevelData>();
   Register<Pipkin::LevelDatabase>();
   Register<CustomManagers::VantorCustom_LevelDataBase>();
+  Register<CustomManagers::VantorCustom_GameController>();
+  Register<CustomManagers::VantorCustom_LevelController>();
   Register<TileBehavior>();
   Register<TileEffect>();
   Register<CrateTileEffect>();

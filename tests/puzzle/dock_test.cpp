@@ -1,0 +1,151 @@
+#include "engine/render/sprites/sprite_renderer.h"
+#include "puzzle/dock/presentation/dock_slot_controller.h"
+#include "puzzle_rig.h"
+
+namespace {
+
+using test::Game;
+using test::PuzzleRig;
+
+TEST(Dock, KeepsKindsTogetherAndLetsPlayGoOnWhileATripleLeaves) {
+  PuzzleRig game;
+  game.LayRow("ABCADEAFG");
+  game.TapRow({0, 1, 2, 3, 4, 5});
+  EXPECT_EQ(game.DockLetters(), "AABCDE");
+
+  game.TapRow({6, 7}, 0);
+  EXPECT_EQ(game.DockLetters(), "AAABCDEF");
+  EXPECT_FALSE(game.Dock().IsFilled());
+  game.RunSeconds(1);
+  EXPECT_EQ(game.DockLetters(), "BCDEF");
+  EXPECT_EQ(game.Dock().Slots().size(), 7U);
+  for (int index = 0; const auto element : game.Dock().Elements()) {
+    EXPECT_EQ(element->RootTransform().Position(), game.Dock().Slots()[index++]->SlotablePos()->Position());
+  }
+  EXPECT_TRUE(Game::IsGameActive());
+}
+
+TEST(Dock, SeventhKindLosesAndAFullDockRefusesTaps) {
+  PuzzleRig game;
+  game.LayRow("ABCDEFGA");
+  game.TapRow({0, 1, 2, 3, 4, 5, 6});
+  EXPECT_TRUE(game.Shows("Lose"));
+  game.Level().SubmitElements({game.TileAt(7)});
+  EXPECT_EQ(game.DockLetters(), "ABCDEFG");
+  EXPECT_FALSE(game.TileAt(7)->IsSubmitted());
+}
+
+TEST(Dock, TilesLeftInTemporarySlotsLoseTheLevelButAreNotLost) {
+  PuzzleRig game;
+  game.LayRow("AABCDEAFGHI");
+  game.TapRow({0, 1, 2, 3, 4, 5});
+  game.TapRow({6, 7, 8, 9, 10}, 0);
+  game.RunSeconds(1.5);
+  EXPECT_EQ(game.DockLetters(), "BCDEFGHI");
+  EXPECT_TRUE(game.Shows("Lose"));
+}
+
+TEST(Dock, AVanishingTripleIsNotTakenBack) {
+  PuzzleRig game;
+  game.LayRow("BAAABB");
+  game.TapRow({0, 1, 2, 3}, 0.3);
+  int landed = 0;
+  EXPECT_TRUE(game.Level().ReturnTiles(3, engine::Callback<>::Unowned([&] { ++landed; })));
+  game.RunSeconds(1);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(game.DockLetters(), "");
+  EXPECT_EQ(game.Level().GetClickableTiles().size(), 3U);
+  EXPECT_FALSE(game.Level().ReturnTiles(3, engine::Callback<>::Unowned([&] { ++landed; })));
+  EXPECT_EQ(landed, 2);
+}
+
+TEST(Dock, TilesOnTheirWayBackAreNoWin) {
+  PuzzleRig game;
+  game.LayRow("AAABBB");
+  game.TapRow({0, 1, 2}, 0.35);
+  game.TapRow({3, 4, 5}, 0);
+  game.Level().ReturnTiles(3, {});
+  game.RunSeconds(1);
+  EXPECT_FALSE(game.Shows("Win"));
+  EXPECT_EQ(game.Look().tiles.size(), 3U);
+}
+
+TEST(Dock, ExtraSlotWaitsForATripleAndLastsOneLevel) {
+  PuzzleRig game;
+  game.LayRow("AAABC");
+  game.TapRow({0, 1, 2}, 0.1);
+  game.Dock().AddExtraSlot();
+  game.TapRow({3}, 0);
+  EXPECT_EQ(game.DockLetters(), "AAA");
+  game.RunSeconds(1);
+  game.TapRow({3});
+  EXPECT_EQ(game.DockLetters(), "B");
+  ASSERT_EQ(game.Dock().Slots().size(), 8U);
+  EXPECT_NEAR(game.Dock().Slots().front()->Position().x, -game.Dock().Slots().back()->Position().x, 1e-4);
+
+  game.LayRow("AAAB");
+  EXPECT_EQ(game.Dock().Slots().size(), 7U);
+  EXPECT_NEAR(game.Dock().Slots()[3]->Position().x, 0, 1e-4);
+}
+
+TEST(Dock, NothingOfALevelReachesTheNext) {
+  PuzzleRig game;
+  game.LayRow("AAAB");
+  game.TapRow({3, 0, 1, 2}, 0.25);
+  game.Level().ReturnTiles(1, {});
+  game.Dock().AddExtraSlot();
+  game.LayRow("AAAB");
+  game.TapRow({0, 3});
+  EXPECT_EQ(game.DockLetters(), "AB");
+  EXPECT_EQ(game.Dock().Slots().size(), 7U);
+  EXPECT_EQ(engine::FindComponents<TileBehavior>().size(), 4U);
+}
+
+TEST(Dock, ReportsPairsAndOffersTheLargestGroup) {
+  PuzzleRig game;
+  game.LayRow("CAABBA");
+  game.TapRow({0, 1, 2, 3, 4});
+  std::vector<engine::Ref<ISlotable>> firsts;
+  game.Dock().MatchHelpFound.Add(&game.Dock(), [&](engine::Ref<ISlotable> first) { firsts.push_back(first); });
+  game.Dock().CheckMatchHelp();
+  const SlotableList held = game.Dock().Elements();
+  EXPECT_EQ(firsts, (SlotableList{held[1], held[3]}));
+  EXPECT_EQ(game.Dock().GetHintSlots(), (SlotableList{held[1], held[2]}));
+  EXPECT_EQ(game.Dock().RemoveLastPicked(), held[4]);
+  EXPECT_FALSE(game.Dock().RemoveLastPicked());
+  game.Level().SpawnDockTile(0);
+  game.RunSeconds(1);
+  EXPECT_EQ(game.DockLetters(), "CB");
+}
+
+TEST(DockPresentation, WarnsOfAFillingDockUntilATripleMakesRoom) {
+  PuzzleRig game;
+  game.LayRow("AABCDEAF");
+  const auto tray = engine::FindComponent<DockSlotController>()->GetComponent<engine::SpriteRenderer>();
+  game.TapRow({0, 1, 2, 3});
+  EXPECT_EQ(tray->color, engine::Color::White());
+  game.TapRow({4});
+  EXPECT_NE(tray->color, engine::Color::White());
+  EXPECT_FALSE(engine::FindObject("Danger"));
+  game.TapRow({5});
+  EXPECT_TRUE(engine::FindObject("Danger"));
+  game.TapRow({6});
+  EXPECT_FALSE(engine::FindObject("Danger"));
+  EXPECT_EQ(tray->color, engine::Color::White());
+}
+
+TEST(DockPresentation, WigglesTheTileThatAnIdlePairNeeds) {
+  PuzzleRig game;
+  game.LayRow("AAABBB");
+  const auto tilt = [&](int x) { return game.TileAt(x)->GetTransform().LocalEulerAngles().z; };
+  game.TapRow({0, 1});
+  game.RunSeconds(4.5);
+  EXPECT_EQ(tilt(2), 0);
+  game.RunSeconds(0.45);
+  EXPECT_GT(tilt(2), 1);
+  EXPECT_EQ(tilt(3), 0);
+  game.TapRow({3, 4, 5});
+  EXPECT_EQ(tilt(2), 0);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "puzzle/data/preloaded_level_data.h"
+#include "puzzle/dock/vantor_custom_dock_behavior.h"
+#include "puzzle/game/vantor_custom_game_controller.h"
+#include "puzzle/game/vantor_custom_level_controller.h"
+#include "puzzle/tiles/tile_behavior.h"
+#include "support/sandbox.h"
+
+namespace test {
+
+using Game = CustomManagers::VantorCustom_GameController;
+using Rows = std::vector<std::string>;
+
+/// The shipped "MainGame", in the level of that index, once its board has appeared.
+class PuzzleRig : public Sandbox {
+ public:
+  explicit PuzzleRig(int levelIndex = 3, const SandboxOptions& options = {});
+
+  static CustomManagers::VantorCustom_LevelController& Level();
+  static VantorCustom_DockBehavior& Dock() { return *VantorCustom_DockBehavior::Instance(); }
+
+  /// Replaces the board. Layers go from the top down, and their rows from y = 0 up; a letter is a kind.
+  void Lay(const std::vector<Rows>& layers, const std::map<std::array<int, 3>, Pipkin::TileEffectType>& effects = {});
+  /// One row of uncovered tiles.
+  void LayRow(const std::string& kinds);
+
+  static engine::Ref<TileBehavior> TileAt(int x, int y = 0, int layer = 0) { return Level().GetTile({x, y, layer}); }
+  /// A real press and release, which take two frames.
+  void TapTile(engine::Ref<TileBehavior> tile);
+  /// Cells of the top layer's first row, each followed by that wait.
+  void TapRow(std::initializer_list<int> columns, double seconds = 0.4);
+
+  /// As the letters of `Lay`.
+  static std::string DockLetters();
+  bool Shows(std::string_view window);
+  /// The level events among the analytics since the last call, as "StartLevel level_3".
+  std::vector<std::string> LevelEvents();
+
+ private:
+  std::vector<std::unique_ptr<engine::Asset>> laid_;
+};
+
+}  // namespace test
