@@ -57,7 +57,7 @@ TEST(Board, EverySpawnAnimationEndsWithTheBoardInPlace) {
 
 TEST(Board, TakesATapInItsFrameUnlessTheTileIsCoveredOrStillAppearing) {
   PuzzleRig game;
-  test::Game::LoadChapterLevel(3, {});
+  game.Level().LoadLevelByChapter(3, {});
   game.RunSeconds(0.4);
   const auto top = game.Level().GetLevelRepresentation()->Tiles().front();
   game.TapTile(top);

@@ -83,7 +83,7 @@ TEST(GameController, TheMenuTakesTheLevelOffTheScreenAndPlayBringsItBack) {
 TEST(GameController, PlayGoesOnFarPastTheLastLevel) {
   PuzzleRig game(5000);
   const auto level = game.Level().Level();
-  Game::LoadChapterLevel(5000, {});
+  game.Level().LoadLevelByChapter(5000, {});
   EXPECT_EQ(game.Level().Level(), level);
   EXPECT_EQ(game.Level().TotalTilesCount(), level->GetAmountOfFilledCells());
 }
