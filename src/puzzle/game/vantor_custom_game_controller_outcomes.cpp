@@ -1,17 +1,15 @@
 // Winning, losing and pausing, and the ways on from there.
 
-#include "engine/core/log.h"
 #include "foundation/save/save_manager.h"
 #include "meta/ads/placement_keys.h"
 #include "meta/ads/puddlewhisk_ad_controller.h"
 #include "meta/chapters/chapters_manager.h"
 #include "meta/menus/navigation_bar_controller.h"
-#include "online/analytics/gk_analytics_adapter.h"
 #include "pipkin/tween/tween.h"
+#include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/game/vantor_custom_level_controller.h"
 #include "puzzle/input/raycast_controller.h"
-#include "shell/framework/string_extentions.h"
 #include "shell/windows/menu_controller.h"
 #include "shell/windows/window_ids.h"
 
@@ -31,10 +29,7 @@ void VantorCustom_GameController::SetHasFinishedGameFirstTime(bool finished) {
 }
 
 void VantorCustom_GameController::SendLevelEvent(std::string_view name, std::string_view logPrefix) {
-  if (HasFinishedGameFirstTime()) return;
-  const std::string levelId = ChaptersManager::Instance->CurrentLevelId();
-  engine::Log(VantorFramework::StringExtentions::SetColor(std::string(logPrefix) + levelId, "magenta"));
-  GkAnalyticsAdapter::SendEvent(std::string(name), {{"level_id", levelId}});
+  if (!HasFinishedGameFirstTime()) SendLevelEventAlways(name, logPrefix);
 }
 
 void VantorCustom_GameController::OnLevelCompleted() {
