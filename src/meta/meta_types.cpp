@@ -17,6 +17,13 @@
 #include "meta/levels/world_level_controller.h"
 #include "meta/scenery/game_scenary.h"
 #include "meta/scenery/kitchen_controller.h"
+#include "meta/ads/power_up_price_button.h"
+#include "meta/ads/puddlewhisk_ad_controller.h"
+#include "meta/menus/pause_ui.h"
+#include "meta/menus/settings_button.h"
+#include "meta/piggy_bank/chapter_goal_controller.h"
+#include "meta/piggy_bank/piggy_bank_ui.h"
+#include "meta/welcome/first_tutorial_controller.h"
 
 void RegisterMetaTypes() {
   using engine::Register;
@@ -46,4 +53,12 @@ void RegisterMetaTypes() {
   Register<TalkingPortrait>();
   Register<GameScenary>();
   Register<KitchenController>();
+  Register<ADSettings>();
+  Register<PuddlewhiskADController>();
+  Register<PowerUpPriceButton>();
+  Register<ChapterGoalController>();
+  Register<PiggyBankUI>();
+  Register<PauseUI>();
+  Register<SettingsButton>();
+  Register<FirstTutorialController>();
 }

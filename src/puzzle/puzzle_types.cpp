@@ -26,6 +26,22 @@
 #include "puzzle/tiles/effects/unknown_tile_effect.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tiles/tile_effect.h"
+#include "puzzle/power_ups/behaviors/extra_slot.h"
+#include "puzzle/power_ups/behaviors/hint.h"
+#include "puzzle/power_ups/behaviors/shuffle.h"
+#include "puzzle/power_ups/behaviors/undo.h"
+#include "puzzle/power_ups/buttons/power_up_button.h"
+#include "puzzle/power_ups/buttons/power_up_panel.h"
+#include "puzzle/power_ups/power_up_controller.h"
+#include "puzzle/tutorial/first_level_tutorial.h"
+#include "puzzle/tutorial/second_level_tutorial.h"
+#include "puzzle/tutorial/tutorial_canvas_controller.h"
+#include "puzzle/tutorial/tutorial_controller.h"
+#include "puzzle/tutorial/tutorial_localization.h"
+#include "puzzle/windows/in_game_ui.h"
+#include "puzzle/windows/lose_ui.h"
+#include "puzzle/windows/reward_flight.h"
+#include "puzzle/windows/win_ui.h"
 
 void RegisterPuzzleTypes() {
   using engine::Register;
@@ -61,4 +77,25 @@ void RegisterPuzzleTypes() {
   Register<LayerSpawnAnimation>();
   Register<ShuffleSpawnAnimation>();
   Register<SimpleSpawnAnimation>();
+  Register<PUDatabase>();
+  Register<PUUndoSettings>();
+  Register<PUShuffleSettings>();
+  Register<PUHintSettings>();
+  Register<PUExtraSlotSettings>();
+  Register<PUUndoBehavior>();
+  Register<PUShuffleBehavior>();
+  Register<PUHintBehavior>();
+  Register<PUExtraSlotBehavior>();
+  Register<VantorCustom_PUController>();
+  Register<VantorCustom_PUUIController>();
+  Register<VantorCustom_PUUIBehavior>();
+  Register<TutorialController>();
+  Register<TutorialCanvasController>();
+  Register<FirstLevelTutorial_Localization>();
+  Register<FirstLevelTutorial>();
+  Register<SecondLevelTutorial>();
+  Register<InGameUI>();
+  Register<WinUI>();
+  Register<LoseUI>();
+  Register<RewardFlight>();
 }
