@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "meta/tutorials/pop_ups_tutorial.h"
+#include "puzzle/power_ups/buttons/power_up_button.h"
+#include "puzzle/power_ups/buttons/power_up_panel.h"
+#include "puzzle/power_ups/power_up_controller.h"
+#include "puzzle/power_ups/pu_timer.h"
+#include "puzzle_rig.h"
+#include "shell/currency/currency_manager.h"
+#include "support/analytics.h"
+
+namespace {
+
+using namespace testing;
+using enum PUType;
+using Effect = Pipkin::TileEffectType;
+using PowerUps = VantorCustom_PUController;
+using test::PuzzleRig;
+
+engine::Ref<PowerUpButtonBase> ButtonOf(PUType type) { return PowerUps::PowerUpsUIController()->GetPanel(type); }
+
+/// The names of the marks that a button wears.
+std::vector<std::string> MarksOf(PUType type) {
+  std::vector<std::string> marks;
+  for (const char* name : {"Held", "Price", "Video", "Unusable", "Timer"}) {
+    if (ButtonOf(type)->GetTransform().Find(name)->GetObject().ActiveSelf()) marks.emplace_back(name);
+  }
+  return marks;
+}
+
+void SetCoins(int coins) {
+  using namespace VantorFramework;
+  CurrencyManager::Instance()->GetCurrencyData()->SetCurrentCurrency(coins, CurrencyType::Coins);
+}
+
+TEST(PowerUps, UndoReturnsTheLastTileAndItsButtonFollowsTheDock) {
+  PuzzleRig game;
+  game.LayRow("ABAABB");
+  EXPECT_THAT(MarksOf(Undo), ElementsAre("Unusable"));
+  EXPECT_FALSE(PowerUps::UsePowerUp(Undo));
+
+  game.TapRow({0, 1});
+  EXPECT_THAT(MarksOf(Undo), ElementsAre("Held"));
+  game.TapButton("UndoButton");
+  EXPECT_FALSE(PowerUps::UsePowerUp(Hint)) << "the tile is still on its way";
+  game.RunSeconds(0.5);
+  EXPECT_EQ(game.DockLetters(), "A");
+  EXPECT_TRUE(game.TileAt(1)->IsFree());
+  EXPECT_EQ(game.Saved("PowerUps/Undo"), "0");
+
+  game.TapRow({2, 3});
+  EXPECT_FALSE(PowerUps::UsePowerUp(Undo)) << "a vanishing triple stays";
+  game.RunSeconds(0.5);
+  EXPECT_THAT(MarksOf(Undo), ElementsAre("Unusable"));
+}
+
+TEST(PowerUps, ShuffleSwapsCellsButLeavesLinkedTiles) {
+  PuzzleRig game;
+  game.Lay({{"AB.CDEFG"}, {"......."}}, {{{0, 0, 0}, Effect::Link}});
+  const auto row = [] {
+    TileList tiles;
+    for (const int x : {0, 1, 3, 4, 5, 6, 7}) tiles.push_back(PuzzleRig::TileAt(x));
+    return tiles;
+  };
+  const TileList before = row();
+  ASSERT_TRUE(PowerUps::UsePowerUp(Shuffle));
+  game.RunSeconds(1);
+  const TileList after = row();
+  EXPECT_TRUE(after != before && std::ranges::is_permutation(after, before));
+  EXPECT_TRUE(after[0] == before[0] && after[1] == before[1]);
+  game.TapRow({5});
+  EXPECT_TRUE(after[4]->IsSubmitted());
+
+  game.Lay({{"AB.C"}, {"..."}}, {{{0, 0, 0}, Effect::Link}});
+  EXPECT_FALSE(PowerUps::UsePowerUp(Shuffle)) << "only one tile may move";
+}
+
+TEST(PowerUps, HintCompletesTheLargestGroupOrRefusesForFree) {
+  struct Case {
+    const char* row;
+    std::initializer_list<int> taps;
+    bool acts;
+    const char* dockAfter;
+  };
+  PuzzleRig game;
+  for (const Case& hint : {Case{"ABBBAA", {0, 1, 2}, true, "A"}, Case{"AABCDEA", {0, 1, 2, 3, 4, 5}, true, "BCDE"},
+                           Case{"ABCDEFAA", {0, 1, 2, 3, 4, 5}, false, "ABCDEF"}, Case{"AAB", {0, 1}, false, "AA"},
+                           Case{"AAABBB", {}, true, ""}}) {
+    SCOPED_TRACE(hint.row);
+    game.LayRow(hint.row);
+    game.TapRow(hint.taps);
+    PowerUps::SetPowerUpAmount(Hint, 2);
+    EXPECT_EQ(PowerUps::UsePowerUp(Hint), hint.acts);
+    game.RunSeconds(1.1);
+    EXPECT_EQ(game.DockLetters(), hint.dockAfter);
+    EXPECT_EQ(PowerUps::GetPowerUpAmount(Hint), hint.acts ? 1 : 2);
+  }
+  EXPECT_EQ(game.Look().tiles.size(), 3) << "an empty dock gets a whole triple";
+}
+
+TEST(PowerUps, HintTakesCoveredAndFrozenTiles) {
+  PuzzleRig game;
+  game.Lay({{"BBBA"}, {"AA."}}, {{{1, 0, 1}, Effect::Ice}});
+  game.TapRow({3});
+  ASSERT_TRUE(PowerUps::UsePowerUp(Hint));
+  game.RunSeconds(1.1);
+  EXPECT_EQ(game.DockLetters(), "");
+  EXPECT_EQ(game.Look().tiles.size(), 3);
+}
+
+TEST(PowerUps, TheExtraSlotComesOnceALevel) {
+  PuzzleRig game;
+  PowerUps::AddPowerUp(ExtraSlot, 2);
+  game.TapButton("ExtraSlotButton");
+  EXPECT_THAT(game.Look().texts, Contains("Room for one more!"));
+  game.TapButton("ExtraSlotButton");
+  game.RunSeconds(1.1);
+  EXPECT_EQ(game.Dock().VisibleSlotCount(), 8);
+  EXPECT_THAT(MarksOf(ExtraSlot), ElementsAre("Unusable"));
+  EXPECT_THAT(game.Look().texts, Not(Contains("Room for one more!")));
+
+  game.TapButton("PauseButton");
+  game.TapButton("RestartButton");
+  game.RunSeconds(2);
+  EXPECT_EQ(game.Dock().VisibleSlotCount(), 7);
+  EXPECT_THAT(MarksOf(ExtraSlot), ElementsAre("Held"));
+  EXPECT_EQ(game.Saved("PowerUps/ExtraSlot"), "2");
+}
+
+TEST(PowerUps, TheBadgeFollowsTheCoinsAndARefusedUseCostsNothing) {
+  PuzzleRig game;
+  const int price = ButtonOf(Shuffle)->Settings().price;
+  PowerUps::SetPowerUpAmount(Shuffle, -1);
+  SetCoins(price - 1);
+  EXPECT_THAT(MarksOf(Shuffle), ElementsAre("Video"));
+  game.Do("network off");
+  game.TapButton("ShuffleButton");
+  EXPECT_THAT(game.Look().windows, ElementsAre("InGame", "NoInternet"));
+  game.TapButton("OkButton");
+
+  SetCoins(price);
+  EXPECT_THAT(MarksOf(Shuffle), ElementsAre("Price"));
+  PopUpsTutorial::IsActive = true;
+  game.TapButton("ShuffleButton");
+  EXPECT_EQ(game.Saved("Currencies/Coins"), std::to_string(price));
+  EXPECT_THAT(test::EventNames(game), Not(Contains("UsePowerup")));
+  PopUpsTutorial::IsActive = false;
+  game.TapButton("ShuffleButton");
+  EXPECT_EQ(game.Saved("Currencies/Coins"), "0");
+  EXPECT_EQ(game.Saved("PowerUps/Shuffle"), "0");
+}
+
+TEST(PowerUps, ALevelOffersOnlyThoseThatItHasReached) {
+  PuzzleRig game;
+  ButtonOf(Hint)->Settings().requiredLevel = 5;
+  const auto panel = PowerUps::PowerUpsUIController();
+  panel->OnLevelStarted(4);
+  panel->HidePanels();
+  panel->ShowPanels();
+  EXPECT_FALSE(ButtonOf(Hint)->GetObject().ActiveSelf());
+  EXPECT_TRUE(ButtonOf(Undo)->GetObject().ActiveSelf());
+  panel->OnLevelStarted(5);
+  EXPECT_TRUE(ButtonOf(Hint)->GetObject().ActiveSelf());
+}
+
+TEST(PowerUps, BeforeTheFirstPlayOnlyTheStoreCanAddToThem) {
+  test::Sandbox game;
+  EXPECT_TRUE(PowerUps::PurchasePowerUp(Hint, 5));
+  PowerUps::AddPowerUp(Hint, 5);
+  EXPECT_EQ(game.Saved("PowerUps/Hint"), "6");
+  EXPECT_THAT(game.log.TakeWarnings(), ElementsAre("[Power Ups]: Power up with type Hint isn't registered."));
+}
+
+class TimedPowerUp : public PUBehavior {
+ public:
+  bool Activate() override {
+    timer_ = std::make_shared<PUTimer>(4, Pipkin::SimpleCallback(this, [this] { timer_.reset(); }));
+    return true;
+  }
+  std::shared_ptr<PUTimer> GetTimer() const override { return timer_; }
+
+ private:
+  std::shared_ptr<PUTimer> timer_;
+};
+
+TEST(PowerUps, ATimedOneCountsDownOnItsButton) {
+  PuzzleRig game;
+  const auto timed = game.Spawn("{}")->AddComponent<TimedPowerUp>();
+  timed->InitialiseSettings(ButtonOf(Hint)->Settings());
+  ButtonOf(Hint)->Init(*timed);
+  timed->Activate();
+  ButtonOf(Hint)->Activate();
+  game.RunSeconds(1);
+  const auto dial = ButtonOf(Hint)->GetTransform().Find("Timer");
+  EXPECT_NEAR(dial->GetComponent<engine::Image>()->fillAmount, 0.75, 0.02);
+  EXPECT_EQ(dial->GetComponentInChildren<engine::Label>()->text, "3");
+  game.RunSeconds(3.1);
+  EXPECT_THAT(MarksOf(Hint), ElementsAre("Held"));
+}
+
+}  // namespace
