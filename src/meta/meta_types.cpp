@@ -1,5 +1,7 @@
 #include "meta/meta_types.h"
 
+#include "meta/ads/power_up_price_button.h"
+#include "meta/ads/puddlewhisk_ad_controller.h"
 #include "meta/camera/camera_controller.h"
 #include "meta/camera/camera_drag_controller.h"
 #include "meta/camera/camera_refs.h"
@@ -15,14 +17,12 @@
 #include "meta/levels/level_configuration_controller.h"
 #include "meta/levels/level_configuration_data.h"
 #include "meta/levels/world_level_controller.h"
-#include "meta/scenery/game_scenary.h"
-#include "meta/scenery/kitchen_controller.h"
-#include "meta/ads/power_up_price_button.h"
-#include "meta/ads/puddlewhisk_ad_controller.h"
 #include "meta/menus/pause_ui.h"
 #include "meta/menus/settings_button.h"
 #include "meta/piggy_bank/chapter_goal_controller.h"
 #include "meta/piggy_bank/piggy_bank_ui.h"
+#include "meta/scenery/game_scenary.h"
+#include "meta/scenery/kitchen_controller.h"
 #include "meta/welcome/first_tutorial_controller.h"
 
 void RegisterMetaTypes() {

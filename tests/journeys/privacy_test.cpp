@@ -3,6 +3,8 @@
 #include "support/analytics.h"
 #include "support/boot.h"
 #include "support/journey.h"
+#include "support/level_player.h"
+#include "support/welcome.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ TEST(PrivacyJourney, AChildSeesTheNoticeThenTheKeypadAndIsNeverRecorded) {
   game.TapButton("Accept");
   EXPECT_THAT(NextPrompt(game).texts, Contains("How old are you?"));
   test::Boot(game, {.age = 12});
+  test::HearWelcome(game);
+  test::LevelPlayer(game).Win();
   game.Do("pause");
   game.Do("resume");
   game.Wait(6);
@@ -36,11 +40,17 @@ TEST(PrivacyJourney, AChildSeesTheNoticeThenTheKeypadAndIsNeverRecorded) {
   EXPECT_THAT(Journals(game), IsEmpty());
 }
 
-TEST(PrivacyJourney, AnAdultsFirstEventIsOnOpenApp) {
+TEST(PrivacyJourney, AnAdultsFirstEventIsOnOpenAppAndAWinNamesItsLevel) {
   test::Journey game(kInCentralEurope);
   test::Boot(game, {.age = 30});
   EXPECT_EQ(test::EventNames(game).at(0), "OnOpenApp");
   EXPECT_THAT(Journals(game), UnorderedElementsAre("analytics", "attribution", "engine-analytics"));
+
+  test::HearWelcome(game);
+  test::LevelPlayer(game).Win();
+  EXPECT_THAT(game.Do("events"),
+              ContainsRegex(R"("CompleteLevel","params":\{"timeStamp":[^}]*,"Level":[^,]*,)"
+                            R"("userID":[^,]*,"level_id":"level_0"\})"));
 }
 
 }  // namespace

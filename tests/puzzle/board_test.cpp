@@ -31,7 +31,9 @@ TEST(Board, CoversWhatLiesBeneathWhicheverSizeIsTheBigger) {
   PuzzleRig game;
   const test::Rows small{"A..", "..B"};
   const test::Rows big{"ABCD", "AB.D", "ABCD"};
-  for (const auto& layers : {std::vector{small, big}, {{"....", "...A", "B..."}, {"ABC", "ABC"}}, {{"....", "....", ".A.A"}, small, big}}) {
+  for (const auto& layers : {std::vector{small, big},
+                             {{"....", "...A", "B..."}, {"ABC", "ABC"}},
+                             {{"....", "....", ".A.A"}, small, big}}) {
     game.Lay(layers);
     ExpectCoverAsItLooks();
     game.TapTile(game.Level().GetClickableTiles().front());
@@ -46,7 +48,8 @@ TEST(Board, EverySpawnAnimationEndsWithTheBoardInPlace) {
   ShuffleSpawnAnimation shuffle;
   SimpleSpawnAnimation simple;
   const auto shipped = game.Level().levelSpawnAnimation;
-  for (LevelSpawnAnimation* animation : std::initializer_list<LevelSpawnAnimation*>{&instant, &layers, &shuffle, &simple}) {
+  for (LevelSpawnAnimation* animation :
+       std::initializer_list<LevelSpawnAnimation*>{&instant, &layers, &shuffle, &simple}) {
     game.Level().levelSpawnAnimation = animation;
     game.Lay({{"...", ".A.", "..."}, {"AB", ".B"}, {"ABC", "ABC", "ABC"}});
     ExpectCoverAsItLooks();
@@ -79,7 +82,9 @@ class BoardOnScreens : public testing::TestWithParam<engine::Vec2Int> {};
 TEST_P(BoardOnScreens, LiesBetweenTheKitchenAndTheDockInFewDrawCalls) {
   PuzzleRig game(19, {.size = GetParam()});
   const engine::Vec2 half = engine::Camera::Main()->ViewSizeAt(0) / 2.0F;
-  const auto boundsOf = [](const char* name) { return engine::FindObject(name)->GetComponent<engine::SpriteRenderer>()->Bounds(); };
+  const auto boundsOf = [](const char* name) {
+    return engine::FindObject(name)->GetComponent<engine::SpriteRenderer>()->Bounds();
+  };
   EXPECT_GT(boundsOf("Tray").y, -half.y + 2.9F);
   for (const auto tile : game.Level().GetActiveTiles(false)) {
     const engine::Rect plate = tile->backgroundSpriteRenderer->Bounds();
@@ -93,7 +98,9 @@ TEST_P(BoardOnScreens, LiesBetweenTheKitchenAndTheDockInFewDrawCalls) {
   EXPECT_LT(engine::GetSystem<engine::RenderSystem>().DrawCalls(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BoardOnScreens, testing::Values(engine::Vec2Int(720, 960), engine::Vec2Int(540, 960), engine::Vec2Int(450, 1050)),
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardOnScreens,
+                         testing::Values(engine::Vec2Int(720, 960), engine::Vec2Int(540, 960),
+                                         engine::Vec2Int(450, 1050)),
                          [](const auto& shape) { return std::to_string(shape.param.x); });
 
 TEST(TileEffects, IceTakesThreeOtherTilesAndACrateOneAfterItIsUncovered) {
@@ -115,7 +122,8 @@ TEST(TileEffects, IceTakesThreeOtherTilesAndACrateOneAfterItIsUncovered) {
 
 TEST(TileEffects, GiveWayWhenNothingElseCouldBeTaken) {
   PuzzleRig game;
-  game.Lay({{"ABBB"}, {"..."}}, {{{1, 0, 0}, Effect::Ice}, {{2, 0, 0}, Effect::Ice}, {{3, 0, 0}, Effect::Ice}});
+  game.Lay({{"ABBB"}, {"..."}},
+           {{{1, 0, 0}, Effect::Ice}, {{2, 0, 0}, Effect::Ice}, {{3, 0, 0}, Effect::Ice}});
   game.TapRow({0, 1});
   EXPECT_EQ(game.DockLetters(), "AB");
 }

@@ -106,7 +106,8 @@ TEST(Dock, ReportsPairsAndOffersTheLargestGroup) {
   game.LayRow("CAABBA");
   game.TapRow({0, 1, 2, 3, 4});
   std::vector<engine::Ref<ISlotable>> firsts;
-  game.Dock().MatchHelpFound.Add(&game.Dock(), [&](engine::Ref<ISlotable> first) { firsts.push_back(first); });
+  game.Dock().MatchHelpFound.Add(&game.Dock(),
+                                 [&](engine::Ref<ISlotable> first) { firsts.push_back(first); });
   game.Dock().CheckMatchHelp();
   const SlotableList held = game.Dock().Elements();
   EXPECT_EQ(firsts, (SlotableList{held[1], held[3]}));

@@ -25,7 +25,8 @@ TEST(GameController, AWinIsCountedSavedAndPaidOnceAndTheNextLevelFollows) {
   Game::PlayNextLevel();
   game.RunSeconds(2);
   EXPECT_THAT(game.Look().windows, ElementsAre("InGame"));
-  EXPECT_THAT(game.LevelEvents(), ElementsAre("StartLevel level_2", "CompleteLevel level_2", "StartLevel level_3"));
+  EXPECT_THAT(game.LevelEvents(),
+              ElementsAre("StartLevel level_2", "CompleteLevel level_2", "StartLevel level_3"));
 }
 
 TEST(GameController, AWinDuringThePauseIsReportedOnResuming) {

@@ -14,12 +14,15 @@ using CustomManagers::VantorCustom_LevelDataBase;
 using engine::Assets;
 using testing::ElementsAre;
 
-engine::Ref<VantorCustom_LevelDataBase> Database() { return Assets::Load<VantorCustom_LevelDataBase>("Puzzle/LevelDatabase"); }
+engine::Ref<VantorCustom_LevelDataBase> Database() {
+  return Assets::Load<VantorCustom_LevelDataBase>("Puzzle/LevelDatabase");
+}
 
 TEST(LevelData, ReadsRowsAsTheyLookAndRefusesOtherMarks) {
-  test::Sandbox game({.files = {{"levels/good.json", R"({"$type": "LevelData", "layers": [["I"], ["#.", "?C"]]})"},
-                                {"levels/ragged.json", R"({"$type": "LevelData", "layers": [["##", "#"]]})"},
-                                {"levels/marked.json", R"({"$type": "LevelData", "layers": [["#x"]]})"}}});
+  test::Sandbox game(
+      {.files = {{"levels/good.json", R"({"$type": "LevelData", "layers": [["I"], ["#.", "?C"]]})"},
+                 {"levels/ragged.json", R"({"$type": "LevelData", "layers": [["##", "#"]]})"},
+                 {"levels/marked.json", R"({"$type": "LevelData", "layers": [["#x"]]})"}}});
   const auto level = Assets::Load<LevelData>("good");
   EXPECT_EQ(level->GetCell({1, 0, 1}).Effect, TileEffectType::Crate);
   EXPECT_FALSE(level->GetCell({1, 1, 1}).IsFilled);
@@ -35,7 +38,8 @@ TEST(LevelData, EveryLevelDealsEachCellOnceInWholeTriples) {
     const LevelData& level = *Database()->GetEndlessLevel(index);
     SCOPED_TRACE(level.Path());
     EXPECT_EQ(glm::abs(level.EvenLayerSize() - level.OddLayerSize()), engine::Vec2Int(1, 1));
-    const auto kinds = Database()->GetTilesPerLevel(level, ranges->GetLevelConfigurationOrLast(index).TilesInChapter);
+    const auto kinds =
+        Database()->GetTilesPerLevel(level, ranges->GetLevelConfigurationOrLast(index).TilesInChapter);
     std::map<TileKind, int> counts;
     std::set<std::string> cells;
     for (const DealtTile& tile : DealTiles(level, kinds)) {
@@ -66,9 +70,11 @@ TEST(Dealer, UsesKindsNearlyEvenlyAndKeepsASetOnNearbyLayers) {
   const std::vector kinds(Database()->tiles.begin(), Database()->tiles.begin() + 6);
   for (int deal = 0; deal < 50; ++deal) {
     const auto dealt = DealTiles(level, kinds);
-    for (const TileKind& kind : kinds) EXPECT_NEAR(std::ranges::count(dealt, kind, &DealtTile::kind) / 3, 4, 2);
+    for (const TileKind& kind : kinds)
+      EXPECT_NEAR(std::ranges::count(dealt, kind, &DealtTile::kind) / 3, 4, 2);
     for (std::size_t index = 0; index < dealt.size(); ++index) {
-      EXPECT_THAT(dealt[index].position.layerId - dealt[index / 3 * 3].position.layerId, testing::AnyOf(0, 1, 2));
+      EXPECT_THAT(dealt[index].position.layerId - dealt[index / 3 * 3].position.layerId,
+                  testing::AnyOf(0, 1, 2));
     }
   }
 }
@@ -81,7 +87,8 @@ TEST(LevelDatabase, PastItsEndVisitsEveryRepeatableLevelInTurn) {
     if (level->useInRandomizer) repeatable.insert(level.Get());
   }
   const int end = Database()->AmountOfLevels();
-  for (int index = 0; index < std::ssize(repeatable); ++index) visited.insert(Database()->GetEndlessLevel(end + index).Get());
+  for (int index = 0; index < std::ssize(repeatable); ++index)
+    visited.insert(Database()->GetEndlessLevel(end + index).Get());
   EXPECT_EQ(visited, repeatable);
   EXPECT_FALSE(Database()->GetLevel(end));
   EXPECT_TRUE(Database()->GetLevel(Database()->GetRandomLevelIndex(end, -1, false))->useInRandomizer);

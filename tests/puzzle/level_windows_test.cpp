@@ -54,7 +54,8 @@ TEST_P(WinWindow, OffersItsWaysOnOnceTheBarHasFilled) {
   game.RunSeconds(0.5);
   EXPECT_THAT(game.Look().texts, IsSupersetOf({fmt::format("Level {} reached!", won + 2), std::string("+1"),
                                                fmt::format("{}/10", won % 10 + 1), std::string("1")}));
-  EXPECT_FLOAT_EQ(engine::FindObject("Goal/Fill")->GetComponent<engine::Image>()->fillAmount, (won % 10 + 1) / 10.0F);
+  EXPECT_FLOAT_EQ(engine::FindObject("Goal/Fill")->GetComponent<engine::Image>()->fillAmount,
+                  (won % 10 + 1) / 10.0F);
   EXPECT_EQ(ButtonNames(game), GetParam().buttons);
 }
 

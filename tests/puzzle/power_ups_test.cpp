@@ -19,7 +19,9 @@ using Effect = Pipkin::TileEffectType;
 using PowerUps = VantorCustom_PUController;
 using test::PuzzleRig;
 
-engine::Ref<PowerUpButtonBase> ButtonOf(PUType type) { return PowerUps::PowerUpsUIController()->GetPanel(type); }
+engine::Ref<PowerUpButtonBase> ButtonOf(PUType type) {
+  return PowerUps::PowerUpsUIController()->GetPanel(type);
+}
 
 /// The names of the marks that a button wears.
 std::vector<std::string> MarksOf(PUType type) {
@@ -85,9 +87,10 @@ TEST(PowerUps, HintCompletesTheLargestGroupOrRefusesForFree) {
     const char* dockAfter;
   };
   PuzzleRig game;
-  for (const Case& hint : {Case{"ABBBAA", {0, 1, 2}, true, "A"}, Case{"AABCDEA", {0, 1, 2, 3, 4, 5}, true, "BCDE"},
-                           Case{"ABCDEFAA", {0, 1, 2, 3, 4, 5}, false, "ABCDEF"}, Case{"AAB", {0, 1}, false, "AA"},
-                           Case{"AAABBB", {}, true, ""}}) {
+  for (const Case& hint :
+       {Case{"ABBBAA", {0, 1, 2}, true, "A"}, Case{"AABCDEA", {0, 1, 2, 3, 4, 5}, true, "BCDE"},
+        Case{"ABCDEFAA", {0, 1, 2, 3, 4, 5}, false, "ABCDEF"}, Case{"AAB", {0, 1}, false, "AA"},
+        Case{"AAABBB", {}, true, ""}}) {
     SCOPED_TRACE(hint.row);
     game.LayRow(hint.row);
     game.TapRow(hint.taps);

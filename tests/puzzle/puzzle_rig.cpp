@@ -17,9 +17,12 @@ PuzzleRig::PuzzleRig(int levelIndex, const SandboxOptions& options) : Sandbox(op
   WaitUntil([](const drive::View&) { return Level().IsLevelLoaded(); });
 }
 
-CustomManagers::VantorCustom_LevelController& PuzzleRig::Level() { return *CustomManagers::VantorCustom_LevelController::Instance(); }
+CustomManagers::VantorCustom_LevelController& PuzzleRig::Level() {
+  return *CustomManagers::VantorCustom_LevelController::Instance();
+}
 
-void PuzzleRig::Lay(const std::vector<Rows>& layers, const std::map<std::array<int, 3>, Pipkin::TileEffectType>& effects) {
+void PuzzleRig::Lay(const std::vector<Rows>& layers,
+                    const std::map<std::array<int, 3>, Pipkin::TileEffectType>& effects) {
   auto level = std::make_unique<Pipkin::LevelData>();
   auto placed = std::make_unique<Pipkin::PreloadedLevelData>();
   for (int layer = 0; layer < std::ssize(layers); ++layer) {
@@ -27,7 +30,8 @@ void PuzzleRig::Lay(const std::vector<Rows>& layers, const std::map<std::array<i
     for (int y = 0; y < std::ssize(layers[layer]); ++y) {
       auto& cells = rows.emplace_back().cells;
       for (int x = 0; const char kind : layers[layer][y]) {
-        const auto effect = effects.contains({x, y, layer}) ? effects.at({x, y, layer}) : Pipkin::TileEffectType::None;
+        const auto effect =
+            effects.contains({x, y, layer}) ? effects.at({x, y, layer}) : Pipkin::TileEffectType::None;
         if (kind != '.') placed->tiles.push_back({{x, y, layer}, kind - 'A', effect, nullptr});
         cells.push_back({kind != '.'});
         ++x;
@@ -59,12 +63,15 @@ std::string PuzzleRig::DockLetters() {
   return letters;
 }
 
-bool PuzzleRig::Shows(std::string_view window) { return VantorFramework::MenuController::Instance()->IsWindowShowing(window); }
+bool PuzzleRig::Shows(std::string_view window) {
+  return VantorFramework::MenuController::Instance()->IsWindowShowing(window);
+}
 
 std::vector<std::string> PuzzleRig::LevelEvents() {
   std::vector<std::string> events;
   for (AnalyticsEvent& event : Events()) {
-    const bool isOurs = event.name == "StartLevel" || event.name == "CompleteLevel" || event.name == "FailLevel";
+    const bool isOurs =
+        event.name == "StartLevel" || event.name == "CompleteLevel" || event.name == "FailLevel";
     if (isOurs) events.push_back(event.name + " " + event.params["level_id"]);
   }
   return events;

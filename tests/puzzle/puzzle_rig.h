@@ -23,11 +23,14 @@ class PuzzleRig : public Sandbox {
   static VantorCustom_DockBehavior& Dock() { return *VantorCustom_DockBehavior::Instance(); }
 
   /// Replaces the board. Layers go from the top down, and their rows from y = 0 up; a letter is a kind.
-  void Lay(const std::vector<Rows>& layers, const std::map<std::array<int, 3>, Pipkin::TileEffectType>& effects = {});
+  void Lay(const std::vector<Rows>& layers,
+           const std::map<std::array<int, 3>, Pipkin::TileEffectType>& effects = {});
   /// One row of uncovered tiles.
   void LayRow(const std::string& kinds);
 
-  static engine::Ref<TileBehavior> TileAt(int x, int y = 0, int layer = 0) { return Level().GetTile({x, y, layer}); }
+  static engine::Ref<TileBehavior> TileAt(int x, int y = 0, int layer = 0) {
+    return Level().GetTile({x, y, layer});
+  }
   /// A real press and release, which take two frames.
   void TapTile(engine::Ref<TileBehavior> tile);
   /// Cells of the top layer's first row, each followed by that wait.

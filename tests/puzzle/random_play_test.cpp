@@ -10,7 +10,8 @@ using test::Game;
 using test::PuzzleRig;
 
 /// Free of ads, so that a revive can fall on any frame.
-const test::SandboxOptions kWithoutAds{.files = {{"config/ADSettings.json", R"({"$type": "ADSettings", "ShowADs": false})"}}};
+const test::SandboxOptions kWithoutAds{
+    .files = {{"config/ADSettings.json", R"({"$type": "ADSettings", "ShowADs": false})"}}};
 
 /// A frantic player, who may do anything that the screen offers in any frame.
 class RandomPlay : public testing::TestWithParam<int> {

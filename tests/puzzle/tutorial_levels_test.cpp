@@ -88,7 +88,8 @@ TEST(TutorialLevels, AMissingStepIsReported) {
   EXPECT_EQ(texts.GetTutorialLocalizationByStep(2), nullptr);
   texts.tutorialSteps.resize(1);
   EXPECT_EQ(texts.GetTutorialLocalizationByStep(2), nullptr);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("No tutorial steps configured.", "Step number: 2 not found in tutorial steps."));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("No tutorial steps configured.", "Step number: 2 not found in tutorial steps."));
 }
 
 }  // namespace

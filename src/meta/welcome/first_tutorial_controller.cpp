@@ -27,5 +27,7 @@ void FirstTutorialController::SendStartWelcomeDialogueEvent() { SendEvent("Start
 void FirstTutorialController::SendFinishWelcomeDialogueEvent() { SendEvent("FinishWelcomeDialogue"); }
 
 void FirstTutorialController::OnInitialDialogueFinished() {
-  TutorialController::GetTutorial(TutorialID::FirstLevel).As<FirstLevelTutorial>()->ContinueTutorialAfterDialogue();
+  TutorialController::GetTutorial(TutorialID::FirstLevel)
+      .As<FirstLevelTutorial>()
+      ->ContinueTutorialAfterDialogue();
 }

@@ -16,13 +16,17 @@ void AdGate::Request(Ad ad, std::string placement) {
 void AdGate::OnProbed(bool isConnected) {
   if (!isConnected) {
     Finish(false);
-    VantorFramework::MenuController::Instance()->ShowWindow(VantorFramework::WindowIDs::NO_INTERNET_WINDOW_ID, false);
+    VantorFramework::MenuController::Instance()->ShowWindow(VantorFramework::WindowIDs::NO_INTERNET_WINDOW_ID,
+                                                            false);
     return;
   }
   switch (ad_) {
-    case Ad::None: return Finish(true);
-    case Ad::Interstitial: return ShowInterstitial();
-    case Ad::Video: return ShowVideo();
+    case Ad::None:
+      return Finish(true);
+    case Ad::Interstitial:
+      return ShowInterstitial();
+    case Ad::Video:
+      return ShowVideo();
   }
 }
 

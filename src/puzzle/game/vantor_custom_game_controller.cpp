@@ -36,12 +36,15 @@ constexpr int kLastTutorialIndex = 1;
 
 int CurrentLevelIndex() { return ChaptersManager::Instance->CurrentLevelIndex(); }
 
-bool IsTutorialFinished(const char* flag) { return SaveManager::GetPersistentVariable(TutorialController::TutorialKey, flag, false); }
+bool IsTutorialFinished(const char* flag) {
+  return SaveManager::GetPersistentVariable(TutorialController::TutorialKey, flag, false);
+}
 
 /// A player who is past the tutorial levels never sees them again, whatever the flags said.
 TutorialID UnfinishedTutorial() {
-  for (const auto& [id, flag] : {std::pair{TutorialID::FirstLevel, TutorialController::HasFinishedFirstTutorialKey},
-                                 std::pair{TutorialID::SecondLevel, TutorialController::HasFinishedSecondTutorialKey}}) {
+  for (const auto& [id, flag] :
+       {std::pair{TutorialID::FirstLevel, TutorialController::HasFinishedFirstTutorialKey},
+        std::pair{TutorialID::SecondLevel, TutorialController::HasFinishedSecondTutorialKey}}) {
     if (IsTutorialFinished(flag)) continue;
     if (CurrentLevelIndex() <= kLastTutorialIndex) return id;
     SaveManager::SetPersistentVariable(TutorialController::TutorialKey, flag, true);
@@ -135,7 +138,9 @@ void VantorCustom_GameController::LoadChapterLevel(int index, SimpleCallback onL
   ShowKitchen();
   const auto menus = MenuController::Instance();
   menus->ShowWindow(WindowIDs::INGAME_GAME_WINDOW_ID, true);
-  menus->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID).As<InGameUI>()->EnablePauseButtons(tutorial == TutorialID::None);
+  menus->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)
+      .As<InGameUI>()
+      ->EnablePauseButtons(tutorial == TutorialID::None);
   OnLevelStartEvent.Invoke();
 }
 
@@ -143,7 +148,8 @@ void VantorCustom_GameController::LoadCustomLevel(engine::Ref<Pipkin::LevelData>
                                                   engine::Ref<Pipkin::PreloadedLevelData> preloaded,
                                                   const Pipkin::BackgroundData& background, bool animateDock,
                                                   SimpleCallback onLevelLoaded) {
-  VantorCustom_LevelController::Instance()->LoadCustomLevel(levelData, preloaded, background, animateDock, std::move(onLevelLoaded));
+  VantorCustom_LevelController::Instance()->LoadCustomLevel(levelData, preloaded, background, animateDock,
+                                                            std::move(onLevelLoaded));
   isGameActive_ = true;
 }
 

@@ -51,18 +51,21 @@ engine::Routine VantorCustom_GameController::Fail() {
   MenuController::Instance()->ShowWindow(WindowIDs::LOSE_GAME_WINDOW_ID, true);
 }
 
-void VantorCustom_GameController::Gate(Ad ad, const char* placement, SimpleCallback action, SimpleCallback onRefused) {
+void VantorCustom_GameController::Gate(Ad ad, const char* placement, SimpleCallback action,
+                                       SimpleCallback onRefused) {
   gameController_->gate_ = std::make_unique<AdGate>(std::move(action), std::move(onRefused));
   gameController_->gate_->Request(ad, placement);
 }
 
 void VantorCustom_GameController::PlayNextLevel(SimpleCallback onRefused) {
-  const Ad ad = PuddlewhiskADController::Instance->CanShowInterstitialOnPlayNextLevel() ? Ad::Interstitial : Ad::None;
+  const Ad ad =
+      PuddlewhiskADController::Instance->CanShowInterstitialOnPlayNextLevel() ? Ad::Interstitial : Ad::None;
   Gate(ad, PlacementKeys::PlayNextLevelInterstitial, &LoadCurrentLevel, std::move(onRefused));
 }
 
 void VantorCustom_GameController::ReplayLevel(SimpleCallback onRefused) {
-  const Ad ad = PuddlewhiskADController::Instance->CanShowInterstitialOnFailLevel() ? Ad::Interstitial : Ad::None;
+  const Ad ad =
+      PuddlewhiskADController::Instance->CanShowInterstitialOnFailLevel() ? Ad::Interstitial : Ad::None;
   Gate(ad, PlacementKeys::PlayAgainInterstitial, &Replay, std::move(onRefused));
 }
 
@@ -114,7 +117,8 @@ void VantorCustom_GameController::OpenStore(bool InGame) {
   isGameActive_ = false;
   RaycastController::Disable();
   NavigationBarController::SetCanShowNavigationBar(!InGame);
-  MenuController::Instance()->ShowWindow(WindowIDs::POWER_UP_STORE_WINDOW_ID, false, VantorFramework::UITransitionType::Instant);
+  MenuController::Instance()->ShowWindow(WindowIDs::POWER_UP_STORE_WINDOW_ID, false,
+                                         VantorFramework::UITransitionType::Instant);
 }
 
 }  // namespace CustomManagers

@@ -12,7 +12,9 @@ namespace CustomManagers {
 namespace {
 
 const std::vector<Pipkin::TileKind>& KindsOfRange(int levelIndex) {
-  return LevelConfigurationController::Instance->GetLevelConfigurationData().GetLevelConfigurationOrLast(levelIndex).TilesInChapter;
+  return LevelConfigurationController::Instance->GetLevelConfigurationData()
+      .GetLevelConfigurationOrLast(levelIndex)
+      .TilesInChapter;
 }
 
 void GivePools(const std::vector<Pipkin::TileKind>& kinds) {
@@ -37,20 +39,25 @@ void VantorCustom_LevelController::UnloadLevel() {
   for (const Pipkin::TileKind& kind : KindsOfRange(LoadedLevelIndex())) kind->Unload();
 }
 
-bool VantorCustom_LevelController::IsGameActive() const { return VantorCustom_GameController::IsGameActive(); }
+bool VantorCustom_LevelController::IsGameActive() const {
+  return VantorCustom_GameController::IsGameActive();
+}
 
 float VantorCustom_LevelController::GetPercentageMade() const {
   return engine::InverseLerp(float(totalTilesCount_), 0, float(BoardTiles().size()));
 }
 
-engine::Ref<Pipkin::GameData> VantorCustom_LevelController::Settings() const { return VantorCustom_GameController::Data(); }
+engine::Ref<Pipkin::GameData> VantorCustom_LevelController::Settings() const {
+  return VantorCustom_GameController::Data();
+}
 
 void VantorCustom_LevelController::ResetPowerUps() {
   if (VantorCustom_PUController::HasInit()) VantorCustom_PUController::ResetBehaviors();
 }
 
 void VantorCustom_LevelController::OnLevelStarting(int levelIndex) {
-  if (VantorCustom_PUController::HasInit()) VantorCustom_PUController::PowerUpsUIController()->OnLevelStarted(levelIndex);
+  if (VantorCustom_PUController::HasInit())
+    VantorCustom_PUController::PowerUpsUIController()->OnLevelStarted(levelIndex);
 }
 
 void VantorCustom_LevelController::ReportWin() {
