@@ -1,6 +1,8 @@
 #include "monetization/customer.h"
 #include "monetization/rating/out_app_message.h"
 #include "monetization/rating/rate_me_manager.h"
+#include "support/boot.h"
+#include "support/journey.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ TEST(RatingPrompt, ComesAfterTwoHoursAndThenNeedsHoursAndLaunches) {
   game.Press("DontShowAgain");
   Preferences::SetInt(Keys::AppUsageCount, 99);
   EXPECT_FALSE(game.IsAskedOnReturnAfter(9999));
+}
+
+TEST(RatingPrompt, GreetsALaunchTwoHoursAfterTheFirst) {
+  test::Journey game;
+  test::Boot(game, {.saved = {{"Tutorial/hasFinishedTutorial", "True"}}});
+  EXPECT_THAT(game.Look().popups, IsEmpty());
+  game.options.arguments = {"--clock", "2026-12-20 12:05:00"};
+  game.Restart();
+  test::Boot(game);
+  game.TapButton("RemindMeLater");
+  EXPECT_EQ(game.Pref(Keys::ShowPromptAfter), "6");
 }
 
 TEST(RatingPrompt, VersionsAreComparedByTheirMajorAndMinorNumbers) {
