@@ -77,6 +77,21 @@ TEST(Board, TakesATapInItsFrameUnlessTheTileIsCoveredOrStillAppearing) {
   EXPECT_EQ(game.DockLetters(), "AB");
 }
 
+TEST(Board, FollowsTheWindowAsItIsResized) {
+  PuzzleRig game(19);
+  game.TapTile(game.Level().GetClickableTiles().front());
+  game.RunSeconds(0.5);
+  const engine::Vec2 sizeBefore = game.Level().Scaler()->TileSize();
+  game.GetHost().SetResolution({450, 1050});
+  game.RunFrames(4);
+  EXPECT_GT(game.Level().Scaler()->TileSize().x, sizeBefore.x);
+  ExpectCoverAsItLooks();
+  EXPECT_NEAR(game.Dock().Elements().front()->RootTransform().Position().y, game.Dock().GetTransform().Position().y, 0.1);
+  const auto tile = game.Level().GetClickableTiles().front();
+  game.TapTile(tile);
+  EXPECT_TRUE(tile->IsSubmitted());
+}
+
 class BoardOnScreens : public testing::TestWithParam<engine::Vec2Int> {};
 
 TEST_P(BoardOnScreens, LiesBetweenTheKitchenAndTheDockInFewDrawCalls) {
