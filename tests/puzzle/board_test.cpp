@@ -86,7 +86,8 @@ TEST(Board, FollowsTheWindowAsItIsResized) {
   game.RunFrames(4);
   EXPECT_GT(game.Level().Scaler()->TileSize().x, sizeBefore.x);
   ExpectCoverAsItLooks();
-  EXPECT_NEAR(game.Dock().Elements().front()->RootTransform().Position().y, game.Dock().GetTransform().Position().y, 0.1);
+  EXPECT_NEAR(game.Dock().Elements().front()->RootTransform().Position().y,
+              game.Dock().GetTransform().Position().y, 0.1);
   const auto tile = game.Level().GetClickableTiles().front();
   game.TapTile(tile);
   EXPECT_TRUE(tile->IsSubmitted());
