@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/render/sprites/sprite.h"
 #include "pipkin/save/save_controller.h"
+#include "pipkin/template/currencies/currency_controller.h"
 
 using engine::Type;
 
@@ -22,6 +23,7 @@ void PUSettings::Describe(Type<PUSettings>& type) {
       .Field("requiredLevel", &PUSettings::requiredLevel)
       .Field("visualiseActiveState", &PUSettings::visualiseActiveState)
       .Field("backgroundColor", &PUSettings::backgroundColor)
+      .Field("currencyType", &PUSettings::currencyType)
       .Field("price", &PUSettings::price)
       .Field("purchaseAmount", &PUSettings::purchaseAmount)
       .Field("floatingMessage", &PUSettings::floatingMessage);
@@ -31,6 +33,8 @@ void PUSettings::InitialiseSave() {
   save = Pipkin::SaveController::GetSaveObject<PUSave>(fmt::format("powerUp_{0}", engine::EnumName(type)));
   if (save && save->Amount == PUSave::kUnset) save->Amount = defaultAmount;
 }
+
+bool PUSettings::HasEnoughCurrency() const { return Pipkin::CurrencyController::HasAmount(currencyType, price); }
 
 void PUCustomSettings::Describe(Type<PUCustomSettings>& type) {
   type.Base<PUSettings>().Field("title", &PUCustomSettings::title);

@@ -7,6 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/color.h"
 #include "pipkin/save/save_object.h"
+#include "pipkin/template/currencies/currency.h"
 #include "puzzle/power_ups/pu_type.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ class PUSettings : public engine::Asset {
   /// Whether its button looks unusable while the behaviour is busy.
   bool visualiseActiveState = false;
   engine::Color backgroundColor = engine::Color::White();
+  /// For the template; the game's prices are in Coins.
+  Pipkin::CurrencyType currencyType{};
   int price = 0;
   int purchaseAmount = 0;
   /// A text key; empty for no message.
@@ -54,6 +57,8 @@ class PUSettings : public engine::Asset {
 
   void InitialiseSave();
   virtual void Init() {}
+  /// Of the template's currency.
+  bool HasEnoughCurrency() const;
 };
 
 class PUCustomSettings : public PUSettings {
