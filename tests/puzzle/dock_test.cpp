@@ -149,4 +149,16 @@ TEST(DockPresentation, WigglesTheTileThatAnIdlePairNeeds) {
   EXPECT_EQ(tilt(2), 0);
 }
 
+TEST(DockPresentation, AWiggleDoesNotReachTheNextLevel) {
+  PuzzleRig game;
+  game.LayRow("AAABBB");
+  game.TapRow({0, 1});
+  game.RunSeconds(4.95);
+  const engine::Transform& tile = game.TileAt(2)->GetTransform();
+  ASSERT_GT(tile.LocalEulerAngles().z, 1);
+  test::Game::OnLevelStartEvent.Invoke();
+  game.RunFrames();
+  EXPECT_EQ(tile.LocalEulerAngles().z, 0);
+}
+
 }  // namespace

@@ -34,7 +34,9 @@ void PUSettings::InitialiseSave() {
   if (save && save->Amount == PUSave::kUnset) save->Amount = defaultAmount;
 }
 
-bool PUSettings::HasEnoughCurrency() const { return Pipkin::CurrencyController::HasAmount(currencyType, price); }
+bool PUSettings::HasEnoughCurrency() const {
+  return Pipkin::CurrencyController::HasAmount(currencyType, price);
+}
 
 void PUCustomSettings::Describe(Type<PUCustomSettings>& type) {
   type.Base<PUSettings>().Field("title", &PUCustomSettings::title);

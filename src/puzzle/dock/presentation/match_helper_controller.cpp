@@ -19,6 +19,9 @@ void MatchHelperController::Describe(engine::Type<MatchHelperController>& type) 
 void MatchHelperController::OnStart() {
   VantorCustom_DockBehavior::MatchHelpFound.Add(this, &MatchHelperController::OnMatchHelpFound);
   VantorCustom_DockBehavior::MatchCombined.Add(this, &MatchHelperController::RemoveHelp);
+  // Tiles are pooled, so a wiggle would otherwise go on in the next level.
+  CustomManagers::VantorCustom_GameController::OnLevelStartEvent.Add(this,
+                                                                     &MatchHelperController::RemoveHelp);
 }
 
 void MatchHelperController::OnMatchHelpFound(engine::Ref<ISlotable> element) {
