@@ -24,6 +24,29 @@
 #include "meta/scenery/game_scenary.h"
 #include "meta/scenery/kitchen_controller.h"
 #include "meta/welcome/first_tutorial_controller.h"
+#include "meta/menus/main_menu_ui.h"
+#include "meta/menus/navigation_bar_controller.h"
+#include "meta/menus/settings_ui.h"
+#include "meta/menus/language_ui.h"
+#include "meta/menus/credits_ui.h"
+#include "meta/menus/smooth_auto_scroll.h"
+#include "meta/menus/no_currency_ui.h"
+#include "meta/menus/no_internet_ui.h"
+#include "meta/menus/coin_gain.h"
+#include "meta/store/store_package.h"
+#include "meta/store/power_up_store_ui.h"
+#include "meta/store/power_up_store_button.h"
+#include "meta/store/power_up_inventory_icon.h"
+#include "meta/store/pack_contents.h"
+#include "meta/free_coins/free_coins_ad_controller.h"
+#include "meta/free_coins/coin_ad_button.h"
+#include "meta/daily_reward/puddlewhisk_daily_reward_manager.h"
+#include "meta/daily_reward/daily_reward_ui.h"
+#include "meta/daily_reward/daily_reward_container.h"
+#include "meta/daily_reward/daily_reward_status.h"
+#include "meta/notifications/notifications_data.h"
+#include "meta/notifications/puddlewhisk_notifications_manager.h"
+#include "meta/session/sesion_tracking.h"
 
 void RegisterMetaTypes() {
   using engine::Register;
@@ -61,4 +84,33 @@ void RegisterMetaTypes() {
   Register<PauseUI>();
   Register<SettingsButton>();
   Register<FirstTutorialController>();
+  Register<MainMenuUI>();
+  Register<NavigationBarController>();
+  Register<SettingsUI>();
+  Register<LanguageUI>();
+  Register<LanguageButton>();
+  Register<CreditsUI>();
+  Register<SmoothAutoScroll>();
+  Register<NoCurrencyUI>();
+  Register<NoInternetUI>();
+  Register<CoinGain>();
+  Register<StorePackage>();
+  Register<PowerUpStoreUI>();
+  Register<PowerUpStoreButton>();
+  Register<PowerUpInventoryIcon>();
+  Register<PackContents>();
+  Register<FreeCoinsData>();
+  Register<FreeCoinsADController>();
+  Register<CoinADButton>();
+  Register<DailyRewardData>();
+  Register<DailyRewardsManager>();
+  Register<PuddlewhiskDailyRewardManager>();
+  Register<ToolDailyRewardsManager>();
+  Register<DailyRewardUI>();
+  Register<DailyRewardContainer>();
+  Register<DailyRewardTesterStates>();
+  Register<DailyRewardStatus>();
+  Register<NotificationsData>();
+  Register<PuddlewhiskNotificationsManager>();
+  Register<SesionTracking>();
 }

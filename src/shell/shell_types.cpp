@@ -72,6 +72,7 @@
 #include "shell/windows/menu_system_controller.h"
 #include "shell/windows/window_buttons.h"
 #include "shell/windows/window_listeners.h"
+#include "shell/props/start_calls.h"
 
 void RegisterShellTypes() {
   using engine::Register;
@@ -179,4 +180,5 @@ void RegisterShellTypes() {
   Register<VantorFramework::CurrencyData>();
   Register<VantorFramework::CurrencyManager>();
   Register<VantorFramework::PoolManager>();
+  Register<StartCalls>();
 }

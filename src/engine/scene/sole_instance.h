@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/find.h"
 #include "engine/scene/lifetime.h"
 
 namespace engine {
@@ -15,6 +16,14 @@ bool ClaimInstance(Ref<T>& instance, T& candidate) {
   instance = candidate;
   KeepAcrossScenes(candidate.GetObject());
   return true;
+}
+
+/// `instance`, which when it is none becomes the first in the scenes, else a new one on an object of that name.
+template <class T>
+Ref<T> FindOrCreateInstance(Ref<T>& instance, const std::string& objectName) {
+  if (!instance) instance = FindComponent<T>();
+  if (!instance) instance = SceneObject::Create(objectName)->AddComponent<T>();
+  return instance;
 }
 
 }  // namespace engine
