@@ -51,7 +51,7 @@ class RewardJourney : public Test {
     test::LevelPlayer player(game_);
     for (int tries = 1; player.WaitForBoard(), !player.TryToWin(); ++tries) {
       ASSERT_LT(tries, 10);
-      game_.TapButton("RetryButton");
+      game_.TapButton("PlayAgainButton");
       AwaitWindows(game_, {"InGame"});
     }
   }
@@ -157,7 +157,8 @@ TEST_F(RewardJourney, APackGrantsWhatItsCardShowsOnlyWhenItIsPaidFor) {
   game_.Drag({270, 800}, {270, 200}, 0.2);
   game_.TapButton("BuyCoins6");
   game_.TapButton("ConfirmPurchase");
-  game_.Wait(0.3);
+  game_.Wait(0.9);
+  game_.Kill();
   RestartAt("2026-12-20 10:30:00");
   EXPECT_EQ(CoinsGained(), 20000);
   for (const std::string name : {"Undo", "Shuffle", "Hint"}) EXPECT_EQ(game_.Saved("PowerUps/" + name), "7");

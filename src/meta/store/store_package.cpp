@@ -1,8 +1,11 @@
 #include "meta/store/store_package.h"
 
 #include "engine/prelude.h"
+#include "foundation/save/save_manager.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "shell/currency/currency_manager.h"
+
+using VantorFramework::CurrencyManager;
 
 void PowerUpStoreItem::Describe(engine::Type<PowerUpStoreItem>& type) {
   type.Field("Amount", &PowerUpStoreItem::Amount).Field("PowerUpType", &PowerUpStoreItem::PowerUpType);
@@ -20,5 +23,11 @@ void StorePackage::BuyPack() const {
   for (const PowerUpStoreItem& item : PowerUpsToGive) {
     VantorCustom_PUController::PurchasePowerUp(item.PowerUpType, item.Amount);
   }
-  VantorFramework::CurrencyManager::Instance()->AddCurrency(CoinsToGive, VantorFramework::CurrencyType::Coins);
+  const auto currencies = CurrencyManager::Instance();
+  currencies->AddCurrency(CoinsToGive, VantorFramework::CurrencyType::Coins);
+
+  // What was paid for goes to the disk now, and again as the Coins arrive.
+  const auto flush = [] { SaveManager::SerializeIfDirty(); };
+  flush();
+  currencies->CallAfter(CurrencyManager::ADD_CURRENCY_DEFAULT_DELAY, flush);
 }
