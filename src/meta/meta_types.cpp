@@ -42,6 +42,7 @@
 #include "meta/free_coins/coin_ad_button.h"
 #include "meta/daily_reward/puddlewhisk_daily_reward_manager.h"
 #include "meta/daily_reward/daily_reward_ui.h"
+#include "meta/daily_reward/daily_claim_button.h"
 #include "meta/daily_reward/daily_reward_container.h"
 #include "meta/daily_reward/daily_reward_status.h"
 #include "meta/notifications/notifications_data.h"
@@ -110,6 +111,7 @@ void RegisterMetaTypes() {
   Register<DailyRewardContainer>();
   Register<DailyRewardTesterStates>();
   Register<DailyRewardStatus>();
+  Register<DailyClaimButton>();
   Register<NotificationsData>();
   Register<PuddlewhiskNotificationsManager>();
   Register<SesionTracking>();

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/journey.h"
 #include "support/level_player.h"
@@ -56,6 +57,15 @@ class RewardJourney : public Test {
     }
   }
 
+  /// The game writes on a thread of its own. No game time passes meanwhile.
+  void AwaitOnDisk(const std::string& text) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      std::ifstream file(game_.DataFolder() / "preferences.json");
+      if (std::string(std::istreambuf_iterator(file), {}).find(text) != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   /// Those that the device holds, by channel.
   std::map<std::string, int> Reminders() {
     game_.Wait(1.5);
@@ -79,7 +89,8 @@ TEST_F(RewardJourney, TheTenthWinOpensThePiggyBankAndTheInterstitials) {
   AwaitWindows(game_, {"PiggyBank"});
   game_.TapButton("NextButton");
   game_.TapButton("LeaveAd");
-  EXPECT_THAT(AwaitWindows(game_, {"InGame"}), Shows("Level 11"));
+  test::LevelPlayer(game_).WaitForBoard();
+  EXPECT_THAT(game_.Look().texts, Contains("Level 11"));
   EXPECT_EQ(CoinsGained(), 200);
 
   RestartAt("2026-12-20 10:30:00");
@@ -158,6 +169,7 @@ TEST_F(RewardJourney, APackGrantsWhatItsCardShowsOnlyWhenItIsPaidFor) {
   game_.TapButton("BuyCoins6");
   game_.TapButton("ConfirmPurchase");
   game_.Wait(0.9);
+  AwaitOnDisk("21600");
   game_.Kill();
   RestartAt("2026-12-20 10:30:00");
   EXPECT_EQ(CoinsGained(), 20000);

@@ -1,5 +1,6 @@
 #include "meta/store/store_package.h"
 
+#include "engine/preferences/preferences.h"
 #include "engine/prelude.h"
 #include "foundation/save/save_manager.h"
 #include "puzzle/power_ups/power_up_controller.h"
@@ -27,7 +28,10 @@ void StorePackage::BuyPack() const {
   currencies->AddCurrency(CoinsToGive, VantorFramework::CurrencyType::Coins);
 
   // What was paid for goes to the disk now, and again as the Coins arrive.
-  const auto flush = [] { SaveManager::SerializeIfDirty(); };
+  const auto flush = [] {
+    SaveManager::SerializeIfDirty();
+    engine::Preferences::Save();
+  };
   flush();
   currencies->CallAfter(CurrencyManager::ADD_CURRENCY_DEFAULT_DELAY, flush);
 }
