@@ -58,6 +58,7 @@
 #include "shell/props/hide_show_go.h"
 #include "shell/props/override_sprite_geometry.h"
 #include "shell/props/rotators.h"
+#include "shell/props/start_calls.h"
 #include "shell/rewards/auto_destroy_particle.h"
 #include "shell/rewards/curved_animation.h"
 #include "shell/rewards/particle_controller.h"
@@ -72,7 +73,6 @@
 #include "shell/windows/menu_system_controller.h"
 #include "shell/windows/window_buttons.h"
 #include "shell/windows/window_listeners.h"
-#include "shell/props/start_calls.h"
 
 void RegisterShellTypes() {
   using engine::Register;

@@ -60,7 +60,8 @@ TEST_F(MenuJourney, TheStoreOverALevelHasACloseButtonAndNoBar) {
   EXPECT_THAT(test::EventNames(game_), IsSupersetOf({"GameStart", "ClickPlayNowLevel", "StartLevel"}));
 
   game_.TapButton("CoinsButton");
-  EXPECT_THAT(AwaitWindows(game_, {"InGame", "PowerUpStore"}), Not(AnyOf(Offers("HomeTab"), Offers("PauseButton"))));
+  EXPECT_THAT(AwaitWindows(game_, {"InGame", "PowerUpStore"}),
+              Not(AnyOf(Offers("HomeTab"), Offers("PauseButton"))));
   Back({"InGame"});
   game_.TapButton("CoinsButton");
   game_.TapButton("CloseButton");
@@ -82,7 +83,8 @@ TEST_F(MenuJourney, SpanishShowsAtOnceAndLasts) {
   game_.TapButton("SettingsTab");
   game_.TapButton("LanguageButton");
   game_.TapButton("Español");
-  EXPECT_THAT(game_.Look(), AllOf(Shows("Ajustes"), Shows("Idioma"), Shows("Música"), Not(Shows("Settings"))));
+  EXPECT_THAT(game_.Look(),
+              AllOf(Shows("Ajustes"), Shows("Idioma"), Shows("Música"), Not(Shows("Settings"))));
   game_.TapButton("CloseButton");
   game_.TapButton("StoreTab");
   EXPECT_THAT(game_.Look(), AllOf(Shows("20 monedas gratis"), Shows("Superpack")));

@@ -1,6 +1,7 @@
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "support/journey.h"
 #include "support/level_player.h"
@@ -35,7 +36,8 @@ class RewardJourney : public Test {
   }
 
   int DailyAmount(int day) {
-    return nlohmann::json::parse(*game_.Saved("DailyRewards/DailyRewardsData"))["RewardsForTheWeek"][day]["Amount"];
+    return nlohmann::json::parse(
+        *game_.Saved("DailyRewards/DailyRewardsData"))["RewardsForTheWeek"][day]["Amount"];
   }
 
   /// The parameters of each claim that was reported since the last call.
@@ -70,7 +72,8 @@ class RewardJourney : public Test {
   std::map<std::string, int> Reminders() {
     game_.Wait(1.5);
     std::map<std::string, int> counts;
-    const auto state = nlohmann::json::parse(std::ifstream(game_.DataFolder() / "services/notifications.json"));
+    const auto state =
+        nlohmann::json::parse(std::ifstream(game_.DataFolder() / "services/notifications.json"));
     for (const auto& reminder : state["scheduled"]) ++counts[reminder["channelId"]];
     return counts;
   }
@@ -109,7 +112,8 @@ TEST_F(RewardJourney, TheDailyRewardPaysOnceADayAndDoubleByVideo) {
   RestartAt("2026-12-20 23:50:00");
   game_.TapButton("DailyRewardButton");
   game_.Wait(0.5);
-  EXPECT_THAT(game_.Look(), AllOf(Shows("Next gift in"), Not(Offers("ClaimButton")), Not(Offers("DoubleButton"))));
+  EXPECT_THAT(game_.Look(),
+              AllOf(Shows("Next gift in"), Not(Offers("ClaimButton")), Not(Offers("DoubleButton"))));
 
   game_.Do("clock +600");
   game_.TapButton("DoubleButton");

@@ -72,7 +72,10 @@ TEST_F(Menus, TheCreditsRollUntilTouchedAndThenWaitThreeSeconds) {
 TEST_F(Menus, TheDailyCardsFollowTheCycleAndItStartsAgainAfterTheLastDay) {
   Start();
   using enum DailyRewardTesterStates::RewardState;
-  const auto states = [] { return std::vector{DailyRewardUI::GetRewardState(1), DailyRewardUI::GetRewardState(2), DailyRewardUI::GetRewardState(3)}; };
+  const auto states = [] {
+    return std::vector{DailyRewardUI::GetRewardState(1), DailyRewardUI::GetRewardState(2),
+                       DailyRewardUI::GetRewardState(3)};
+  };
   const auto card = engine::FindComponent<DailyRewardUI>()->RewardContainers[2];
   Daily::Instance()->ClaimRewardTest();
   Daily::Instance()->ClaimRewardTest();
@@ -96,12 +99,15 @@ TEST_F(Menus, ADayIsPaidOnceHoweverItIsClaimed) {
   Daily::Instance()->ClaimDailyReward("");
   Daily::Instance()->ClaimDailyReward("");
   game_.TapButton("Collect");
-  EXPECT_EQ(test::SettledCoins(game_) - before, Daily::Instance()->GetDailyRewardsSaveData().RewardsForTheWeek[0].Amount);
+  EXPECT_EQ(test::SettledCoins(game_) - before,
+            Daily::Instance()->GetDailyRewardsSaveData().RewardsForTheWeek[0].Amount);
 }
 
 TEST_F(Menus, GemsAndItemDaysShowAndPayWhatTheyAre) {
-  Start({{"DailyRewards/DailyRewardsData", R"({"CurrentDay": 0, "NextDailyRewardRefreshDate": "12/20/2026 00:00:00",)"
-          R"("RewardsForTheWeek": [{"RewardType": "Gems", "Amount": 3}, {"RewardType": "Item", "Amount": 9}, {}, {}, {}, {}, {}]})"}});
+  Start(
+      {{"DailyRewards/DailyRewardsData",
+        R"({"CurrentDay": 0, "NextDailyRewardRefreshDate": "12/20/2026 00:00:00",)"
+        R"("RewardsForTheWeek": [{"RewardType": "Gems", "Amount": 3}, {"RewardType": "Item", "Amount": 9}, {}, {}, {}, {}, {}]})"}});
   game_.TapButton("DailyRewardButton");
   const auto& cards = engine::FindComponent<DailyRewardUI>()->RewardContainers;
   EXPECT_EQ(cards[0]->IconImage->sprite, cards[0]->GemSprite);
@@ -112,7 +118,8 @@ TEST_F(Menus, GemsAndItemDaysShowAndPayWhatTheyAre) {
 }
 
 TEST_F(Menus, DamagedRecordsStillGiveRewards) {
-  Start({{"DailyRewards/DailyRewardsData", R"({"CurrentDay": 12, "RewardsForTheWeek": [], "NextDailyRewardRefreshDate": "soon"})"},
+  Start({{"DailyRewards/DailyRewardsData",
+          R"({"CurrentDay": 12, "RewardsForTheWeek": [], "NextDailyRewardRefreshDate": "soon"})"},
          {"ADS/FreeCoinsAD", R"({"remainingAds": 4, "dateToRefreshAds": "soon"})"}});
   game_.TapButton("DailyRewardButton");
   game_.TapButton("ClaimButton");
@@ -136,8 +143,11 @@ TEST_F(Menus, FreeCoinsRefillByTheGameClock) {
 }
 
 TEST_F(Menus, AReminderIsLeftOutWhenItIsPastOrTooNear) {
-  const auto dropped = [this] { return std::ranges::count_if(game_.log.TakeInfos(), Matches(HasSubstr("descartada"))); };
-  EXPECT_THAT(Reminders::GetNotificationTimes(19, 0, 2, 5), ElementsAre(DateTime(2026, 12, 20, 19), DateTime(2026, 12, 21, 19)));
+  const auto dropped = [this] {
+    return std::ranges::count_if(game_.log.TakeInfos(), Matches(HasSubstr("descartada")));
+  };
+  EXPECT_THAT(Reminders::GetNotificationTimes(19, 0, 2, 5),
+              ElementsAre(DateTime(2026, 12, 20, 19), DateTime(2026, 12, 21, 19)));
   EXPECT_THAT(Reminders::GetNotificationTimes(9, 30, 2, 5), ElementsAre(DateTime(2026, 12, 21, 9, 30)));
   EXPECT_EQ(dropped(), 0);
   EXPECT_THAT(Reminders::GetNotificationTimes(13, 30, 2, 5), ElementsAre(DateTime(2026, 12, 21, 13, 30)));
@@ -151,8 +161,10 @@ TEST_F(Menus, TheWeeklyAndTheReturnReminderCanBeScheduled) {
   reminders->SetReturnToGameNotification();
   using services::Notification;
   EXPECT_THAT(services::Get<services::LocalNotifications>().Scheduled(),
-              UnorderedElementsAre(AllOf(Field(&Notification::fireTime, DateTime(2026, 12, 23)), Field(&Notification::channelId, "daily_notify")),
-                                   AllOf(Field(&Notification::fireTime, DateTime::Now().AddHours(4)), Field(&Notification::title, "Nap time is over"))));
+              UnorderedElementsAre(AllOf(Field(&Notification::fireTime, DateTime(2026, 12, 23)),
+                                         Field(&Notification::channelId, "daily_notify")),
+                                   AllOf(Field(&Notification::fireTime, DateTime::Now().AddHours(4)),
+                                         Field(&Notification::title, "Nap time is over"))));
 
   game_.Do("clock +259200");  // To that Wednesday.
   EXPECT_EQ(reminders->RemainingWeeklyTimeNotification(), DateTime(2026, 12, 30));

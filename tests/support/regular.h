@@ -28,6 +28,8 @@ inline drive::View AwaitWindows(Player& game, const std::vector<std::string>& id
 }
 
 MATCHER_P(Shows, text, "") { return std::ranges::count(arg.texts, text) > 0; }
-MATCHER_P(Offers, button, "") { return std::ranges::count(arg.buttons, button, &drive::ButtonView::name) > 0; }
+MATCHER_P(Offers, button, "") {
+  return std::ranges::count(arg.buttons, button, &drive::ButtonView::name) > 0;
+}
 
 }  // namespace test

@@ -18,7 +18,8 @@ bool ClaimInstance(Ref<T>& instance, T& candidate) {
   return true;
 }
 
-/// `instance`, which when it is none becomes the first in the scenes, else a new one on an object of that name.
+/// `instance`, which when it is none becomes the first in the scenes, else a new one on an object of that
+/// name.
 template <class T>
 Ref<T> FindOrCreateInstance(Ref<T>& instance, const std::string& objectName) {
   if (!instance) instance = FindComponent<T>();

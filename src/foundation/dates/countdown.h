@@ -11,7 +11,9 @@ struct Countdown {
   static double SecondsUntil(engine::DateTime end) {
     return std::max(TimerUtils::TimeUntil(end).TotalSeconds() + 0.1, 0.0);
   }
-  static int WholeSecondsUntil(engine::DateTime end) { return engine::SaturatingCast<int>(SecondsUntil(end)); }
+  static int WholeSecondsUntil(engine::DateTime end) {
+    return engine::SaturatingCast<int>(SecondsUntil(end));
+  }
   /// Such as "03h 07m", in the player's language.
   static std::string Text(int seconds) {
     return Puddlewhisk::TimerManager::TimeUtils::GetTimeLeftText(engine::TimeSpan::FromSeconds(seconds));

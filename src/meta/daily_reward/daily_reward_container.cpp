@@ -18,8 +18,8 @@ void DailyRewardContainer::Describe(engine::Type<DailyRewardContainer>& type) {
       .Operation("DuplicateReward", &DailyRewardContainer::DuplicateReward);
 }
 
-void DailyRewardContainer::SetData(TaskRewardType rewardType, int amount, int dayIndex, engine::Ref<engine::Sprite>,
-                                   bool isCurrentDay) {
+void DailyRewardContainer::SetData(TaskRewardType rewardType, int amount, int dayIndex,
+                                   engine::Ref<engine::Sprite>, bool isCurrentDay) {
   if (rewardType == TaskRewardType::Item) AmountContainer->SetActive(false);
   if (rewardType == TaskRewardType::Coins || rewardType == TaskRewardType::Gems) {
     AmountContainer->SetActive(true);

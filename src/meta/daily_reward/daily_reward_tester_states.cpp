@@ -15,7 +15,8 @@ struct Look {
 
 Look LookOf(const States::Reward& card, States::RewardState state) {
   using enum States::RewardState;
-  if (state == Selected) return {card.selectedToActivate, card.selectedToDeactivate, card.selectedRaycastEnable};
+  if (state == Selected)
+    return {card.selectedToActivate, card.selectedToDeactivate, card.selectedRaycastEnable};
   if (state == Claimed) return {card.claimedToActivate, card.claimedToDeactivate, card.claimedRaycastEnable};
   return {card.nextDayToActivate, card.nextDayToDeactivate, card.nextDayRaycastEnable};
 }
@@ -31,9 +32,12 @@ void Scale(engine::Ref<engine::Transform> transform, float scale) {
 }
 
 void Resize(const States::Reward& card, bool selected) {
-  card.rewardObject->GetComponent<engine::RectTransform>()->SetSizeDelta(selected ? card.selectedSize : card.baseSize);
-  Scale(card.backgroundArtifacts, selected ? card.selectedBackgroundArtifactsScale : card.deselectedBackgroundArtifactsScale);
-  Scale(card.itemIconReward, selected ? card.selectedItemIconRewardScale : card.deselectedItemIconRewardScale);
+  card.rewardObject->GetComponent<engine::RectTransform>()->SetSizeDelta(selected ? card.selectedSize
+                                                                                  : card.baseSize);
+  Scale(card.backgroundArtifacts,
+        selected ? card.selectedBackgroundArtifactsScale : card.deselectedBackgroundArtifactsScale);
+  Scale(card.itemIconReward,
+        selected ? card.selectedItemIconRewardScale : card.deselectedItemIconRewardScale);
 }
 
 }  // namespace

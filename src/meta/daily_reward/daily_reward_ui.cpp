@@ -12,10 +12,12 @@ void DailyRewardUI::Describe(engine::Type<DailyRewardUI>& type) {
       .Field("RewardContainers", &DailyRewardUI::RewardContainers);
 }
 
-void DailyRewardUI::OnStart() { Manager::OnDailyRewardUpdate.Add(this, &DailyRewardUI::OnDailyRewardUpdated); }
+void DailyRewardUI::OnStart() {
+  Manager::OnDailyRewardUpdate.Add(this, &DailyRewardUI::OnDailyRewardUpdated);
+}
 
-void DailyRewardUI::Show(float animationTime, VantorFramework::UITransitionType animationType, float showDelay,
-                         engine::Callback<> OnComplete) {
+void DailyRewardUI::Show(float animationTime, VantorFramework::UITransitionType animationType,
+                         float showDelay, engine::Callback<> OnComplete) {
   MenuWindow::Show(animationTime, animationType, showDelay, std::move(OnComplete));
   OnDailyRewardUpdated();
 }

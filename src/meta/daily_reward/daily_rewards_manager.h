@@ -20,7 +20,8 @@ class DailyRewardsManager : public engine::Component {
   virtual void ClaimDailyReward(const std::string& /*spotToSpawnRewards*/) {}
   virtual void ClaimDoubleReward(const std::string& /*spotToSpawnRewards*/) {}
   virtual void SetTimerNextDailyReward() {}
-  virtual void GiveCurrencyRewards(TaskRewardType /*rewardType*/, int /*amount*/, const std::string& /*particleSpotID*/) {}
+  virtual void GiveCurrencyRewards(TaskRewardType /*rewardType*/, int /*amount*/,
+                                   const std::string& /*particleSpotID*/) {}
 
  private:
   void OnStart() override { Initialize(); }

@@ -24,7 +24,8 @@ using Glimmerbark::TimeManager::NTimeManager;
 using Puddlewhisk::TimerManager::TimersManager;
 using Manager = PuddlewhiskDailyRewardManager;
 
-const PersistentVariable<std::optional<DailyRewardSaveData>> kSaved("8af6cad3-d662-44fa-a837-b6af468fbcc0", "DailyRewards", "DailyRewardsData");
+const PersistentVariable<std::optional<DailyRewardSaveData>> kSaved("8af6cad3-d662-44fa-a837-b6af468fbcc0",
+                                                                    "DailyRewards", "DailyRewardsData");
 
 }  // namespace
 
@@ -38,7 +39,9 @@ void Manager::Describe(engine::Type<Manager>& type) {
       .Operation("OnTutorialFinished", &Manager::OnTutorialFinished);
 }
 
-engine::Ref<Manager> Manager::Instance() { return engine::FindOrCreateInstance(instance_, "DailyRewardsManager"); }
+engine::Ref<Manager> Manager::Instance() {
+  return engine::FindOrCreateInstance(instance_, "DailyRewardsManager");
+}
 
 void Manager::OnCreate() { engine::ClaimInstance(instance_, *this); }
 
@@ -92,7 +95,8 @@ void Manager::SetNewRewards() {
 }
 
 void Manager::SetTimerNextDailyReward() {
-  const DateTime next = NTimeManager::CurrentTime().Date().AddDays(1).AddHours(dailyRewardData->HourToRefreshRewards);
+  const DateTime next =
+      NTimeManager::CurrentTime().Date().AddDays(1).AddHours(dailyRewardData->HourToRefreshRewards);
   record_.value().NextDailyRewardRefreshDate = next.ToString(engine::Culture::Invariant());
   LoopTimer();
 }
@@ -141,8 +145,9 @@ void Manager::Claim(int rewardMultiplier) {
   Save();
   OnDailyRewardUpdate.Invoke();
   CallAfter(TimeToCloseWhenClaimReward, {this, &Manager::CloseWindow});
-  GkAnalyticsAdapter::SendEvent("ClaimDailyReward", {{"DailyRewardIndex", record_->CurrentDay},
-                                                     {"DailyRewardDuplicated", rewardMultiplier > 1 ? "yes" : "no"}});
+  GkAnalyticsAdapter::SendEvent("ClaimDailyReward",
+                                {{"DailyRewardIndex", record_->CurrentDay},
+                                 {"DailyRewardDuplicated", rewardMultiplier > 1 ? "yes" : "no"}});
 }
 
 void Manager::ClaimRewardTest() {
@@ -159,8 +164,10 @@ void Manager::GiveReward(int rewardMultiplier) {
 }
 
 void Manager::GiveCurrencyRewards(TaskRewardType rewardType, int amount, const std::string&) {
-  if (rewardType == TaskRewardType::Coins) CurrencyManager::Instance()->AddCurrency(amount, CurrencyType::Coins);
-  if (rewardType == TaskRewardType::Gems) CurrencyManager::Instance()->AddCurrency(amount, CurrencyType::Gems);
+  if (rewardType == TaskRewardType::Coins)
+    CurrencyManager::Instance()->AddCurrency(amount, CurrencyType::Coins);
+  if (rewardType == TaskRewardType::Gems)
+    CurrencyManager::Instance()->AddCurrency(amount, CurrencyType::Gems);
 }
 
 void Manager::CloseWindow() {

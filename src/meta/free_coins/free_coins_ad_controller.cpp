@@ -16,7 +16,8 @@ namespace {
 using engine::DateTime;
 using Puddlewhisk::TimerManager::TimersManager;
 
-const PersistentVariable<std::optional<FreeCoinsSaveData>> kSaved("95ff026a-0f4a-444a-a95a-b42f9611f4e0", "ADS", "FreeCoinsAD");
+const PersistentVariable<std::optional<FreeCoinsSaveData>> kSaved("95ff026a-0f4a-444a-a95a-b42f9611f4e0",
+                                                                  "ADS", "FreeCoinsAD");
 
 }  // namespace
 
@@ -94,6 +95,7 @@ void FreeCoinsADController::OnADFinished(const PlacementReward&, bool completed)
   if (!completed) return;
   ++savedData_.value().remainingAds;
   ReportBatch();
-  VantorFramework::CurrencyManager::Instance()->AddCurrency(GetCoinsToGive(), VantorFramework::CurrencyType::Coins);
+  VantorFramework::CurrencyManager::Instance()->AddCurrency(GetCoinsToGive(),
+                                                            VantorFramework::CurrencyType::Coins);
   SaveData();
 }

@@ -39,4 +39,6 @@ void LanguageUI::OnLanguageButtonClicked(int languageIndex) {
   SetLanguage(languageIndex);
 }
 
-void LanguageUI::SetLanguage(int languageIndex) { Localization::Instance()->SetSelectedLanguage(languageIndex); }
+void LanguageUI::SetLanguage(int languageIndex) {
+  Localization::Instance()->SetSelectedLanguage(languageIndex);
+}

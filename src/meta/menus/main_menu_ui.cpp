@@ -34,7 +34,8 @@ void MainMenuUI::Describe(engine::Type<MainMenuUI>& type) {
 
 void MainMenuUI::OnStart() {
   UpdateCoinsText(0, CurrencyType::Coins);
-  CurrencyManager::Instance()->GetCurrencyData()->OnCurrentCurrencyUpdated.Add(this, &MainMenuUI::UpdateCoinsText);
+  CurrencyManager::Instance()->GetCurrencyData()->OnCurrentCurrencyUpdated.Add(this,
+                                                                               &MainMenuUI::UpdateCoinsText);
   WorldLevelController::OnWorldActivated.Add(this, &MainMenuUI::OnWorldActivated);
   OnWorldActivated(false);
 }
@@ -52,7 +53,8 @@ void MainMenuUI::UpdateCoinsText(int, CurrencyType) {
 }
 
 void MainMenuUI::Play() {
-  SceneManagement::ScreenEffectsManager::Instance()->OverlayTransitionIn({this, &MainMenuUI::OnScreenCovered});
+  SceneManagement::ScreenEffectsManager::Instance()->OverlayTransitionIn(
+      {this, &MainMenuUI::OnScreenCovered});
 }
 
 void MainMenuUI::OnScreenCovered() {
@@ -61,7 +63,8 @@ void MainMenuUI::OnScreenCovered() {
 }
 
 void MainMenuUI::LeaveForLevel() {
-  if (SaveManager::GetPersistentVariable(TutorialController::TutorialKey, TutorialController::HasFinishedFirstTutorialKey, false)) {
+  if (SaveManager::GetPersistentVariable(TutorialController::TutorialKey,
+                                         TutorialController::HasFinishedFirstTutorialKey, false)) {
     Game::SendLevelEvent("ClickPlayNowLevel", "Send ClickPlayNowLevel event with parameters: ");
   }
   MenuController::Instance()->HideWindow(WindowIDs::MAIN_MENU_WINDOW_ID);

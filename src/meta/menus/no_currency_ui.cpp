@@ -21,12 +21,15 @@ void NoCurrencyUI::OnClickPlay() {
   Play();
 }
 
-void NoCurrencyUI::OnClickExit() { MenuController::Instance()->HideWindow(WindowIDs::NOT_ENOUGH_GEMS_WINDOW_ID); }
+void NoCurrencyUI::OnClickExit() {
+  MenuController::Instance()->HideWindow(WindowIDs::NOT_ENOUGH_GEMS_WINDOW_ID);
+}
 
 void NoCurrencyUI::SwitchToNormalMode() { WorldLevelController::Instance->ActivateWorld(false); }
 
 void NoCurrencyUI::Play() {
-  SceneManagement::ScreenEffectsManager::Instance()->OverlayTransitionIn({this, &NoCurrencyUI::OnScreenCovered});
+  SceneManagement::ScreenEffectsManager::Instance()->OverlayTransitionIn(
+      {this, &NoCurrencyUI::OnScreenCovered});
 }
 
 void NoCurrencyUI::OnScreenCovered() {

@@ -16,7 +16,8 @@ using Manager = PuddlewhiskNotificationsManager;
 /// `when` is a date, or seconds from now.
 template <class When>
 void Schedule(When when, const NotificationMessageData& keys, const std::string& id) {
-  Glim::Notifications()->CreateNotification(when, Localization::Get(keys.Message), Localization::Get(keys.Title), id);
+  Glim::Notifications()->CreateNotification(when, Localization::Get(keys.Message),
+                                            Localization::Get(keys.Title), id);
 }
 
 void ScheduleDaily(const NotificationsData& series) {
@@ -74,7 +75,8 @@ std::vector<DateTime> Manager::GetNotificationTimes(int hour, int minute, int da
     if ((time - now).TotalHours() >= minHoursAhead) {
       times.push_back(time);
     } else {
-      engine::Log("Notificación del día {0} descartada por no cumplir las {1} horas mínimas de anticipación.", day, minHoursAhead);
+      engine::Log("Notificación del día {0} descartada por no cumplir las {1} horas mínimas de anticipación.",
+                  day, minHoursAhead);
     }
   }
   return times;

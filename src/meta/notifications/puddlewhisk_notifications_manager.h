@@ -30,7 +30,8 @@ class PuddlewhiskNotificationsManager : public engine::Component {
   /// The midnight that begins the next such day after today.
   engine::DateTime RemainingWeeklyTimeNotification() const;
   /// That time on each of the days from today on, by the device's clock, unless it is too near or past.
-  static std::vector<engine::DateTime> GetNotificationTimes(int hour, int minute, int days, int minHoursAhead);
+  static std::vector<engine::DateTime> GetNotificationTimes(int hour, int minute, int days,
+                                                            int minHoursAhead);
 
  private:
   void OnStart() override;

@@ -16,7 +16,9 @@ const PersistentVariable<int> kLaunches(gameSessionSaveKey, "User", "GameSession
 
 }  // namespace
 
-engine::Ref<SesionTracking> SesionTracking::Instance() { return engine::FindOrCreateInstance(instance_, "SesionTracking"); }
+engine::Ref<SesionTracking> SesionTracking::Instance() {
+  return engine::FindOrCreateInstance(instance_, "SesionTracking");
+}
 
 int SesionTracking::GameSession() const { return kLaunches.Value(); }
 

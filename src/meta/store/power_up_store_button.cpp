@@ -40,18 +40,22 @@ engine::Routine PowerUpStoreButton::ShowPrice() {
   PowerUpPriceText->text = Glim::IAP()->GetProductPrice(StorePackage->IAP_Product);
 }
 
-void PowerUpStoreButton::BuyPowerUp() { NoInternetUI::RequireConnection({this, &PowerUpStoreButton::Purchase}); }
+void PowerUpStoreButton::BuyPowerUp() {
+  NoInternetUI::RequireConnection({this, &PowerUpStoreButton::Purchase});
+}
 
 void PowerUpStoreButton::Purchase() {
   Glim::IAP()->PurchaseProduct(StorePackage->IAP_Product, {this, &PowerUpStoreButton::OnPurchaseComplete},
                                {this, &PowerUpStoreButton::OnPurchaseFailed});
 }
 
-void PowerUpStoreButton::OnPurchaseComplete(const services::Product*, const services::PurchaseFailureDescription*) {
+void PowerUpStoreButton::OnPurchaseComplete(const services::Product*,
+                                            const services::PurchaseFailureDescription*) {
   StorePackage->BuyPack();
 }
 
-void PowerUpStoreButton::OnPurchaseFailed(const services::Product*,
-                                          const services::PurchaseFailureDescription* purchaseFailureDescription) {
-  engine::LogError("Purchase failed: {}", purchaseFailureDescription ? purchaseFailureDescription->message : "");
+void PowerUpStoreButton::OnPurchaseFailed(
+    const services::Product*, const services::PurchaseFailureDescription* purchaseFailureDescription) {
+  engine::LogError("Purchase failed: {}",
+                   purchaseFailureDescription ? purchaseFailureDescription->message : "");
 }

@@ -18,7 +18,8 @@ void PowerUpStoreUI::Describe(engine::Type<PowerUpStoreUI>& type) {
 }
 
 void PowerUpStoreUI::OnStart() {
-  CurrencyManager::Instance()->GetCurrencyData()->OnCurrentCurrencyUpdated.Add(this, &PowerUpStoreUI::UpdateIcons);
+  CurrencyManager::Instance()->GetCurrencyData()->OnCurrentCurrencyUpdated.Add(this,
+                                                                               &PowerUpStoreUI::UpdateIcons);
 }
 
 void PowerUpStoreUI::OnEnable() {

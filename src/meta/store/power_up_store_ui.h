@@ -21,7 +21,9 @@ class PowerUpStoreUI : public VantorFramework::MenuWindow {
   void Show(float animationTime, VantorFramework::UITransitionType animationType, float showDelay,
             engine::Callback<> OnComplete = {}) override;
   void UpdateIcons();
-  void OnPurchaseComplete(const services::Product*, const services::PurchaseFailureDescription*) { UpdateIcons(); }
+  void OnPurchaseComplete(const services::Product*, const services::PurchaseFailureDescription*) {
+    UpdateIcons();
+  }
   /// Back to where the player came from: the level, or else the "Home" tab.
   void Close();
   void OnBackKey() override { Close(); }
