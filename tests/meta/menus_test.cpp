@@ -54,6 +54,18 @@ TEST_F(Menus, ViewModeTradesTheMenuAndTheBarForAWayBack) {
   EXPECT_THAT(game_.log.TakeErrors(), ElementsAre("No window mapped for tab 'Attic'."));
 }
 
+TEST_F(Menus, AChildIsAskedBeforeSupportOpensTheMail) {
+  test::BootOptions child = test::Regular();
+  child.age = 9;
+  test::Boot(game_, child);
+  game_.TapButton("SettingsTab");
+  game_.TapButton("SupportButton");
+  EXPECT_THAT(game_.GetHost().OpenedUrls(), IsEmpty());
+  game_.TapButton("GoOn");
+  game_.Wait(0.5);
+  EXPECT_THAT(game_.GetHost().OpenedUrls(), ElementsAre(StartsWith("mailto:families")));
+}
+
 TEST_F(Menus, TheCreditsRollUntilTouchedAndThenWaitThreeSeconds) {
   Start();
   game_.TapButton("SettingsTab");
