@@ -2,6 +2,7 @@
 
 #include "app/back_ends.h"
 #include "app/game_types.h"
+#include "economy/inventory/inventory_database.h"
 #include "engine/host/application.h"
 #include "engine/host/posix/this_device.h"
 #include "online/privacy/ccpa.h"
@@ -28,6 +29,8 @@ std::unique_ptr<engine::Engine> MakeGame(engine::Host& host, const std::vector<e
   auto game = std::make_unique<engine::Engine>(host, roots);
   ProvideBackEnds(*game);
   game->beforeFirstScene.Add(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
+  game->afterFirstScene.Add(
+      &Glimmerbark::VeziRivezurev::Inventory::InventoryItemStoredDataInitializator::Initialize);
   return game;
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_types.h"
 
+#include "economy/economy_types.h"
 #include "engine/engine_types.h"
 #include "flowkit/flowkit_types.h"
 #include "foundation/foundation_types.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
   RegisterPipkinTypes();
   RegisterOnlineTypes();
   RegisterMonetizationTypes();
+  RegisterEconomyTypes();
   RegisterPuzzleTypes();
   RegisterMetaTypes();
   RegisterNarrativeTypes();
