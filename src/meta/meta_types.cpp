@@ -21,6 +21,21 @@
 #include "meta/dialogue/talking_portrait.h"
 #include "meta/free_coins/coin_ad_button.h"
 #include "meta/free_coins/free_coins_ad_controller.h"
+#include "meta/furniture/chapters_object_controller.h"
+#include "meta/furniture/in_game_chapter_object.h"
+#include "meta/furniture/world_chunk_object.h"
+#include "meta/missions/buy_furni_sub_mission.h"
+#include "meta/missions/mision_manager.h"
+#include "meta/object_store/buy_object_button.h"
+#include "meta/object_store/mission_card.h"
+#include "meta/object_store/object_store_controller.h"
+#include "meta/object_store/store_camera_guide.h"
+#include "meta/tutorials/furni_tutorial_controller.h"
+#include "meta/tutorials/open_furni_store_tutorial_block.h"
+#include "meta/tutorials/puddle_tutorial_controller.h"
+#include "meta/tutorials/tutorial_input_blocker.h"
+#include "meta/tutorials/ui_element_aligner.h"
+#include "meta/tutorials/unmask_ui_controller.h"
 #include "meta/levels/level_configuration_controller.h"
 #include "meta/levels/level_configuration_data.h"
 #include "meta/levels/world_level_controller.h"
@@ -75,6 +90,28 @@ void RegisterMetaTypes() {
   Register<PuddleSayDialogue>();
   Register<PuddleWritingListener>();
   Register<TalkingPortrait>();
+  Register<ChapterObject>();
+  Register<ChapterObjectsData>();
+  Register<ChaptersObjectController>();
+  Register<InGameObjectConfiguration>();
+  Register<InGameChapterObject>();
+  Register<WorldChunkObject>();
+  Register<SubMisionData>();
+  Register<BuyFurniSubMission>();
+  Register<MissionsData>();
+  Register<MissionsDatabase>();
+  Register<MisionManager>();
+  Register<ObjectStoreController>();
+  Register<BuyObjectButton>();
+  Register<MissionCard>();
+  Register<StoreCameraGuide>();
+  Register<FurniTutorialController>();
+  Register<OpenFurniStore_TutorialBlock>();
+  Register<PuddleTutorialController>();
+  Register<UnmaskUIController>();
+  Register<TutorialInputBlocker>();
+  Register<TutorialUIBlocker>();
+  Register<UIElementAligner>();
   Register<GameScenary>();
   Register<KitchenController>();
   Register<ADSettings>();

@@ -166,8 +166,21 @@ float CameraController::FocusIfNotVisible(Vec3 targetPosition, float minTimeMovi
   return MoveToTarget(goal, minTimeMoving, maxTimeMoving, Ease::Linear);
 }
 
-float CameraController::ViewportLengthOf(Vec3 step) const {
-  return glm::distance(mainCamera_->WorldToViewportPoint(Vec3(0)), mainCamera_->WorldToViewportPoint(step));
+void CameraController::MeasureViewport() {
+  const Vec3 origin = mainCamera_->WorldToViewportPoint(Vec3(0));
+  viewportHorizontalUnitsByWorldUnit_ = glm::distance(origin, mainCamera_->WorldToViewportPoint({1, 0, 0}));
+  viewportVerticalUnitsByWorldUnit_ = glm::distance(origin, mainCamera_->WorldToViewportPoint({0, 1, 0}));
+  calculatedViewportUnitByWorldUnit_ = true;
+}
+
+float CameraController::GetViewPortHorizontalUnitByWorldUnit() {
+  MeasureViewport();
+  return viewportHorizontalUnitsByWorldUnit_;
+}
+
+float CameraController::GetViewPortVerticalUnitByWorldUnit() {
+  MeasureViewport();
+  return viewportVerticalUnitsByWorldUnit_;
 }
 
 void CameraController::PlaySequence(std::vector<CameraAction> actions) {

@@ -62,8 +62,8 @@ class CameraController : public engine::Component {
   void SetStaticPosition(engine::Vec2 position);
 
   // The share of the view's width, and of its height, that one world unit covers.
-  float GetViewPortHorizontalUnitByWorldUnit() const { return ViewportLengthOf({1, 0, 0}); }
-  float GetViewPortVerticalUnitByWorldUnit() const { return ViewportLengthOf({0, 1, 0}); }
+  float GetViewPortHorizontalUnitByWorldUnit();
+  float GetViewPortVerticalUnitByWorldUnit();
   float _calculateFixedMoveTime(float minMoveTime, float maxMoveTime, float distanceFromFinalPos) const;
 
  private:
@@ -73,13 +73,16 @@ class CameraController : public engine::Component {
   /// The scene's first virtual camera, unless one is given.
   engine::VirtualCamera& Rig();
   void EnableDrag(bool enable);
-  float ViewportLengthOf(engine::Vec3 step) const;
+  void MeasureViewport();
 
   engine::Ref<PinchCameraZoom> cameraZoom_;
   engine::Ref<CameraDragController> cameraDrag_;
   engine::Ref<engine::VirtualCamera> virtualCamera_;
   engine::Ref<CameraSettingsS0> cameraSettingsSO_;
   engine::Ref<engine::Camera> mainCamera_;
+  float viewportHorizontalUnitsByWorldUnit_ = 0;
+  float viewportVerticalUnitsByWorldUnit_ = 0;
+  bool calculatedViewportUnitByWorldUnit_ = false;
   engine::Tween moveTween_;
   engine::Tween zoomTween_;
   engine::Vec3 startPosition_{0};

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/prelude.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_renderer.h"
+#include "support/boot.h"
+#include "support/journey.h"
+#include "support/level_player.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+/// A player who has won that many levels, and has the Stars for them.
+test::BootOptions After(int levels, bool knowsTheShop) {
+  return {{{"Tutorial/hasFinishedTutorial", "True"},
+           {"Tutorial/hasFinishedSecondTutorial", "True"},
+           {"Tutorial/hasFinishedFurniTutorial", knowsTheShop ? "True" : "False"},
+           {"Chapters/CurrentLevelIndex", std::to_string(levels)},
+           {"Currencies/Stars", std::to_string(levels)}}};
+}
+
+void AwaitDialogue(test::Player& game) {
+  game.WaitUntil([](const drive::View& view) { return view.dialogue; });
+}
+
+/// Taps through the next dialogue, and gives all that could be read meanwhile.
+std::string Listen(test::Player& game) {
+  AwaitDialogue(game);
+  std::string read;
+  game.WaitUntil([&](const drive::View& view) {
+    for (const std::string& text : view.texts) read += text + "\n";
+    if (view.dialogue) game.Tap({270, 300});
+    return !view.dialogue;
+  });
+  return read;
+}
+
+std::vector<std::string> Reachable(test::Player& game) {
+  game.Wait(1);
+  std::vector<std::string> names;
+  for (const auto& button : game.Look().buttons) names.push_back(button.text.empty() ? button.name : button.text);
+  return names;
+}
+
+/// The steps of the tutorial, from its dialogue to its goodbye.
+const std::vector<std::function<void(test::Player&)>> kTutorial = {
+    AwaitDialogue,
+    Listen,
+    [](test::Player& game) {
+      EXPECT_THAT(Reachable(game), ElementsAre("A sunny corner"));
+      game.TapButton("WorldButton");
+    },
+    [](test::Player& game) {
+      EXPECT_THAT(Reachable(game), ElementsAre("Pink rug"));
+      game.TapButton("Pink rug");
+      AwaitDialogue(game);
+    },
+    Listen,
+};
+
+void ExpectTheFirstPurchaseIsMade(test::Player& game) {
+  EXPECT_THAT(Reachable(game), IsSupersetOf({"Table for two", "Potted plant"}));
+  EXPECT_THAT(game.Look().texts, Contains("1/3"));
+  EXPECT_EQ(game.Saved("Currencies/Stars"), "2");
+  EXPECT_EQ(game.Saved("Tutorial/hasFinishedFurniTutorial"), "True");
+}
+
+TEST(ShopJourney, ANewPlayerWinsThreeLevelsAndIsLedToTheFirstPurchase) {
+  test::Journey game;
+  test::Boot(game);
+  Listen(game);
+  for (const char* onwards : {"NextLevelButton", "NextLevelButton", "GoToWorldButton"}) {
+    test::LevelPlayer(game).Win();
+    game.TapButton(onwards);
+  }
+  game.Events();
+  for (const auto& step : kTutorial) step(game);
+  ExpectTheFirstPurchaseIsMade(game);
+
+  std::vector<std::string> events;
+  for (const auto& event : game.Events()) events.push_back(event.name);
+  EXPECT_THAT(events, ElementsAre("StartHomeTutorialDialogue", "FinishHomeTutorialDialogue",
+                                  "ShowWorldObjectStoreTutorial", "ClickWorldObjectStore", "BuyWorldObject",
+                                  "CompleteSubMission", "StartPurchasedWorldObjectDialogue",
+                                  "FinishPurchasedWorldObjectDialogue"));
+}
+
+TEST(ShopJourney, TheTutorialGoesOnAfterAQuitAtAnyStep) {
+  const struct {
+    std::size_t quitAfter;
+    std::size_t resumeAt;
+  } cases[] = {{1, 0}, {2, 2}, {3, 2}, {4, 5}, {5, 5}};
+  for (const auto [quitAfter, resumeAt] : cases) {
+    SCOPED_TRACE(quitAfter);
+    test::Journey game;
+    test::Boot(game, After(3, false));
+    for (std::size_t step = 0; step < quitAfter; ++step) kTutorial[step](game);
+    game.Restart();
+    test::Boot(game);
+    for (std::size_t step = resumeAt; step < kTutorial.size(); ++step) kTutorial[step](game);
+    if (resumeAt == kTutorial.size()) game.TapButton("WorldButton");
+    ExpectTheFirstPurchaseIsMade(game);
+  }
+}
+
+TEST(ShopJourney, APlayerShortOfStarsIsSentToEarnThem) {
+  test::Journey game;
+  test::Boot(game, After(4, true));
+  for (const char* button : {"WorldButton", "Pink rug", "Table for two", "Potted plant"}) game.TapButton(button);
+  EXPECT_THAT(game.Look().windows, Contains("NotEnoughGems"));
+  EXPECT_EQ(game.Saved("Currencies/Stars"), "1");
+
+  game.TapButton("CloseButton");
+  game.TapButton("Potted plant");
+  game.TapButton("EarnStarsButton");
+  test::LevelPlayer(game).Win();
+  for (const char* button : {"GoToWorldButton", "WorldButton", "Potted plant"}) game.TapButton(button);
+  EXPECT_THAT(Reachable(game), ElementsAre());
+  EXPECT_THAT(Listen(game), testing::HasSubstr("My old corner!"));
+  EXPECT_THAT(Reachable(game), Contains("Counter"));
+  EXPECT_EQ(game.Saved("Currencies/Stars"), "0");
+}
+
+std::string BakeryLook() {
+  return engine::FindObject("Bakery/Look")->GetComponentInChildren<engine::SpriteRenderer>()->sprite->Path();
+}
+
+engine::Vec2 Seen() { return engine::Camera::Main()->GetTransform().Position(); }
+
+TEST(ShopJourney, TheSecondMissionOpensTheBakeryForGood) {
+  const test::TemporaryFolder data;
+  test::InOwnProcess([&] {
+    test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+    test::Boot(game, After(11, true));
+    for (const char* button : {"WorldButton", "Pink rug", "Table for two", "Potted plant"}) game.TapButton(button);
+    Listen(game);
+    for (const char* button : {"Lamp", "Menu board", "Counter"}) game.TapButton(button);
+    EXPECT_EQ(BakeryLook(), "rooms/bakery_run_down");
+    game.TapButton("Coffee bar");
+    EXPECT_THAT(Listen(game), testing::HasSubstr("a whole bakery"));
+    EXPECT_EQ(BakeryLook(), "rooms/bakery_restored");
+    EXPECT_FLOAT_EQ(Seen().x, 10.8F);
+    game.GetEngine().Close();
+  });
+  test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+  EXPECT_THAT(test::Boot(game).texts, IsSupersetOf({"Light the oven", "0/4"}));
+  EXPECT_EQ(BakeryLook(), "rooms/bakery_restored");
+}
+
+TEST(ShopJourney, TheWorldDragsUpToItsBoundsAndZoomsWithTheWheel) {
+  test::Sandbox game({.scene = ""});
+  test::Boot(game, After(3, true));
+  const auto drag = [&](engine::Vec2 by, int times) {
+    for (int time = 0; time < times; ++time) game.Drag({270, 400}, engine::Vec2(270, 400) + by, 0.1);
+    game.RunFrames(2);
+    return glm::round(Seen() * 10.0F);
+  };
+  // 50 pixels to a unit; in tenths of a unit.
+  EXPECT_EQ(drag({-200, 50}, 1), engine::Vec2(40, 10));
+  EXPECT_EQ(drag({-250, 100}, 9), engine::Vec2(360, 48));
+  EXPECT_EQ(drag({50, 0}, 1), engine::Vec2(350, 48));
+  EXPECT_EQ(drag({250, -100}, 10), engine::Vec2(-36, -48));
+
+  const auto sizeAfterWheel = [&](float steps) {
+    game.Wheel(steps);
+    game.RunFrames(2);
+    return engine::Camera::Main()->orthographicSize;
+  };
+  EXPECT_NEAR(sizeAfterWheel(1), 9.6 / 1.1, 0.01);
+  EXPECT_FLOAT_EQ(sizeAfterWheel(20), 5.5F);
+  EXPECT_FLOAT_EQ(sizeAfterWheel(-40), 14);
+}
+
+}  // namespace
