@@ -4,9 +4,10 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
-#include "support/boot.h"
 #include "support/journey.h"
 #include "support/level_player.h"
+#include "support/regular.h"
+#include "support/welcome.h"
 
 namespace {
 
@@ -16,11 +17,16 @@ using testing::IsSupersetOf;
 
 /// A player who has won that many levels, and has the Stars for them.
 test::BootOptions After(int levels, bool knowsTheShop) {
-  return {{{"Tutorial/hasFinishedTutorial", "True"},
-           {"Tutorial/hasFinishedSecondTutorial", "True"},
-           {"Tutorial/hasFinishedFurniTutorial", knowsTheShop ? "True" : "False"},
-           {"Chapters/CurrentLevelIndex", std::to_string(levels)},
-           {"Currencies/Stars", std::to_string(levels)}}};
+  test::BootOptions options = test::Regular(levels);
+  options.saved["Tutorial/hasFinishedFurniTutorial"] = knowsTheShop ? "True" : "False";
+  options.saved["Currencies/Stars"] = std::to_string(levels);
+  return options;
+}
+
+void WinLevel(test::Player& game) {
+  test::LevelPlayer player(game);
+  player.WaitForBoard();
+  player.Win();
 }
 
 void AwaitDialogue(test::Player& game) {
@@ -42,7 +48,8 @@ std::string Listen(test::Player& game) {
 std::vector<std::string> Reachable(test::Player& game) {
   game.Wait(1);
   std::vector<std::string> names;
-  for (const auto& button : game.Look().buttons) names.push_back(button.text.empty() ? button.name : button.text);
+  for (const auto& button : game.Look().buttons)
+    names.push_back(button.text.empty() ? button.name : button.text);
   return names;
 }
 
@@ -51,19 +58,19 @@ const std::vector<std::function<void(test::Player&)>> kTutorial = {
     AwaitDialogue,
     Listen,
     [](test::Player& game) {
-      EXPECT_THAT(Reachable(game), ElementsAre("A sunny corner"));
-      game.TapButton("WorldButton");
+      EXPECT_THAT(Reachable(game), ElementsAre(testing::StartsWith("A sunny corner 0/3")));
+      game.TapButton("MissionButton");
     },
     [](test::Player& game) {
-      EXPECT_THAT(Reachable(game), ElementsAre("Pink rug"));
-      game.TapButton("Pink rug");
+      EXPECT_THAT(Reachable(game), ElementsAre("Pink rug 1"));
+      game.TapButton("Pink rug 1");
       AwaitDialogue(game);
     },
     Listen,
 };
 
 void ExpectTheFirstPurchaseIsMade(test::Player& game) {
-  EXPECT_THAT(Reachable(game), IsSupersetOf({"Table for two", "Potted plant"}));
+  EXPECT_THAT(Reachable(game), IsSupersetOf({"Table for two 2", "Potted plant 2"}));
   EXPECT_THAT(game.Look().texts, Contains("1/3"));
   EXPECT_EQ(game.Saved("Currencies/Stars"), "2");
   EXPECT_EQ(game.Saved("Tutorial/hasFinishedFurniTutorial"), "True");
@@ -72,18 +79,18 @@ void ExpectTheFirstPurchaseIsMade(test::Player& game) {
 TEST(ShopJourney, ANewPlayerWinsThreeLevelsAndIsLedToTheFirstPurchase) {
   test::Journey game;
   test::Boot(game);
-  Listen(game);
-  for (const char* onwards : {"NextLevelButton", "NextLevelButton", "GoToWorldButton"}) {
-    test::LevelPlayer(game).Win();
+  test::HearWelcome(game);
+  for (const char* onwards : {"NextButton", "NextButton", "WorldButton"}) {
+    WinLevel(game);
+    game.Events();
     game.TapButton(onwards);
   }
-  game.Events();
   for (const auto& step : kTutorial) step(game);
   ExpectTheFirstPurchaseIsMade(game);
 
   std::vector<std::string> events;
   for (const auto& event : game.Events()) events.push_back(event.name);
-  EXPECT_THAT(events, ElementsAre("StartHomeTutorialDialogue", "FinishHomeTutorialDialogue",
+  EXPECT_THAT(events, ElementsAre("ClickGoToWorld", "StartHomeTutorialDialogue", "FinishHomeTutorialDialogue",
                                   "ShowWorldObjectStoreTutorial", "ClickWorldObjectStore", "BuyWorldObject",
                                   "CompleteSubMission", "StartPurchasedWorldObjectDialogue",
                                   "FinishPurchasedWorldObjectDialogue"));
@@ -102,7 +109,7 @@ TEST(ShopJourney, TheTutorialGoesOnAfterAQuitAtAnyStep) {
     game.Restart();
     test::Boot(game);
     for (std::size_t step = resumeAt; step < kTutorial.size(); ++step) kTutorial[step](game);
-    if (resumeAt == kTutorial.size()) game.TapButton("WorldButton");
+    if (resumeAt == kTutorial.size()) game.TapButton("MissionButton");
     ExpectTheFirstPurchaseIsMade(game);
   }
 }
@@ -110,18 +117,19 @@ TEST(ShopJourney, TheTutorialGoesOnAfterAQuitAtAnyStep) {
 TEST(ShopJourney, APlayerShortOfStarsIsSentToEarnThem) {
   test::Journey game;
   test::Boot(game, After(4, true));
-  for (const char* button : {"WorldButton", "Pink rug", "Table for two", "Potted plant"}) game.TapButton(button);
+  for (const char* button : {"MissionButton", "Pink rug 1", "Table for two 2", "Potted plant 2"})
+    game.TapButton(button);
   EXPECT_THAT(game.Look().windows, Contains("NotEnoughGems"));
   EXPECT_EQ(game.Saved("Currencies/Stars"), "1");
 
   game.TapButton("CloseButton");
-  game.TapButton("Potted plant");
+  game.TapButton("Potted plant 2");
   game.TapButton("EarnStarsButton");
-  test::LevelPlayer(game).Win();
-  for (const char* button : {"GoToWorldButton", "WorldButton", "Potted plant"}) game.TapButton(button);
+  WinLevel(game);
+  for (const char* button : {"WorldButton", "MissionButton", "Potted plant 2"}) game.TapButton(button);
   EXPECT_THAT(Reachable(game), ElementsAre());
   EXPECT_THAT(Listen(game), testing::HasSubstr("My old corner!"));
-  EXPECT_THAT(Reachable(game), Contains("Counter"));
+  EXPECT_THAT(Reachable(game), Contains("Counter 2"));
   EXPECT_EQ(game.Saved("Currencies/Stars"), "0");
 }
 
@@ -136,11 +144,12 @@ TEST(ShopJourney, TheSecondMissionOpensTheBakeryForGood) {
   test::InOwnProcess([&] {
     test::Sandbox game({.scene = "", .dataFolder = data.Path()});
     test::Boot(game, After(11, true));
-    for (const char* button : {"WorldButton", "Pink rug", "Table for two", "Potted plant"}) game.TapButton(button);
+    for (const char* button : {"MissionButton", "Pink rug 1", "Table for two 2", "Potted plant 2"})
+      game.TapButton(button);
     Listen(game);
-    for (const char* button : {"Lamp", "Menu board", "Counter"}) game.TapButton(button);
+    for (const char* button : {"Lamp 1", "Menu board 1", "Counter 2"}) game.TapButton(button);
     EXPECT_EQ(BakeryLook(), "rooms/bakery_run_down");
-    game.TapButton("Coffee bar");
+    game.TapButton("Coffee bar 2");
     EXPECT_THAT(Listen(game), testing::HasSubstr("a whole bakery"));
     EXPECT_EQ(BakeryLook(), "rooms/bakery_restored");
     EXPECT_FLOAT_EQ(Seen().x, 10.8F);

@@ -1,5 +1,6 @@
-#include "engine/prelude.h"
 #include "engine/render/cameras/camera.h"
+
+#include "engine/prelude.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "meta/camera/camera_controller.h"
 #include "meta/camera/camera_drag_controller.h"
@@ -24,7 +25,9 @@ class WorldCamera : public testing::Test {
   }
 
   engine::Vec3 Seen() const { return camera->MainCamera()->GetTransform().Position(); }
-  engine::Callback<> Count(int& calls) const { return {camera, [&calls] { ++calls; }}; }
+  engine::Callback<> Count(int& calls) const {
+    return {camera, [&calls] { ++calls; }};
+  }
 
   test::Sandbox game{{.files = {{"scenes/Rig.json", R"({"objects": [
     {"template": "managers/pools"}, {"template": "managers/progress"}, {"template": "world/camera"}]})"}},
@@ -121,7 +124,8 @@ TEST_F(WorldCamera, CatchesUpWithDampingAndGlidesOnWithInertia) {
 
 TEST(CameraFit, SizesACameraForATallScreenAndAnchorsToIt) {
   test::Sandbox game({.size = {540, 1170}});
-  const auto scaler = game.Spawn<MainCameraScaler>(R"({"name": "Eye", "Camera": {}, "MainCameraScaler": {"myCamera": "#"},
+  const auto scaler =
+      game.Spawn<MainCameraScaler>(R"({"name": "Eye", "Camera": {}, "MainCameraScaler": {"myCamera": "#"},
     "children": [
       {"name": "Pin", "position": [7, 0], "AnchorTransform": {
         "_camera": "#Eye", "targetViewportPoint": [0, 1], "offset": [0, -1], "setVerticalPosition": true}},
@@ -133,7 +137,8 @@ TEST(CameraFit, SizesACameraForATallScreenAndAnchorsToIt) {
 
   using enum MainCameraScaler::ScaleType;
   scaler->IsEnabled = true;
-  for (const auto& [type, size] : {std::pair{Width, 6.09}, {Height, 5}, {Middle, 5.545}, {AspectRatioDepending, 6.09}}) {
+  for (const auto& [type, size] :
+       {std::pair{Width, 6.09}, {Height, 5}, {Middle, 5.545}, {AspectRatioDepending, 6.09}}) {
     scaler->type = type;
     scaler->UpdateScale();
     EXPECT_NEAR(scaler->myCamera->orthographicSize, size, 0.01);

@@ -44,7 +44,8 @@ class Shop : public testing::Test {
   static std::vector<std::string> Offers() {
     std::vector<std::string> ids;
     for (const auto button : Store().TransformToSpawnButtons->GetComponentsInChildren<BuyObjectButton>()) {
-      ids.push_back(button->CurrentSubMission()->neededObject->ObjectID + (button->BlockedImage->ActiveSelf() ? " owned" : ""));
+      ids.push_back(button->CurrentSubMission()->neededObject->ObjectID +
+                    (button->BlockedImage->ActiveSelf() ? " owned" : ""));
     }
     return ids;
   }
@@ -62,9 +63,10 @@ TEST_F(Shop, WritesBothRecordsAtOnceAndRefusesDuplicates) {
   Inventory().UnlockWorldChunk("cafe");
   EXPECT_THAT(game.log.TakeWarnings(),
               ElementsAre("Object cafe_table already exists.", "Chapter cafe is already unlocked."));
-  EXPECT_EQ(game.Saved("Missions/MissionsData"),
-            R"({"currentMissionID":"sunny_corner","subMissionsProgress":[{"subMissionID":"buy_cafe_rug","progress":0},)"
-            R"({"subMissionID":"buy_cafe_table","progress":1},{"subMissionID":"buy_cafe_plant","progress":0}]})");
+  EXPECT_EQ(
+      game.Saved("Missions/MissionsData"),
+      R"({"currentMissionID":"sunny_corner","subMissionsProgress":[{"subMissionID":"buy_cafe_rug","progress":0},)"
+      R"({"subMissionID":"buy_cafe_table","progress":1},{"subMissionID":"buy_cafe_plant","progress":0}]})");
   EXPECT_EQ(game.Saved("Missions/TotalSubMissionsCount"), "1");
 }
 
@@ -87,7 +89,8 @@ TEST_F(Shop, ListsOwnedOffersLastAndChargesEachOnceAtItsOwnPrice) {
 }
 
 TEST_F(Shop, FinishesAMissionWhoseLastGoalWasSavedAndKeepsItsStoryUntilTheEnd) {
-  game.Set("Missions/MissionsData", R"({"currentMissionID":"sunny_corner","subMissionsProgress":[)"
+  game.Set("Missions/MissionsData",
+           R"({"currentMissionID":"sunny_corner","subMissionsProgress":[)"
            R"({"subMissionID":"buy_cafe_rug","progress":1},{"subMissionID":"buy_cafe_table","progress":1},)"
            R"({"subMissionID":"buy_cafe_plant","progress":1}]})");
   Open();
@@ -102,7 +105,8 @@ TEST_F(Shop, FinishesAMissionWhoseLastGoalWasSavedAndKeepsItsStoryUntilTheEnd) {
 }
 
 TEST_F(Shop, FindsItsPlaceFromTheFurnitureWhenTheSavedMissionIsUnknown) {
-  game.Set("Missions/MissionsData", R"({"currentMissionID":"gone","subMissionsProgress":[{"subMissionID":"x","progress":1}]})");
+  game.Set("Missions/MissionsData",
+           R"({"currentMissionID":"gone","subMissionsProgress":[{"subMissionID":"x","progress":1}]})");
   Own(R"("cafe_rug","cafe_table","cafe_plant","cafe_lamp","cafe_menu_board","cafe_counter","cafe_coffee_bar","bakery_mixer")");
   Open();
   EXPECT_EQ(Missions().CurrentMission()->id, "warm_oven");
@@ -117,7 +121,8 @@ TEST_F(Shop, DropsLoadsThatALaterLookHasOvertaken) {
   scenery->SetActive(false);
   scenery->SetActive(true);
   Inventory().PurchaseObject("cafe_rug");
-  game.Spawn(R"({"name": "Annex", "WorldChunkObject": {"ChapterData": "Chapters/lounge", "ParentTransform": "#",
+  game.Spawn(
+      R"({"name": "Annex", "WorldChunkObject": {"ChapterData": "Chapters/lounge", "ParentTransform": "#",
     "LockedPrefab": "world/rooms/lounge_run_down", "UnlockedPrefab": "world/rooms/lounge_restored"}})");
   game.RunFrames();
   Inventory().UnlockWorldChunk("lounge");
@@ -133,15 +138,19 @@ TEST_F(Shop, ReportsSpritesThatAreMissing) {
   object->ObjectSprite = {"nowhere"};
   object->UnlockedSprites = {{"lid", SpriteIds::Main, {"nowhere"}}};
   int empties = 0;
-  const ChapterObject::OnSprite count{object, [&](engine::Ref<engine::Sprite> sprite) { empties += !sprite; }};
+  const ChapterObject::OnSprite count{object,
+                                      [&](engine::Ref<engine::Sprite> sprite) { empties += !sprite; }};
   object->LoadAsset(count);
   object->LoadAsset(count);
   object->LoadUnlockedSprite(SpriteIds::Main, count);
   object->LoadLockedSprite(SpriteIds::SubSprite_2, count);
   game.RunFrames(2);
   EXPECT_EQ(empties, 4);
-  EXPECT_THAT(game.log.TakeErrors(), testing::IsSupersetOf({"Error al cargar el asset.", "LoadUnlockedSprite, error loading sprite: lid"}));
-  EXPECT_THAT(game.log.TakeWarnings(), Contains("LoadLockedSprite, invalid or not found sprite reference: SubSprite_2"));
+  EXPECT_THAT(
+      game.log.TakeErrors(),
+      testing::IsSupersetOf({"Error al cargar el asset.", "LoadUnlockedSprite, error loading sprite: lid"}));
+  EXPECT_THAT(game.log.TakeWarnings(),
+              Contains("LoadLockedSprite, invalid or not found sprite reference: SubSprite_2"));
 }
 
 TEST_F(Shop, SellsEveryPieceOnceInAnOpenRoomAndTellsEveryStoryForAHundredStars) {

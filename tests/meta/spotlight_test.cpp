@@ -14,7 +14,7 @@ TEST(TutorialSpotlight, FollowsItsButtonAndLocksTheOthersUntilItHasFaded) {
       {"name": "Wanted", "template": "parts/icon_button", "rect": {"position": [-300, 500]}},
       {"name": "Other", "template": "parts/icon_button"}]},
     {"template": "parts/canvas", "Canvas": {"sortingOrder": 1}, "children": [
-      {"template": "tutorials/spotlight", "UIElementAligner": {"source": "#Wanted", "sourceCanvas": "#Menu"},
+      {"template": "tutorials/spotlight", "UIElementAligner": {"source": "#Wanted", "sourceCanvas": "#Menu", "targetCanvas": "#*"},
        "TutorialInputBlocker": {"allowedButton": "#Wanted", "_WindowsToBlock": ["#Menu"]}}]}]})");
   const auto other = engine::FindObject("Other")->GetComponent<engine::Button>();
 

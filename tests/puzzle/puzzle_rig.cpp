@@ -11,6 +11,7 @@ namespace test {
 PuzzleRig::PuzzleRig(int levelIndex, const SandboxOptions& options) : Sandbox(options) {
   Set("Chapters/CurrentLevelIndex", std::to_string(levelIndex));
   Set("Tutorial/hasFinishedTutorial", "True");
+  Set("Tutorial/hasFinishedFurniTutorial", "True");
   engine::Scenes::Load("MainGame");
   RunFrames(3);
   if (WorldLevelController::Instance->CanShowWorld(levelIndex)) Game::Instance()->PlayCurrentLevel();

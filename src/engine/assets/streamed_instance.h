@@ -9,9 +9,10 @@ namespace engine {
 /// shows the copy, which must call `Release` when it is destroyed.
 class StreamedInstance {
  public:
-  /// Releases what it has, and makes a copy below `parent` in a later frame. Then `owner` is called back; when
-  /// the load fails, an error is logged instead.
-  void Replace(Ref<Object> owner, const AssetReference& prefab, Ref<Transform> parent, Callback<> onMade = {});
+  /// Releases what it has, and makes a copy below `parent` in a later frame. Then `owner` is called back;
+  /// when the load fails, an error is logged instead.
+  void Replace(Ref<Object> owner, const AssetReference& prefab, Ref<Transform> parent,
+               Callback<> onMade = {});
   /// Destroys the copy; one that is still on its way is never made.
   void Release();
 

@@ -42,8 +42,9 @@ AssetHandle ChapterObject::LoadLockedSprite(SpriteIds indexSprite, OnSprite onLo
   return LoadPart("LoadLockedSprite", LockedSprites, indexSprite, std::move(onLoaded));
 }
 
-AssetHandle ChapterObject::LoadPart(std::string_view logPrefix, const std::vector<IndexedSpriteReference>& look,
-                                    SpriteIds id, OnSprite onLoaded) {
+AssetHandle ChapterObject::LoadPart(std::string_view logPrefix,
+                                    const std::vector<IndexedSpriteReference>& look, SpriteIds id,
+                                    OnSprite onLoaded) {
   const auto part = std::ranges::find(look, id, &IndexedSpriteReference::id);
   if (part == look.end() || !part->IsValid()) {
     engine::LogWarning("{}, invalid or not found sprite reference: {}", logPrefix, engine::EnumName(id));
@@ -65,7 +66,8 @@ void ChapterObjectsData::Describe(engine::Type<ChapterObjectsData>& type) {
       .Field("MaxObjectsInStore", &ChapterObjectsData::MaxObjectsInStore);
 }
 
-void ChapterObjectsData::GetChapterObjectSprite(const std::string& objectID, ChapterObject::OnSprite onLoaded) {
+void ChapterObjectsData::GetChapterObjectSprite(const std::string& objectID,
+                                                ChapterObject::OnSprite onLoaded) {
   const auto passOn = [onLoaded](Ref<Sprite> icon) {
     icon ? onLoaded(icon) : engine::LogError("No se pudo cargar el sprite.");
   };

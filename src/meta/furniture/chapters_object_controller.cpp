@@ -59,14 +59,17 @@ void ChaptersObjectController::PurchaseObject(const std::string& objectID) {
   OnObjectPurchased.Invoke(objectID);
 }
 
-void ChaptersObjectController::PurchaseObject(const ChapterObject& object) { PurchaseObject(object.ObjectID); }
+void ChaptersObjectController::PurchaseObject(const ChapterObject& object) {
+  PurchaseObject(object.ObjectID);
+}
 
 bool ChaptersObjectController::IsObjectPurchased(const ChapterObject& object) const {
   return Holds(savedData_.ChaptersObjectSaveData.ObjectIDs, object.ObjectID);
 }
 
 void ChaptersObjectController::UnlockWorldChunk(const std::string& chapterID) {
-  if (IsWorldChunkUnlocked(chapterID)) return engine::LogWarning("Chapter {} is already unlocked.", chapterID);
+  if (IsWorldChunkUnlocked(chapterID))
+    return engine::LogWarning("Chapter {} is already unlocked.", chapterID);
   savedData_.ChaptersObjectSaveData.ChaptersID.push_back(chapterID);
   SaveData();
   OnWorldChunkUnlocked.Invoke(chapterID);

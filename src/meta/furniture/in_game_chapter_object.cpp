@@ -113,6 +113,7 @@ void InGameChapterObject::PlayPurchaseAnimation() {
 }
 
 void InGameChapterObject::FinishPurchaseAnimation() {
-  engine::Instantiate(configuration_->StarParticlePrefab, GetTransform().Position(), engine::Quat(1, 0, 0, 0));
+  engine::Instantiate(configuration_->StarParticlePrefab, GetTransform().Position(),
+                      engine::Quat(1, 0, 0, 0));
   material_->SetFloat(kTransitionValue, startTransition_);
 }

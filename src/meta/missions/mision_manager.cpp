@@ -18,8 +18,10 @@ PersistentVariable<std::optional<MissionsSaveData>> MissionsVariable() {
 void ReportSubMission(const std::string& id) {
   const int total = SaveManager::GetPersistentVariable("Missions", "TotalSubMissionsCount", 0) + 1;
   SaveManager::SetPersistentVariable("Missions", "TotalSubMissionsCount", total);
-  engine::Log("<color=magenta>Send CompleteSubMission event: {} totalsubMissionsCompleted:{}</color>", id, total);
-  GkAnalyticsAdapter::SendEvent("CompleteSubMission", {{"submission_id", id}, {"submissions_completed_amount", total}});
+  engine::Log("<color=magenta>Send CompleteSubMission event: {} totalsubMissionsCompleted:{}</color>", id,
+              total);
+  GkAnalyticsAdapter::SendEvent("CompleteSubMission",
+                                {{"submission_id", id}, {"submissions_completed_amount", total}});
 }
 
 void ReportMission(const std::string& id) {
@@ -29,7 +31,9 @@ void ReportMission(const std::string& id) {
 
 }  // namespace
 
-void MisionManager::Describe(engine::Type<MisionManager>& type) { type.Field("missions", &MisionManager::missions); }
+void MisionManager::Describe(engine::Type<MisionManager>& type) {
+  type.Field("missions", &MisionManager::missions);
+}
 
 void MisionManager::OnDestroy() {
   RemoveSubMissionsListeners();

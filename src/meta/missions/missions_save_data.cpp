@@ -3,7 +3,8 @@
 #include "engine/prelude.h"
 
 void SubMissionProgress::Describe(engine::Type<SubMissionProgress>& type) {
-  type.Field("subMissionID", &SubMissionProgress::subMissionID).Field("progress", &SubMissionProgress::progress);
+  type.Field("subMissionID", &SubMissionProgress::subMissionID)
+      .Field("progress", &SubMissionProgress::progress);
 }
 
 void MissionsSaveData::Describe(engine::Type<MissionsSaveData>& type) {
@@ -18,7 +19,8 @@ int& MissionsSaveData::ProgressOf(const std::string& subMissionID) {
 }
 
 int MissionsSaveData::DoneCount() const {
-  return int(std::ranges::count_if(subMissionsProgress, [](const auto& entry) { return entry.progress > 0; }));
+  return int(
+      std::ranges::count_if(subMissionsProgress, [](const auto& entry) { return entry.progress > 0; }));
 }
 
 std::string MissionsSaveData::ProgressText() const {

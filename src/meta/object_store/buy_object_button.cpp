@@ -60,7 +60,9 @@ void BuyObjectButton::SetObjectImage() {
   const auto object = currentSubMission_->neededObject;
   ObjectImage->SetEnabled(false);
   object->LoadAsset({this, [this, object](engine::Ref<engine::Sprite> icon) {
-                       if (!icon) return engine::LogError("Failed to load sprite for ChapterObject: {}", object->ObjectID);
+                       if (!icon)
+                         return engine::LogError("Failed to load sprite for ChapterObject: {}",
+                                                 object->ObjectID);
                        if (object != currentSubMission_->neededObject) return;
                        ObjectImage->sprite = icon;
                        ObjectImage->SetEnabled(true);

@@ -56,13 +56,14 @@ void StoreCameraGuide::ShowMissionRoom() {
   if (!storeIsOpen_) return;
   const auto room = RoomOf(*MisionManager::Instance->CurrentMission());
   if (!room) return;
-  CameraController::instance->MoveToTarget(engine::Vec2(room->GetTransform().Position()) + offset, kQuickestMove,
-                                           kSlowestMove, engine::Ease::InOutSine);
+  CameraController::instance->MoveToTarget(engine::Vec2(room->GetTransform().Position()) + offset,
+                                           kQuickestMove, kSlowestMove, engine::Ease::InOutSine);
 }
 
 void StoreCameraGuide::ShowPurchase(const std::string& objectID) {
   const auto place = PlaceOf(objectID);
   if (!place) return;
-  CameraController::instance->FocusIfNotVisible(place->GetTransform().Position(), kQuickestMove, kQuickestMove,
-                                                kMargin, 2 * kMargin, kMargin, kMargin, false, false);
+  CameraController::instance->FocusIfNotVisible(place->GetTransform().Position(), kQuickestMove,
+                                                kQuickestMove, kMargin, 2 * kMargin, kMargin, kMargin, false,
+                                                false);
 }

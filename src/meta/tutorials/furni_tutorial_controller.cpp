@@ -46,8 +46,10 @@ void FurniTutorialController::Describe(engine::Type<FurniTutorialController>& ty
       .Operation("OnFinishGoodbyeDialogue", &Self::OnFinishGoodbyeDialogue)
       .Operation("SendStartHomeTutorialDialogueEvent", &Self::SendStartHomeTutorialDialogueEvent)
       .Operation("SendFinishHomeTutorialDialogueEvent", &Self::SendFinishHomeTutorialDialogueEvent)
-      .Operation("SendStartPurchasedWorldObjectDialogueEvent", &Self::SendStartPurchasedWorldObjectDialogueEvent)
-      .Operation("SendFinishPurchasedWorldObjectDialogueEvent", &Self::SendFinishPurchasedWorldObjectDialogueEvent);
+      .Operation("SendStartPurchasedWorldObjectDialogueEvent",
+                 &Self::SendStartPurchasedWorldObjectDialogueEvent)
+      .Operation("SendFinishPurchasedWorldObjectDialogueEvent",
+                 &Self::SendFinishPurchasedWorldObjectDialogueEvent);
 }
 
 bool FurniTutorialController::IsClothingTutorialFinished() const {
@@ -77,7 +79,8 @@ void FurniTutorialController::CheckClothingTutorialConditions() {
     TutorialManager::ForceFinish(TutorialKeys::FirstFurniDialogue);
     TutorialManager::ForceFinish(TutorialKeys::ClickOpenFurniStore);
     CompleteTutorial();
-  } else if (WorldLevelController::Instance->IsLevelTutorial(ChaptersManager::Instance->CurrentLevelIndex())) {
+  } else if (WorldLevelController::Instance->IsLevelTutorial(
+                 ChaptersManager::Instance->CurrentLevelIndex())) {
     TriggerTutorial();
   }
 }

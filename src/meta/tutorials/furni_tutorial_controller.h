@@ -11,8 +11,8 @@ class TutorialInputBlocker;
 class UIElementAligner;
 class UnmaskUIController;
 
-/// The first visit to the shop: a dialogue, a spotlight on the way to the store, one on its first offer, and a
-/// goodbye after the purchase. It must start after the game controller.
+/// The first visit to the shop: a dialogue, a spotlight on the way to the store, one on its first offer, and
+/// a goodbye after the purchase. It must start after the game controller.
 class FurniTutorialController : public engine::Component {
  public:
   static void Describe(engine::Type<FurniTutorialController>& type);

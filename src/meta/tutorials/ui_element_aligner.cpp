@@ -22,7 +22,8 @@ void UIElementAligner::Align() {
   for (const auto target : targets) {
     const auto parent = target->Parent().As<engine::RectTransform>();
     if (!parent) return;
-    const auto local = engine::ScreenPointToLocalPointInRectangle(*parent, onScreen, targetCanvas->EventCamera());
+    const auto local =
+        engine::ScreenPointToLocalPointInRectangle(*parent, onScreen, targetCanvas->EventCamera());
     if (local) target->SetAnchoredPosition(*local + pixelOffset);
   }
 }

@@ -50,9 +50,9 @@ void UnmaskUIController::Rest() {
 }
 
 engine::Tween UnmaskUIController::FadeTo(float alpha, float seconds, bool withHand) {
-  return Tweens::Fade(Screen, alpha, seconds)
-      .SetEase(engine::Ease::Linear)
-      .OnStart({this, [this, withHand] { ShowHand(withHand); }});
+  return Tweens::Fade(Screen, alpha, seconds).SetEase(engine::Ease::Linear).OnStart({this, [this, withHand] {
+                                                                                       ShowHand(withHand);
+                                                                                     }});
 }
 
 void UnmaskUIController::ShowHand(bool shown) {
