@@ -34,6 +34,8 @@ struct FileInfo {
   bool isFolder = false;
   std::uint64_t size = 0;
   DateTime modifiedUtc;
+  /// The members above then describe what the link leads to.
+  bool isLink = false;
 };
 
 /// Keeps other processes out of a folder until it is destroyed or this process ends.

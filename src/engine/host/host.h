@@ -48,6 +48,8 @@ class Host {
 
   /// What the global generator starts from.
   virtual std::uint64_t Seed() const = 0;
+  /// False when time is simulated, so that nothing may depend on how fast another thread is.
+  virtual bool RunsInRealTime() const = 0;
 
   virtual DisplayMode GetDisplayMode() const = 0;
   /// Asks for a picture of that many pixels. A window's manager may refuse.

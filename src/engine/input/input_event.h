@@ -25,6 +25,7 @@ enum class Key {
   Keypad0,
   A,
   C,
+  P,
   V,
   X,
 };

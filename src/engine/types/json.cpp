@@ -4,17 +4,16 @@
 
 #include "engine/core/errors.h"
 #include "engine/types/field_json.h"
+#include "engine/types/json_extent.h"
 
 namespace engine {
 
 Json ParseJson(std::string_view text) {
-  constexpr int kDeepest = 200;
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepest) throw JsonError("the JSON is nested too deeply");
-    return true;
-  };
+  // The library's own hook for this would search a list anew after each object in it.
+  constexpr std::size_t kDeepest = 200;
+  if (MeasureJson(text).depth > kDeepest) throw JsonError("the JSON is nested too deeply");
   try {
-    return Json::parse(text, limitDepth);
+    return Json::parse(text);
   } catch (const Json::exception& error) {
     const std::string_view what = error.what();
     throw JsonError(std::string(what.substr(what.find("] ") + 2)));  // Without the library's error code.

@@ -50,6 +50,10 @@ void HttpRequestCore::HTTPPATCH(const std::string& url, const Sections& formData
 
 void HttpRequestCore::Send(std::string method, engine::HttpRequest request, Action action) {
   request.method = std::move(method);
+  Send(std::move(request), std::move(action));
+}
+
+void HttpRequestCore::Send(engine::HttpRequest request, Action action) {
   if (action) StartRoutine(Exchange(std::move(request), std::move(action)));
 }
 

@@ -31,6 +31,9 @@ class HttpRequestCore : public engine::Component {
   void HTTPPATCH(const std::string& url, const engine::WebForm& formData, Action action);
   void HTTPPATCH(const std::string& url, const Sections& formData, Action action);
 
+  /// For a request with limits of its own.
+  void Send(engine::HttpRequest request, Action action);
+
  private:
   void Send(std::string method, engine::HttpRequest request, Action action);
 

@@ -34,6 +34,7 @@ class HeadlessHost : public Host {
   HeadlessAudioOutput& Audio() override { return audio_; }
   OffscreenDisplay& GetDisplay() override { return display_; }
   std::uint64_t Seed() const override { return seed_; }
+  bool RunsInRealTime() const override { return false; }
 
   DisplayMode GetDisplayMode() const override { return {display_.DrawableSize(), 60}; }
   void SetResolution(Vec2Int size) override;

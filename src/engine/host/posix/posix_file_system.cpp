@@ -55,7 +55,9 @@ FileValue<FileInfo> PosixFileSystem::Inspect(const Path& path) {
   if (stat(path.c_str(), &status) != 0) return {LastError()};
   const auto seconds = std::clamp<std::int64_t>(status.st_mtime, 0, DateTime::MaxValue().ToUnixSeconds());
   const DateTime modified = DateTime::UnixEpoch().AddSeconds(double(seconds));
-  return {{}, {path, S_ISDIR(status.st_mode), std::uint64_t(status.st_size), modified}};
+  std::error_code ignored;
+  const bool isLink = std::filesystem::is_symlink(path, ignored);
+  return {{}, {path, S_ISDIR(status.st_mode), std::uint64_t(status.st_size), modified, isLink}};
 }
 
 FileValue<std::vector<FileInfo>> PosixFileSystem::List(const Path& folder) {

@@ -26,6 +26,7 @@ class SdlHost : public Host {
   AudioOutput& Audio() override { return audio_; }
   SdlDisplay& GetDisplay() override { return display_; }
   std::uint64_t Seed() const override { return seed_; }
+  bool RunsInRealTime() const override { return true; }
 
   DisplayMode GetDisplayMode() const override { return display_.Mode(); }
   void SetResolution(Vec2Int size) override;

@@ -27,6 +27,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_KP_0, Key::Keypad0},
     {SDLK_a, Key::A},
     {SDLK_c, Key::C},
+    {SDLK_p, Key::P},
     {SDLK_v, Key::V},
     {SDLK_x, Key::X},
 };

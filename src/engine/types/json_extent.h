@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+struct JsonExtent {
+  /// How deeply objects and lists are nested.
+  std::size_t depth = 0;
+  /// The most members that one object has. Parsing takes time by the square of this.
+  std::size_t width = 0;
+};
+
+/// One quick pass, which does not check that the text is JSON.
+JsonExtent MeasureJson(std::string_view text);
+
+}  // namespace engine
