@@ -19,7 +19,7 @@ struct RewardResponse;
 class HttpPasswordRequest : public engine::Component {
  public:
   using RewardResponse = Glimmerbark::Http::RewardResponse;
-  /// The reply, and the code that it answers with any parameters after one blank.
+  /// The reply, and the code that it answers.
   using SuccessCheatEvent = engine::Event<const RewardResponse&, const std::string&>;
   /// Always raised with null.
   using FailCheatEvent = engine::Event<const RewardResponse*>;
@@ -48,6 +48,14 @@ class HttpPasswordRequest : public engine::Component {
   void OnButtonClick();
 
  protected:
+  struct TypedCode {
+    std::string code;
+    std::string parameters;
+  };
+
+  /// A text that does not begin with a code and white space is all code.
+  static TypedCode SplitCode(std::string_view text);
+
   void OnCreate() override;
 
   engine::Ref<engine::Button> acceptButton_;

@@ -43,7 +43,6 @@ class PasswordController : public PasswordsControllerBase {
 
   void OnRewardSuccess(const RewardResponse& reply, const std::string& sent) override;
   void OnRewardFail(const RewardResponse* reply) override;
-  bool IsCheat(const std::string& code) const override;
   void OnRewardFailed(const std::string& data) override;
 
   virtual void CheckExistingRewardBundlesAndDo(const RewardResponse& reply);
@@ -56,6 +55,7 @@ class PasswordController : public PasswordsControllerBase {
   virtual void DoSpecialReward(int /*quantity*/) {}
 
  protected:
+  /// Also adds the built-in codes, which are settings, to `cheats`.
   void OnCreate() override;
   /// The time-out ends with the object's activity, and must not leave the field locked.
   void OnDisable() override { TimeoutCheat(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Sends an older promo code to the web server. `NetState` announces the outcome.
+class GlimNetActions : public engine::Component {
+ public:
+  static inline engine::Ref<GlimNetActions> instance;
+
+  /// Does nothing without a code, this game's name from `GlimCrossActions`, or an `HttpRequestCore`.
+  void CallPromoCode(const std::string& promoCode);
+
+ private:
+  void OnCreate() override;
+};

@@ -1,0 +1,26 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/types/field_json.h"
+#include "monetization/crosspromo/cross_promo_data.h"
+#include "monetization/servers/remote_picture.h"
+#include "monetization/servers/server_reply.h"
+
+namespace {
+
+/// The most records that fit in a reply.
+void ReadFullestReply(benchmark::State& state) {
+  std::string json = R"({"data": {"application": {"crossSale": [{})";
+  while (json.size() < ServerReply::Limited({}).maxReplyBytes - 8) json += ",{}";
+  json += "]}}}";
+  for (auto _ : state) benchmark::DoNotOptimize(engine::FromJson<CrossPromoData>(ServerReply::Vetted(json)));
+}
+BENCHMARK(ReadFullestReply)->Unit(benchmark::kMillisecond);
+
+/// A promotion's view does this in the frame that shows it.
+void DecodeLargestPicture(benchmark::State& state) {
+  const std::string png = engine::Bitmap({2048, 2048}, {90, 60, 40, 255}).EncodePng();
+  for (auto _ : state) benchmark::DoNotOptimize(RemotePicture::Decode(png));
+}
+BENCHMARK(DecodeLargestPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
