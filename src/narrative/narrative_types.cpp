@@ -1,6 +1,18 @@
 #include "narrative/narrative_types.h"
 
 #include "narrative/dialogue/characters/puddlewhisk_character.h"
+#include "narrative/dialogue/commands/analytics_commands.h"
+#include "narrative/dialogue/commands/glim_stop_block_and_reset_active_dialog.h"
+#include "narrative/dialogue/commands/text_commands.h"
+#include "narrative/dialogue/menu/glim_menu.h"
+#include "narrative/dialogue/menu/glim_store_menu.h"
+#include "narrative/dialogue/menu/menu_dialog_button.h"
+#include "narrative/dialogue/menu/try_buy.h"
+#include "narrative/dialogue/props/enable_disable_scene_object.h"
+#include "narrative/dialogue/props/motor_event_summoner.h"
+#include "narrative/dialogue/variables/glim_save_persistet_data.h"
+#include "narrative/dialogue/variables/glim_variable.h"
+#include "narrative/dialogue/variables/save_manager_link.h"
 #include "narrative/dialogue/flowcharts/flowchart_event_handler.h"
 #include "narrative/dialogue/flowcharts/send_flowchart_event.h"
 #include "narrative/dialogue/registry/asset_records.h"
@@ -18,6 +30,8 @@
 void RegisterNarrativeTypes() {
   Flowkit::SayDialog::provider = &NarrativeAssets::GetSayDialogue;
   Flowkit::SayDialog::nameTranslator = &SubstituteText::TranslateName;
+  static const SaveManagerLink kSaveLink;
+  Flowkit::Variable::saveLink = &kSaveLink;
 
   using engine::Register;
   Register<GlimFlowchart>();
@@ -32,6 +46,21 @@ void RegisterNarrativeTypes() {
   Register<GlimSay>();
   Register<GlimSayDialog>();
   Register<GlimMenuDialog>();
+  Register<GlimMenu>();
+  Register<GlimStoreMenu>();
+  Register<TryBuy>();
+  Register<MenuDialogButton>();
+  Register<GlimVariable>();
+  Register<GlimSavePersistetData>();
+  Register<SendMotorAnalitic>();
+  Register<SendFirebaseAnalitics>();
+  Register<SendAdjustAnalitics>();
+  Register<GlimSetLanguage>();
+  Register<GlimDebugLog>();
+  Register<GlimConversation>();
+  Register<GlimStopBlockAndResetActiveDialog>();
+  Register<EnableDisableSceneObject>();
+  Register<MotorEventSummoner>();
   Register<GlimTypewriterPlayer>();
   Register<GlimTypewriterSayDialog>();
   Register<GlimTypewriterWriter>();

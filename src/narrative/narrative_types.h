@@ -1,4 +1,4 @@
 #pragma once
 
-/// Also gives the flowchart layer the game's dialogs and translations.
+/// Also gives the flowchart layer the game's dialogs, translations and save.
 void RegisterNarrativeTypes();

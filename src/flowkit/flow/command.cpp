@@ -8,6 +8,15 @@ namespace Flowkit {
 
 Flowchart& Command::GetFlowchart() const { return block_->GetFlowchart(); }
 
+int Command::ItemId() const {
+  int id = index_;
+  for (const auto block : GetFlowchart().Blocks()) {
+    if (block == block_) break;
+    id += static_cast<int>(block->Commands().size());
+  }
+  return id;
+}
+
 std::string Command::LogName() const { return fmt::format("{}, command {}", block_->LogName(), index_ + 1); }
 
 void Command::ContinueAt(int commandIndex) {

@@ -19,6 +19,8 @@ class Command : public engine::Object {
   Block& ParentBlock() const { return *block_; }
   Flowchart& GetFlowchart() const;
   int CommandIndex() const { return index_; }
+  /// Its number among all the commands of its flowchart, from 0.
+  int ItemId() const;
   std::string LogName() const override;
 
   /// One line for an author. It starts with "Error" when the command is set up wrongly.

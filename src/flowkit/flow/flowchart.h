@@ -36,13 +36,18 @@ class Flowchart : public engine::Component, public ISubstitutionHandler {
   template <class T = Variable>
   engine::Ref<T> GetVariable(std::string_view key) const {
     for (const auto variable : GetObject().GetComponents<T>()) {
-      if (variable->key == key) return variable;
+      if (variable->AnswersTo(key)) return variable;
     }
     return nullptr;
   }
 
   /// Throws `std::out_of_range` when there is none.
   Variable& RequireVariable(std::string_view key) const;
+  // These throw likewise.
+  engine::DateTime GetDateTimeVariable(std::string_view key) const {
+    return ValueAs<engine::DateTime>(RequireVariable(key).GetAnyValue());
+  }
+  void SetDateTimeVariable(std::string_view key, engine::DateTime date) const { RequireVariable(key).SetAnyValue(date); }
 
   /// Fills in "{$key}": first from its own private variables, then as `StringSubstituter` does.
   std::string SubstituteVariables(std::string text) const;

@@ -20,7 +20,7 @@ void Menu::Describe(engine::Type<Menu>& type) {
 std::string Menu::GetSummary() const {
   if (!Target()) return "Error: No target block selected";
   if (text.empty()) return "Error: No button text selected";
-  return fmt::format("\"{}\" : {}", text, targetBlock);
+  return fmt::format("\"{}\" : {}", OptionText(), targetBlock);
 }
 
 void Menu::OnEnter() {
@@ -28,7 +28,7 @@ void Menu::OnEnter() {
   if (setMenuDialog) MenuDialog::ActiveMenuDialog = setMenuDialog;
   if (const auto dialog = MenuDialog::GetMenuDialog()) {
     dialog->SetActive(true);
-    dialog->AddOption(flowchart.SubstituteVariables(text), interactable.Get(flowchart), IsHidden(), Target());
+    dialog->AddOption(OptionText(), interactable.Get(flowchart), IsHidden(), Target());
   }
   Continue();
 }

@@ -28,6 +28,8 @@ class Menu : public Command {
 
   engine::Ref<Block> Target() const { return GetFlowchart().FindBlock(targetBlock); }
   bool IsHidden() const;
+  /// With its placeholders filled in.
+  virtual std::string OptionText() const { return GetFlowchart().SubstituteVariables(text); }
 };
 
 }  // namespace Flowkit

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "flowkit/flow/flowchart.h"
+#include "flowkit/menu/price_tag.h"
 #include "flowkit/say/say_dialog.h"
 
 namespace Flowkit {
@@ -81,7 +82,9 @@ void MenuDialog::Clear() {
 }
 
 void MenuDialog::LabelOption(engine::Button& button, const std::string& text) {
-  button.GetComponentInChildren<engine::Label>(engine::Inactive::Include)->text = text;
+  engine::Label& label = *button.GetComponentInChildren<engine::Label>(engine::Inactive::Include);
+  label.text = text;
+  ShowPriceTag(button, label);
 }
 
 void MenuDialog::Pick(engine::Ref<Block> targetBlock) {

@@ -47,7 +47,7 @@ class MenuDialog : public engine::Component {
   void Clear();
 
  protected:
-  /// Writes the option's text on its button.
+  /// Writes the option's text on its button, and its price if the button has a place for one.
   virtual void LabelOption(engine::Button& button, const std::string& text);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/rounding.h"
+#include "flowkit/variables/date_text.h"
 
 namespace Flowkit {
 namespace {
@@ -49,7 +50,7 @@ Value ConvertLike(const Value& model, const Value& value) {
   if (holds_alternative<std::string>(model)) return ValueText(value);
   if (NumberIn(model) && NumberIn(value)) return NumberLike(model, *NumberIn(value));
   if (holds_alternative<engine::DateTime>(model)) {
-    if (const auto date = engine::DateTime::TryParse(ValueText(value))) return *date;
+    if (const auto date = DateText::Read(ValueText(value))) return *date;
   }
   throw std::invalid_argument(fmt::format("\"{}\" is of the wrong type", ValueText(value)));
 }

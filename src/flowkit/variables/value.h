@@ -24,7 +24,7 @@ enum class CompareOperator {
 std::string ValueText(const Value& value);
 
 /// `value` as the type that `model` has. Numbers stand for each other, anything has a text, and a text may be
-/// a date; for the rest it throws `std::invalid_argument`.
+/// a date (date_text.h); for the rest it throws `std::invalid_argument`.
 Value ConvertLike(const Value& model, const Value& value);
 
 template <class T>

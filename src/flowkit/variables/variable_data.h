@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flowkit/flow/flowchart.h"
+#include "flowkit/variables/date_text.h"
 
 namespace Flowkit {
 
@@ -36,7 +37,14 @@ struct BooleanData : VariableData<bool> {};
 struct IntegerData : VariableData<int> {};
 struct FloatData : VariableData<float> {};
 struct StringData : VariableData<std::string> {};
-struct DateTimeData : VariableData<engine::DateTime> {};
+/// Its constant is a text, as in date_text.h. A calendar date is replaced by its ticks when it is first read.
+struct DateTimeData : VariableData<std::string> {
+  engine::DateTime Get(const Flowchart& flowchart) {
+    if (!variable.empty()) return ValueAs<engine::DateTime>(flowchart.RequireVariable(variable).GetAnyValue());
+    return ValueAs<engine::DateTime>(constant = DateText::ToTicks(constant));
+  }
+  void Set(const Flowchart& flowchart, engine::DateTime date) { VariableData::Set(flowchart, std::to_string(date.Ticks())); }
+};
 /// Of whichever type the variable has that it is used with.
 struct AnyData : VariableData<Value> {};
 

@@ -137,13 +137,17 @@ void ToolAdsManager::ShowInterstitial(Callback<bool> callback, const std::string
   if (const auto interstitials = Interstitials()) interstitials->ShowInterstitial(placement);
 }
 
-void ToolAdsManager::LoadInterstitial(Callback<> onLoaded, Callback<> onShown, Callback<bool> onClosed) {
-  if (!adsManager_) return;
-  if (!LevelPlayAds::Initialized()) return engine::LogError("Ads Manager is not initialized yet");
+bool ToolAdsManager::LoadInterstitial(Callback<> onLoaded, Callback<> onShown, Callback<bool> onClosed) {
+  if (!adsManager_) return false;
+  if (!LevelPlayAds::Initialized()) {
+    engine::LogError("Ads Manager is not initialized yet");
+    return false;
+  }
   onInterstitialLoadedCallback_ = std::move(onLoaded);
   onInterstitialShowedCallback_ = std::move(onShown);
   onInterstitialClosedCallback_ = std::move(onClosed);
-  if (const auto interstitials = Interstitials()) interstitials->LoadInterstitial();
+  if (Interstitials()) Interstitials()->LoadInterstitial();
+  return static_cast<bool>(Interstitials());
 }
 
 void ToolAdsManager::SetInterstitialClickAction(Callback<> callback) {

@@ -45,7 +45,8 @@ class ToolAdsManager : public Glimmerbark::RivirevarerManager::GlimToolManager {
 
   /// `callback` gets true at the next close, or false at the next failed load. Check availability first.
   void ShowInterstitial(engine::Callback<bool> callback, const std::string& placement);
-  void LoadInterstitial(engine::Callback<> onLoaded, engine::Callback<> onShown,
+  /// False when no load was started, in which case none of the callbacks will run.
+  bool LoadInterstitial(engine::Callback<> onLoaded, engine::Callback<> onShown,
                         engine::Callback<bool> onClosed);
   void SetInterstitialClickAction(engine::Callback<> callback);
   bool IsInterstitialAvaible() const;
