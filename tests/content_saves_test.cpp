@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/market.h"
 #include "engine/assets/asset_library.h"
 #include "foundation/save/save_controller.h"
 #include "foundation/save/save_manager.h"
@@ -33,12 +34,19 @@ std::vector<std::string> VariablesNamedIn(const std::string& text) {
 
 std::vector<std::string> UndefinedVariablesInContent() {
   const engine::ContentIndex& index = engine::GetSystem<engine::AssetLibrary>().Index();
+  // Inventories and items have GUIDs too, which they declare.
+  std::string declared;
+  for (const auto inventory : engine::Assets::LoadAll<InventoryData>("")) {
+    declared += inventory->UniqueID();
+    for (const auto item : inventory->Items()) declared += item->uniqueID;
+  }
   std::vector<std::string> undefined;
   for (const auto* files : {&index.AssetFiles(), &index.SceneFiles()}) {
     for (const auto& [path, file] : *files) {
       if (file.kind == "art" || file.kind == "sound" || file.kind == "fonts") continue;
       for (const std::string& name : VariablesNamedIn(file.ReadBytes())) {
-        if (!SaveManager::ExistPersistentVariable(name)) undefined.push_back(file.name + " " + name);
+        if (!SaveManager::ExistPersistentVariable(name) && declared.find(name) == declared.npos)
+          undefined.push_back(file.name + " " + name);
       }
     }
   }
@@ -47,7 +55,7 @@ std::vector<std::string> UndefinedVariablesInContent() {
 
 TEST(AllContent, NamesOnlyDefinedSaveVariables) {
   // The planted file shows that the search finds each kind of mistake, and nothing that is right.
-  test::Sandbox game({.files = {{"text/planted.txt", R"({$Names:Nobody} {$Currencies:Coins} "Settings:Musik"
+  test::Market game({.files = {{"text/planted.txt", R"({$Names:Nobody} {$Currencies:Coins} "Settings:Musik"
       "key": "Nowhere:Flag" "SaveTutorialKey": "unseen" "12:30" 00000000-0000-0000-0000-000000000001)"}}});
   EXPECT_THAT(
       UndefinedVariablesInContent(),

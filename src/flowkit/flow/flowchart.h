@@ -47,7 +47,9 @@ class Flowchart : public engine::Component, public ISubstitutionHandler {
   engine::DateTime GetDateTimeVariable(std::string_view key) const {
     return ValueAs<engine::DateTime>(RequireVariable(key).GetAnyValue());
   }
-  void SetDateTimeVariable(std::string_view key, engine::DateTime date) const { RequireVariable(key).SetAnyValue(date); }
+  void SetDateTimeVariable(std::string_view key, engine::DateTime date) const {
+    RequireVariable(key).SetAnyValue(date);
+  }
 
   /// Fills in "{$key}": first from its own private variables, then as `StringSubstituter` does.
   std::string SubstituteVariables(std::string text) const;

@@ -1,9 +1,9 @@
 #include "flowkit/variables/variable.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
-
-#include <fmt/format.h>
 
 namespace Flowkit {
 namespace {

@@ -40,10 +40,13 @@ struct StringData : VariableData<std::string> {};
 /// Its constant is a text, as in date_text.h. A calendar date is replaced by its ticks when it is first read.
 struct DateTimeData : VariableData<std::string> {
   engine::DateTime Get(const Flowchart& flowchart) {
-    if (!variable.empty()) return ValueAs<engine::DateTime>(flowchart.RequireVariable(variable).GetAnyValue());
+    if (!variable.empty())
+      return ValueAs<engine::DateTime>(flowchart.RequireVariable(variable).GetAnyValue());
     return ValueAs<engine::DateTime>(constant = DateText::ToTicks(constant));
   }
-  void Set(const Flowchart& flowchart, engine::DateTime date) { VariableData::Set(flowchart, std::to_string(date.Ticks())); }
+  void Set(const Flowchart& flowchart, engine::DateTime date) {
+    VariableData::Set(flowchart, std::to_string(date.Ticks()));
+  }
 };
 /// Of whichever type the variable has that it is used with.
 struct AnyData : VariableData<Value> {};

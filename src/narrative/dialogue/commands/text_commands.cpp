@@ -13,11 +13,14 @@ void GlimSetLanguage::OnEnter() {
 }
 
 void GlimDebugLog::Describe(engine::Type<GlimDebugLog>& type) {
-  type.Base<Command>().Field("logType", &GlimDebugLog::logType).Field("_logMessage", &GlimDebugLog::logMessage_);
+  type.Base<Command>()
+      .Field("logType", &GlimDebugLog::logType)
+      .Field("_logMessage", &GlimDebugLog::logMessage_);
 }
 
 std::string GlimDebugLog::GetSummary() const {
-  return fmt::format("{} : \"{}\"", logType == engine::LogLevel::Info ? "Log" : engine::EnumName(logType), Message());
+  return fmt::format("{} : \"{}\"", logType == engine::LogLevel::Info ? "Log" : engine::EnumName(logType),
+                     Message());
 }
 
 void GlimDebugLog::OnEnter() {
@@ -25,7 +28,9 @@ void GlimDebugLog::OnEnter() {
   Continue();
 }
 
-std::string GlimDebugLog::Message() const { return SubstituteText::SubstituteVariables(logMessage_, GetFlowchart()); }
+std::string GlimDebugLog::Message() const {
+  return SubstituteText::SubstituteVariables(logMessage_, GetFlowchart());
+}
 
 void GlimConversation::Describe(engine::Type<GlimConversation>& type) {
   type.Base<Conversation>().Field("conversationsTexts", &GlimConversation::conversationsTexts);

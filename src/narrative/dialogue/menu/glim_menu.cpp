@@ -12,7 +12,8 @@ void GlimMenu::Describe(engine::Type<GlimMenu>& type) {
 
 void GlimMenu::OnEnter() {
   if (const MenuPresenter menu(GetFlowchart(), setMenuDialog, selectedDialog, menuTitle); menu)
-    menu.Prepare().AddOption(OptionText(), interactable.Get(GetFlowchart()), IsHidden(), Target(), menuButton);
+    menu.Prepare().AddOption(OptionText(), interactable.Get(GetFlowchart()), IsHidden(), Target(),
+                             menuButton);
   Continue();
 }
 

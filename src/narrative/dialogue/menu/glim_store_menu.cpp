@@ -45,7 +45,9 @@ std::string GlimStoreMenu::GetSummary() const {
                      CountOf(servicesIds, "Services"), CountOf(genericOptions, "Generic options"));
 }
 
-std::string GlimStoreMenu::GetStringId() const { return fmt::format("MENU.{}.{}", GetFlowchart().Name(), ItemId()); }
+std::string GlimStoreMenu::GetStringId() const {
+  return fmt::format("MENU.{}.{}", GetFlowchart().Name(), ItemId());
+}
 
 void GlimStoreMenu::OnEnter() {
   if (!Store) {
@@ -85,7 +87,8 @@ void GlimStoreMenu::Add(const MenuPresenter& menu, const ListContainer& option, 
                         int number) const {
   Flowkit::Flowchart& flowchart = GetFlowchart();
   const auto target = flowchart.FindBlock(option.block);
-  const bool hidden = (option.hideIfVisited && target && target->ExecutionCount() > 0) || option.hideThisOption.Get(flowchart);
+  const bool hidden = (option.hideIfVisited && target && target->ExecutionCount() > 0) ||
+                      option.hideThisOption.Get(flowchart);
   menu.Prepare().AddOption(text, option.interactable.Get(flowchart), hidden, target, std::max(number, 1) - 1);
 }
 
@@ -101,7 +104,8 @@ bool GlimStoreMenu::IsOnSale(const ListContainer& option, bool isItem) const {
   return available;
 }
 
-std::string GlimStoreMenu::TextFor(const ListContainer& option, const GenericObject& entry, bool withPrice) const {
+std::string GlimStoreMenu::TextFor(const ListContainer& option, const GenericObject& entry,
+                                   bool withPrice) const {
   std::string text = SubstituteText::SubstituteVariables(option.text, GetFlowchart());
   text = engine::Replace(text, "<Name>", StringTable::GetLocalizedString(entry.nameKey));
   text = engine::Replace(text, "<Description>", StringTable::GetLocalizedString(entry.descriptionKey));

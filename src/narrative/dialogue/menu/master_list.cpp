@@ -14,7 +14,9 @@ void ListContainer::Describe(engine::Type<ListContainer>& type) {
       .Field("showIfUnlocked", &Self::showIfUnlocked);
 }
 
-void MasterList::Describe(engine::Type<MasterList>& type) { type.Field("arrayOptions", &MasterList::arrayOptions); }
+void MasterList::Describe(engine::Type<MasterList>& type) {
+  type.Field("arrayOptions", &MasterList::arrayOptions);
+}
 
 int MasterList::getIndex(int id) const {
   int index = static_cast<int>(arrayOptions.size()) - 1;

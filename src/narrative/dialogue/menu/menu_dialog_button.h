@@ -34,7 +34,8 @@ class MenuDialogButton : public engine::Button {
   static void Describe(engine::Type<MenuDialogButton>& type);
 
   /// With the end of the event's name, and the flowchart and block that asked.
-  static inline engine::Event<const std::string&, Flowkit::Flowchart&, Flowkit::Block&, const Parameters&> onButtonPress;
+  static inline engine::Event<const std::string&, Flowkit::Flowchart&, Flowkit::Block&, const Parameters&>
+      onButtonPress;
 
   engine::Ref<engine::Label> title;
   std::string menuType = "Normal";
