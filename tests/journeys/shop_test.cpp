@@ -76,6 +76,16 @@ void ExpectTheFirstPurchaseIsMade(test::Player& game) {
   EXPECT_EQ(game.Saved("Tutorial/hasFinishedFurniTutorial"), "True");
 }
 
+TEST(ShopJourney, TheBackKeyClosesTheObjectStoreBeforeItAsksToQuit) {
+  test::Journey game;
+  test::Boot(game, After(4, true));
+  game.TapButton("MissionButton");
+  game.Key(engine::Key::Escape);
+  EXPECT_THAT(Reachable(game), Contains("Level 5"));
+  game.Key(engine::Key::Escape);
+  EXPECT_THAT(game.Look().windows, ElementsAre("MainMenu", "QuitGame"));
+}
+
 TEST(ShopJourney, ANewPlayerWinsThreeLevelsAndIsLedToTheFirstPurchase) {
   test::Journey game;
   test::Boot(game);

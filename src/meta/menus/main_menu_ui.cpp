@@ -46,6 +46,11 @@ void MainMenuUI::Show(float animationTime, UITransitionType animationType, float
   SetLocalizedLevel();
 }
 
+void MainMenuUI::OnBackKey() {
+  if (ReturnToNormalButton->ActiveSelf()) return SwitchToNormalMode();
+  MenuWindow::OnBackKey();
+}
+
 void MainMenuUI::SetLocalizedLevel() { currentLevelText_->text = LevelTitle(); }
 
 void MainMenuUI::UpdateCoinsText(int, CurrencyType) {

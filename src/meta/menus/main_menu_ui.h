@@ -19,6 +19,8 @@ class MainMenuUI : public VantorFramework::MenuWindow {
 
   void Show(float animationTime, VantorFramework::UITransitionType animationType, float showDelay,
             engine::Callback<> OnComplete = {}) override;
+  /// Leaves view mode first, as its close button does.
+  void OnBackKey() override;
   void SetLocalizedLevel();
   /// Reads the Coins again, whichever currency has changed.
   void UpdateCoinsText(int amount, VantorFramework::CurrencyType type);
