@@ -13,6 +13,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/input_module.h"
+#include "engine/ui/events/world_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -39,6 +40,7 @@ void RegisterUiTypes() {
   Register<UiLine>();
   Register<EventSystem>();
   Register<EventTrigger>();
+  Register<WorldRaycaster>();
   Register<InputModule>();
   Register<Selectable>();
   Register<Button>();

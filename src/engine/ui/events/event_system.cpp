@@ -3,6 +3,7 @@
 #include "engine/render/drawing/live_list.h"
 #include "engine/ui/events/input_module.h"
 #include "engine/ui/events/raycast.h"
+#include "engine/ui/events/world_raycaster.h"
 
 namespace engine {
 
@@ -20,10 +21,15 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 position) {
   std::vector<RaycastResult> hits;
   RaycastCanvases(position, &hits);
+  std::ranges::copy(WorldRaycaster::RaycastAll(position), std::back_inserter(hits));
   return hits;
 }
 
-RaycastResult EventSystem::Raycast(Vec2 position) { return RaycastCanvases(position); }
+RaycastResult EventSystem::Raycast(Vec2 position) {
+  if (const RaycastResult hit = RaycastCanvases(position); hit.object) return hit;
+  const auto behind = WorldRaycaster::RaycastAll(position);
+  return behind.empty() ? RaycastResult{} : behind.front();
+}
 
 void EventSystem::SetSelectedObject(Ref<SceneObject> object) {
   if (selected_ == object) return;
