@@ -1,5 +1,19 @@
 #include "narrative/narrative_types.h"
 
+#include "narrative/activities/n_activity_controller.h"
+#include "narrative/activities/n_activity_data.h"
+#include "narrative/activities/n_activity_database.h"
+#include "narrative/activities/n_character_activity_data.h"
+#include "narrative/activities/n_interaction_controller.h"
+#include "narrative/actors/glim_actor_say.h"
+#include "narrative/actors/n_actor_activity_controller.h"
+#include "narrative/actors/n_actor_activity_data.h"
+#include "narrative/actors/n_stage_controller.h"
+#include "narrative/authoring/creation_infos.h"
+#include "narrative/authoring/n_character.h"
+#include "narrative/authoring/story_items.h"
+#include "narrative/calendar/n_date_modifier.h"
+#include "narrative/camera/camera_drag.h"
 #include "narrative/dialogue/characters/puddlewhisk_character.h"
 #include "narrative/dialogue/commands/analytics_commands.h"
 #include "narrative/dialogue/commands/glim_stop_block_and_reset_active_dialog.h"
@@ -22,6 +36,17 @@
 #include "narrative/dialogue/variables/glim_save_persistet_data.h"
 #include "narrative/dialogue/variables/glim_variable.h"
 #include "narrative/dialogue/variables/save_manager_link.h"
+#include "narrative/gates/activity_commands.h"
+#include "narrative/outfits/actor_dress_data.h"
+#include "narrative/outfits/actor_visual_configuration.h"
+#include "narrative/outfits/character_visual_configuration_data.h"
+#include "narrative/outfits/product_visual_configuration.h"
+#include "narrative/scenes/n_game_manager.h"
+#include "narrative/scenes/n_region_database.h"
+#include "narrative/scenes/n_scene_controller.h"
+#include "narrative/scenes/n_scene_data.h"
+#include "narrative/scenes/n_scene_object.h"
+#include "narrative/scenes/scene_commands.h"
 #include "narrative/tutorial/basic_tutorial_block.h"
 #include "narrative/tutorial/tutorial_commands.h"
 #include "narrative/tutorial/tutorial_manager.h"
@@ -64,6 +89,52 @@ void RegisterNarrativeTypes() {
   Register<GlimTypewriterPlayer>();
   Register<GlimTypewriterSayDialog>();
   Register<GlimTypewriterWriter>();
+  Register<NDateModifierPreset>();
+  Register<NActivityDatabase>();
+  Register<NRegionDatabase>();
+  Register<NBasicSceneData>();
+  Register<NBasicActivityData>();
+  Register<NCharacterActivityData>();
+  Register<NActorActivityData>();
+  Register<NBackgroundActivityData>();
+  Register<NSceneController>();
+  Register<NSceneObject>();
+  Register<NGenericSceneRootObject>();
+  Register<NEditorSceneActivitiesController>();
+  Register<NGameManager>();
+  Register<NActivityController>();
+  Register<NInteractionController>();
+  Register<NActorActivityController>();
+  Register<NBackgroundActivityController>();
+  Register<NBackgroundSpawnPoint>();
+  Register<NStageController>();
+  Register<SetXPositionAspectRatioDependant>();
+  Register<CameraDrag>();
+  Register<ActorVisualConfiguration>();
+  Register<CharacterVisualConfigurationData>();
+  Register<ProductVisualConfiguration>();
+  Register<ActorDressData>();
+  Register<ActorDressDataEvent>();
+  Register<ActorDressDataCollection>();
+  Register<NCharacter>();
+  Register<NInventoryItem>();
+  Register<NEconomyModifer>();
+  Register<NSceneAssetCreationInfo>();
+  Register<NActivityControllerAssetCreationInfo>();
+  Register<GlimActorSay>();
+  Register<CallActivity>();
+  Register<ChangeToScene>();
+  Register<CallWaitActivity>();
+  Register<CheckActivityInScene>();
+  Register<HideActivity>();
+  Register<BlockCamera>();
+  Register<GetActivityStartAppearDate>();
+  Register<GetActivityEndAppearDate>();
+  Register<SetActivityStartAppearDate>();
+  Register<SetActivityEndAppearDate>();
+  Register<ResetAppearDate>();
+  Register<ResetOverwrittenWaitActivity>();
+  Register<CheckIfExistActivity>();
   Register<TutorialManager>();
   Register<TutorialManagerController>();
   Register<TutorialBlockBase>();

@@ -9,8 +9,6 @@
 namespace KVX_Framework {
 namespace {
 
-constexpr int kNoSuffix = -1;
-
 /// The number in a text that starts like " (3)".
 int SuffixAtStart(std::string_view text) {
   if (text.size() < 4 || !engine::IsBlank(text.substr(0, 1)) || text[1] != '(') return kNoSuffix;
@@ -24,6 +22,8 @@ int SuffixAtStart(std::string_view text) {
   return suffix;
 }
 
+}  // namespace
+
 int HighestSuffix(std::string_view existing, std::string_view name) {
   int highest = existing == name ? 0 : kNoSuffix;
   for (auto at = existing.find(name); at != std::string_view::npos; at = existing.find(name, at + 1)) {
@@ -31,8 +31,6 @@ int HighestSuffix(std::string_view existing, std::string_view name) {
   }
   return highest;
 }
-
-}  // namespace
 
 void AssetCreationArgs::Describe(engine::Type<AssetCreationArgs>& type) {
   type.Field("name", &AssetCreationArgs::name_)

@@ -8,6 +8,11 @@
 
 namespace KVX_Framework {
 
+inline constexpr int kNoSuffix = -1;
+
+/// The largest number that follows `name` in `existing`, as 3 does in "Foo (3)"; 0 when the two are equal.
+int HighestSuffix(std::string_view existing, std::string_view name);
+
 /// The base of the settings with which the authors' tools make one kind of asset.
 class AssetCreationInfo : public engine::Asset {};
 

@@ -90,6 +90,14 @@ std::string SubstituteText::SubstituteVariables(const std::string& input, const 
   return changed ? text : input;
 }
 
+std::vector<std::string> SubstituteText::KeysIn(const std::string& text) {
+  std::vector<std::string> keys;
+  for (const Placeholder& placeholder : Scan(text)) {
+    if (placeholder.isKey) keys.push_back(placeholder.name);
+  }
+  return keys;
+}
+
 std::string SubstituteText::TranslateName(const std::string& name) {
   return Localization::KeyExist(name) ? Localization::Get(name) : name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "flowkit/text/string_substituter.h"
 
@@ -18,6 +19,9 @@ class SubstituteText {
   /// save variable whose id it contains. What those bring in is searched again, but not without end. Beside
   /// one that was filled in, the rest are left in square brackets; a text with none comes back as it was.
   static std::string SubstituteVariables(const std::string& input, const Flowkit::Flowchart& flowchart);
+
+  /// The keys that the text itself names, in their order.
+  static std::vector<std::string> KeysIn(const std::string& text);
 
   /// The text of that key, or else the name itself.
   static std::string TranslateName(const std::string& name);
