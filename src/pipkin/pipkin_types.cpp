@@ -8,20 +8,32 @@
 #include "pipkin/startup/core_modules.h"
 #include "pipkin/startup/initializer.h"
 #include "pipkin/startup/loading_graphics.h"
+#include "pipkin/template/ads/providers/ad_dummy_controller.h"
 #include "pipkin/template/audio/audio_clips.h"
 #include "pipkin/template/audio/music_source.h"
 #include "pipkin/template/currencies/currency_ui_controller.h"
 #include "pipkin/template/currencies/currency_ui_panel_simple.h"
 #include "pipkin/template/currencies/ui_currency_button.h"
+#include "pipkin/template/examples/ads_manager_example_script.h"
+#include "pipkin/template/examples/iap_example_script.h"
 #include "pipkin/template/feature_modules.h"
 #include "pipkin/template/haptics/haptic_handler.h"
 #include "pipkin/template/lives/add_lives_panel.h"
 #include "pipkin/template/lives/lives_indicator.h"
 #include "pipkin/template/lives/lives_manager.h"
 #include "pipkin/template/lives/ui_add_lives_panel.h"
+#include "pipkin/template/map/map_behavior.h"
 #include "pipkin/template/messages/system_message.h"
+#include "pipkin/template/monetization/monetization.h"
 #include "pipkin/template/offers/paid_holders.h"
 #include "pipkin/template/offers/rewards.h"
+#include "pipkin/template/settings/settings_toggles.h"
+#include "pipkin/template/settings/ui_settings.h"
+#include "pipkin/template/skins/skin_controller.h"
+#include "pipkin/template/skins/skin_reward.h"
+#include "pipkin/template/skins/sprite_skins.h"
+#include "pipkin/template/store/timer_rewards_holder.h"
+#include "pipkin/template/store/ui_store.h"
 #include "pipkin/tween/behaviors/tween_behavior_kinds.h"
 #include "pipkin/tween/curve_easing.h"
 #include "pipkin/tween/tween.h"
@@ -84,9 +96,38 @@ void RegisterPipkinTypes() {
   engine::Register<Pipkin::AdsRewardsHolder>();
   engine::Register<Pipkin::CurrencyRewardsHolder>();
   engine::Register<Pipkin::IAPRewardsHolder>();
-  engine::Register<Pipkin::IPurchaseButton>();
   engine::Register<Pipkin::CurrencyReward>();
   engine::Register<Pipkin::NoAdsReward>();
   engine::Register<Pipkin::LivesReward>();
   engine::Register<Pipkin::LivesInfiniteModeReward>();
+  engine::Register<Pipkin::MonetizationInitModule>();
+  engine::Register<Pipkin::MonetizationSettings>();
+  engine::Register<Pipkin::AdsSettings>();
+  engine::Register<Pipkin::AdDummyController>();
+  engine::Register<Pipkin::IAPSettings>();
+  engine::Register<Pipkin::IAPButton>();
+  engine::Register<Pipkin::AdsManagerExampleScript>();
+  engine::Register<Pipkin::IAPExampleScript>();
+  engine::Register<Pipkin::ItemPanelScript>();
+  engine::Register<Pipkin::UISettings>();
+  engine::Register<Pipkin::SettingsPanelButton>();
+  engine::Register<Pipkin::SettingsElementsGroup>();
+  engine::Register<Pipkin::SettingsLinkButton>();
+  engine::Register<Pipkin::SettingsPrivacyButton>();
+  engine::Register<Pipkin::SettingsTermsButton>();
+  engine::Register<Pipkin::SettingsRestoreButton>();
+  engine::Register<Pipkin::SettingsSoundToggleButton>();
+  engine::Register<Pipkin::SettingsHapticToggleButton>();
+  engine::Register<Pipkin::MapData>();
+  engine::Register<Pipkin::MapBehavior>();
+  engine::Register<Pipkin::VantorCustom_MapBehavior>();
+  engine::Register<Pipkin::MapChunkBehavior>();
+  engine::Register<Pipkin::MapLevelBehavior>();
+  engine::Register<Pipkin::UIStore>();
+  engine::Register<Pipkin::TimerRewardsHolder>();
+  engine::Register<Pipkin::SkinController>();
+  engine::Register<Pipkin::AbstractSkinDatabase>();
+  engine::Register<Pipkin::SpriteSkinDatabase>();
+  engine::Register<Pipkin::SelectedSkinImage>();
+  engine::Register<Pipkin::SkinReward>();
 }

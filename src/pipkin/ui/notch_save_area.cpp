@@ -1,7 +1,7 @@
 #include "pipkin/ui/notch_save_area.h"
 
 #include "engine/render/screen.h"
-#include "pipkin/template/offers/ad_service.h"
+#include "pipkin/template/ads/ads_manager.h"
 
 namespace Pipkin {
 namespace {
@@ -50,7 +50,7 @@ engine::Rect NotchSaveArea::UsableArea() const {
   const glm::bvec2 conforms(conformX, conformY);
   Vec2 min = glm::mix(Vec2(0), Screen::SafeArea().Min(), conforms);
   const Vec2 max = glm::mix(Vec2(Screen::Size()), Screen::SafeArea().Max(), conforms);
-  if (AdService::NeedsRoomForBanner()) min.y += kBannerPixels;
+  if (AdsManager::NeedsRoomForBanner()) min.y += kBannerPixels;
   return engine::Rect::FromCorners(min, max);
 }
 

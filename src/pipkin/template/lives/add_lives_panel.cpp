@@ -1,7 +1,7 @@
 #include "pipkin/template/lives/add_lives_panel.h"
 
+#include "pipkin/template/ads/ads_manager.h"
 #include "pipkin/template/lives/lives_manager.h"
-#include "pipkin/template/offers/ad_service.h"
 #include "pipkin/ui/pages/ui_controller.h"
 
 namespace Pipkin {
@@ -24,7 +24,9 @@ void AddLivesPanel::Hide() {
   std::exchange(onPanelClosedCallback_, nullptr)(false);
 }
 
-void AddLivesPanel::OnButtonClick() { AdService::RequestVideo({this, &AddLivesPanel::OnVideoFinished}); }
+void AddLivesPanel::OnButtonClick() {
+  AdsManager::ShowRewardBasedVideo({this, &AddLivesPanel::OnVideoFinished});
+}
 
 void AddLivesPanel::OnVideoFinished(bool rewarded) {
   if (rewarded) {

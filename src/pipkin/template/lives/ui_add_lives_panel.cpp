@@ -1,7 +1,7 @@
 #include "pipkin/template/lives/ui_add_lives_panel.h"
 
+#include "pipkin/template/ads/ads_manager.h"
 #include "pipkin/template/lives/lives_system.h"
-#include "pipkin/template/offers/ad_service.h"
 #include "pipkin/ui/pages/ui_controller.h"
 
 namespace Pipkin {
@@ -50,7 +50,9 @@ void UIAddLivesPanel::OnStatusChanged(const LivesStatus& status) {
   if (status.NewLifeTimerEnabled()) SetTime(LivesSystem::GetFormatedTime(-status.NewLifeTime()));
 }
 
-void UIAddLivesPanel::OnButtonClick() { AdService::RequestVideo({this, &UIAddLivesPanel::OnVideoFinished}); }
+void UIAddLivesPanel::OnButtonClick() {
+  AdsManager::ShowRewardBasedVideo({this, &UIAddLivesPanel::OnVideoFinished});
+}
 
 void UIAddLivesPanel::OnCloseButtonClicked() {
   UIController::HidePage<UIAddLivesPanel>();

@@ -2,8 +2,9 @@
 
 #include "engine/ui/controls/button.h"
 #include "pipkin/save/save_controller.h"
+#include "pipkin/template/ads/ads_manager.h"
 #include "pipkin/template/feedback/button_feedback.h"
-#include "pipkin/template/offers/ad_service.h"
+#include "pipkin/template/purchases/iap_manager.h"
 
 namespace Pipkin {
 namespace {
@@ -48,9 +49,9 @@ void AdsRewardsHolder::BindPayment() { adsButton->onClick.Add(this, &AdsRewardsH
 
 void AdsRewardsHolder::OnPurchased() {
   PlayButtonFeedback();
-  AdService::RequestVideo({this, [this](bool rewarded) {
-                             if (rewarded) Grant();
-                           }});
+  AdsManager::ShowRewardBasedVideo({this, [this](bool rewarded) {
+                                      if (rewarded) Grant();
+                                    }});
 }
 
 void CurrencyRewardsHolder::Describe(engine::Type<CurrencyRewardsHolder>& type) {
@@ -73,17 +74,18 @@ void IAPRewardsHolder::Describe(engine::Type<IAPRewardsHolder>& type) {
 void IAPRewardsHolder::OnStart() {
   InitializeComponents();
   purchaseButton->Init(productKey);
-  PurchaseService::SubscribeOnPurchaseModuleInitted({this, &IAPRewardsHolder::OnIAPManagerLoaded});
+  IAPManager::SubscribeOnPurchaseModuleInitted({this, &IAPRewardsHolder::OnIAPManagerLoaded});
 }
 
 void IAPRewardsHolder::OnEnable() {
-  PurchaseService::OnPurchaseComplete.Add(this, &IAPRewardsHolder::OnPurchaseComplete);
+  IAPManager::OnPurchaseComplete.Add(this, &IAPRewardsHolder::OnPurchaseComplete);
 }
-void IAPRewardsHolder::OnDisable() { PurchaseService::OnPurchaseComplete.RemoveAllOf(this); }
+void IAPRewardsHolder::OnDisable() { IAPManager::OnPurchaseComplete.RemoveAllOf(this); }
 
 void IAPRewardsHolder::OnIAPManagerLoaded() {
-  purchaseButton->UpdateState();
-  const bool isOwned = PaidFlag(SaveKey())->Value() || PurchaseService::Current()->IsPurchased(productKey);
+  product_ = IAPManager::GetProductData(productKey);
+  purchaseButton->UpdateState(product_);
+  const bool isOwned = PaidFlag(SaveKey())->Value() || (product_ && product_->IsPurchased);
   if ((IsOneTime() && isOwned) || IsAnyRewardDisabled()) GetObject().SetActive(false);
 }
 
@@ -95,7 +97,7 @@ void IAPRewardsHolder::OnPurchaseComplete(ProductKeyType key) {
 }
 
 bool IAPRewardsHolder::IsOneTime() const {
-  return PurchaseService::Current()->TypeOf(productKey) == ProductType::NonConsumable;
+  return product_ && product_->ProductType == ProductType::NonConsumable;
 }
 
 std::string IAPRewardsHolder::SaveKey() const {

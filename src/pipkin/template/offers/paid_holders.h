@@ -4,8 +4,8 @@
 
 #include "pipkin/save/save_object.h"
 #include "pipkin/template/currencies/ui_currency_button.h"
-#include "pipkin/template/offers/purchase_service.h"
 #include "pipkin/template/offers/rewards_holder.h"
+#include "pipkin/template/purchases/iap_button.h"
 
 namespace Pipkin {
 
@@ -59,7 +59,7 @@ class IAPRewardsHolder final : public RewardsHolder {
   static void Describe(engine::Type<IAPRewardsHolder>& type);
 
   ProductKeyType productKey = ProductKeyType::NoAds;
-  engine::Ref<IPurchaseButton> purchaseButton;
+  engine::Ref<IAPButton> purchaseButton;
 
   void OnIAPManagerLoaded();
   void OnPurchaseComplete(ProductKeyType key);
@@ -71,6 +71,8 @@ class IAPRewardsHolder final : public RewardsHolder {
 
   bool IsOneTime() const;
   std::string SaveKey() const;
+
+  std::optional<ProductData> product_;
 };
 
 }  // namespace Pipkin

@@ -4,10 +4,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "pipkin/core/time_utils.h"
+#include "pipkin/template/ads/ads_manager.h"
 #include "pipkin/template/currencies/currency_controller.h"
 #include "pipkin/template/lives/lives_manager.h"
 #include "pipkin/template/lives/lives_system.h"
-#include "pipkin/template/offers/ad_service.h"
 
 namespace Pipkin {
 
@@ -56,13 +56,13 @@ void NoAdsReward::Describe(engine::Type<NoAdsReward>& type) {
   type.Field("disableOfferIfNoAdsPurchased", &NoAdsReward::disableOfferIfNoAdsPurchased);
 }
 
-void NoAdsReward::OnEnable() { AdService::ForcedAdDisabled.Add(this, &NoAdsReward::OnForcedAdDisabled); }
-void NoAdsReward::OnDisable() { AdService::ForcedAdDisabled.RemoveAllOf(this); }
+void NoAdsReward::OnEnable() { AdsManager::ForcedAdDisabled.Add(this, &NoAdsReward::OnForcedAdDisabled); }
+void NoAdsReward::OnDisable() { AdsManager::ForcedAdDisabled.RemoveAllOf(this); }
 
-void NoAdsReward::ApplyReward() { AdService::current->DisableForcedAd(); }
+void NoAdsReward::ApplyReward() { AdsManager::DisableForcedAd(); }
 
 bool NoAdsReward::CheckDisableState() const {
-  return disableOfferIfNoAdsPurchased && AdService::current && !AdService::current->IsForcedAdEnabled();
+  return disableOfferIfNoAdsPurchased && !AdsManager::IsForcedAdEnabled();
 }
 
 void NoAdsReward::OnForcedAdDisabled() {
