@@ -132,6 +132,7 @@ TYPED_TEST(TemplateLivesManagers, CatchUpByWholePeriodsAndSpendNothingWhileInfin
 
 TEST(TemplateLives, TheIndicatorOpensThePanelWhichPaysOnlyForAWholeVideo) {
   TemplateSandbox game;
+  game.AwaitAds();
   game.SpawnPages(R"({"template": "template/lives_indicator", "LivesIndicator": {"addLivesPanel": "#Offer"}},
                      {"name": "Offer", "template": "template/lives_popup"})");
   StartManager<LivesManager>(game);
@@ -139,10 +140,10 @@ TEST(TemplateLives, TheIndicatorOpensThePanelWhichPaysOnlyForAWholeVideo) {
   LivesManager::RemoveLife();
   EXPECT_THAT(game.Look().texts, ElementsAre("4", "20:00"));
   for (const bool watched : {false, true}) {
-    game.ads.watchedToTheEnd = watched;
     game.TapButton("AddLife");
     EXPECT_TRUE(AddLivesPanel::IsPanelOpened());
     game.TapButton("Watch");
+    game.EndVideo(watched);
     game.Wait(0.5);
     EXPECT_EQ(LivesManager::Lives(), watched ? 5 : 4);
     EXPECT_FALSE(AddLivesPanel::IsPanelOpened() || UIController::IsPopupOpened());

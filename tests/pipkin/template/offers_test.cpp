@@ -18,19 +18,6 @@ constexpr CurrencyType kCoins = CurrencyType::Coins;
 
 int Coins() { return CurrencyController::Get(kCoins); }
 
-struct ScriptedStore : PurchaseService {
-  using PurchaseService::MarkAsReady;
-  ProductType TypeOf(ProductKeyType key) const override {
-    return key == ProductKeyType::GoldSmall ? ProductType::Consumable : ProductType::NonConsumable;
-  }
-  bool IsPurchased(ProductKeyType key) const override { return key == ProductKeyType::PUPack; }
-};
-
-struct BlankPriceTag : engine::Component, IPurchaseButton {
-  void Init(ProductKeyType) override {}
-  void UpdateState() override {}
-};
-
 TEST(TemplateCurrencies, AmountsAreShortened) {
   const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"},
                                                         {999, "999"},
@@ -107,45 +94,39 @@ TEST(TemplateOffers, AVideoPaysOnceWhenTheCloudLandsAndOnlyIfWatched) {
     {"template": "parts/button", "AdsRewardsHolder": {"rewardID": "video", "adsButton": "#"},
      "CurrencyReward": {"currencies": [{"amount": 2500, "amountText": "#Caption", "textFormating": "+{0}", "formatTheNumber": true}],
                         "spawnCurrencyCloud": true, "currencyCloudSpawnPoint": "#", "currencyCloudTargetPoint": "#Purse"}})");
+  game.TapButton("+2.5K");
+  EXPECT_THAT(game.Look().texts, Contains("Network error. Please try again later"));
+  game.AwaitAds();
   for (const bool watched : {false, true}) {
-    game.ads.watchedToTheEnd = watched;
     game.TapButton("+2.5K");
+    game.EndVideo(watched);
     game.Wait(0.5);
     EXPECT_EQ(Coins(), 100);
     game.Wait(1.5);
   }
   EXPECT_EQ(Coins(), 2600);
-  AdService::current = nullptr;
-  game.TapButton("+2.5K");
-  game.Wait(2);
-  EXPECT_THAT(game.Look().texts, testing::IsSupersetOf({"2.6K", "Network error. Please try again later"}));
 }
 
 TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
-  const auto openShop = [](TemplateSandbox& game, ScriptedStore& store) {
-    engine::Register<BlankPriceTag>();
-    for (const auto* key : {"GoldSmall", "StarterPack", "PUPack"}) {
-      game.Spawn(
-          fmt::format(R"({{"name": "{0}", "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}},
-          "BlankPriceTag": {{}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})",
-                      key));
-    }
-    game.RunFrames();
-    store.MarkAsReady();
+  const auto openShop = [](TemplateSandbox& game) {
+    const auto offer = [](const char* key, const char* anchor) {
+      return fmt::format(R"({{"name": "{0}", "template": "template/iap_button", "rect": {{"anchor": "{1}", "pivot": [{2}, 0.5]}},
+          "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})",
+                         key, anchor, int(anchor[0] == 'r'));
+    };
+    game.SpawnPages(offer("GoldSmall", "left") + "," + offer("StarterPack", "right"));
+    game.Wait(0.1);
   };
   const test::TemporaryFolder data;
   LaunchTemplate(data, 0, [&](auto& game) {
-    ScriptedStore store;
-    openShop(game, store);
-    using enum ProductKeyType;
-    for (const auto key : {GoldSmall, GoldSmall, StarterPack, StarterPack, PUPack, GoldBig}) {
-      PurchaseService::OnPurchaseComplete.Invoke(key);
-    }
-    EXPECT_EQ(Coins(), 130);
+    openShop(game);
+    for (const auto* button : {"0.99 USD", "ConfirmPurchase", "0.99 USD", "CancelPurchase", "StarterPack", "ConfirmPurchase"})
+      game.TapButton(button);
+    game.Wait(0.1);
+    EXPECT_EQ(Coins(), 120);
   });
   LaunchTemplate(data, 0, [&](auto& game) {
-    ScriptedStore store;
-    openShop(game, store);
+    openShop(game);
     EXPECT_TRUE(engine::FindObject("GoldSmall"));
     EXPECT_FALSE(engine::FindObject("StarterPack"));
   });
@@ -160,11 +141,12 @@ TEST(TemplateOffers, NoAdsHidesItsOffersAndGivesBackTheBannersRoom) {
                                   R"({"notchSaveArea": {"safePanels": ["#Safe"]}})");
   const auto safe = ui->notchSaveArea.safePanels.at(0);
   EXPECT_FLOAT_EQ(safe->AnchorMin().y * 960, 90);
+  game.AwaitAds();
   game.Tap({270, 480});
+  game.EndVideo(true);
   game.Wait(0.1);
   game.Spawn(offer);
   EXPECT_FALSE(engine::FindObject("Offer"));
-  NotchSaveArea::Refresh(true);
   EXPECT_EQ(safe->AnchorMin().y, 0);
 }
 

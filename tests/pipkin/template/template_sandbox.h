@@ -1,36 +1,26 @@
 #pragma once
 
 #include "pipkin/pipkin_sandbox.h"
-#include "pipkin/template/offers/ad_service.h"
+#include "pipkin/template/ads/ads_manager.h"
 #include "pipkin/tween/tween.h"
 
 namespace test {
 
-/// The template's own modules, with ads whose outcome the test decides.
+/// The template's own modules, whose test ads load a second after the start.
 class TemplateSandbox : public PipkinSandbox {
  public:
-  struct ScriptedAds : Pipkin::AdService {
-    void ShowRewardBasedVideo(Pipkin::SimpleBoolCallback onFinished, bool) override {
-      Pipkin::Tween::NextFrame({this, [this, onFinished] { onFinished(watchedToTheEnd); }});
-    }
-    bool HasBanner() const override { return true; }
-    bool IsForcedAdEnabled() const override { return forcedAds; }
-    void DisableForcedAd() override {
-      forcedAds = false;
-      ForcedAdDisabled.Invoke();
-    }
-
-    bool watchedToTheEnd = true;
-    bool forcedAds = true;
-  };
-
   explicit TemplateSandbox(const SandboxOptions& options = {})
       : PipkinSandbox(options, "Template/InitSettings") {
-    Pipkin::AdService::current = ads;
     RunFrames();
   }
 
-  ScriptedAds ads;
+  /// Waits until the ads have loaded, and puts the banner out of the way.
+  void AwaitAds() {
+    Pipkin::AdsManager::DisableBanner();
+    Wait(1.1);
+  }
+  /// Closes the test video that is showing.
+  void EndVideo(bool watched) { TapButton(watched ? "GET REWARD" : "CLOSE"); }
 };
 
 /// One launch on `data`, that many seconds after ten o'clock, which ends by losing the focus.
