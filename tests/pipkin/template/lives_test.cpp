@@ -79,6 +79,7 @@ TEST(TemplateLives, ALockedLifeIsSpentAndInfiniteModeRefillsAcrossLaunches) {
 
 TEST(TemplateLives, TheSystemsPageCountsDownAndGrantsAboveTheCap) {
   TemplateSandbox game;
+  game.AwaitAds();
   Answers answers;
   StartLivesSystem();
   UIAddLivesPanel::Show(answers.Callback());
@@ -92,6 +93,7 @@ TEST(TemplateLives, TheSystemsPageCountsDownAndGrantsAboveTheCap) {
   game.Wait(0.5);
   EXPECT_THAT(game.Look().texts, testing::IsSupersetOf({"5", "FULL!"}));
   game.TapButton("Watch");
+  game.EndVideo(true);
   game.Wait(0.5);
   EXPECT_EQ(LivesSystem::Lives(), 6);
   EXPECT_THAT(answers.heard, ElementsAre(false, true));

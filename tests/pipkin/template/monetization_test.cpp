@@ -29,8 +29,10 @@ test::SandboxOptions WithAds(const std::string& fields) {
 }
 
 test::SandboxOptions WithNetwork(const std::string& provider) {
-  return WithAds(fmt::format(R"("isUMPEnabled": false, "bannerType": "{0}", "interstitialType": "{0}", "rewardedVideoType": "{0}",
-                                "adMobContainer": {{"useAppOpenAd": true}})", provider));
+  return WithAds(fmt::format(
+      R"("isUMPEnabled": false, "bannerType": "{0}", "interstitialType": "{0}", "rewardedVideoType": "{0}",
+                                "adMobContainer": {{"useAppOpenAd": true}})",
+      provider));
 }
 
 services::LocalAdMediation& Network() { return services::Get<services::LocalAdMediation>(); }
@@ -44,7 +46,7 @@ TEST(TemplateAds, InterstitialsKeepTheirDistanceAndStopWithNoAds) {
     EXPECT_THAT(results.all, IsEmpty());
     if (engine::FindObject("Interstitial")) game.TapButton("CLOSE");
     game.RunFrames();
-    return results.all.at(0);
+    return bool(results.all.at(0));
   };
   EXPECT_FALSE(showsAfter(0, true));
   EXPECT_FALSE(showsAfter(39));
@@ -216,7 +218,9 @@ TEST(TemplatePurchases, PricesComeWithTheStoreAndNoOutcomeLeavesTheScreenBlocked
   for (const auto* button : {"NoAds", "ConfirmPurchase", "Restore Purchases"}) game.TapButton(button);
   game.Wait(0.1);
   EXPECT_THAT(game.Look().texts, Not(Contains("Restoring purchased products..")));
-  EXPECT_THAT(game.Look().texts, Contains(testing::StartsWith("Bought NoAds\nBought NoAds\nCould not buy NoAds: PurchasingUnavailable")));
+  EXPECT_THAT(game.Look().texts,
+              Contains(testing::StartsWith(
+                  "Bought NoAds\nBought NoAds\nCould not buy NoAds: PurchasingUnavailable")));
 }
 
 TEST(TemplatePurchases, TheDummyStorePaysAfterASecond) {

@@ -49,6 +49,7 @@ TEST(TemplateCurrencies, OnlyANewSaveTakesTheDefaultAndDebtIsAllowed) {
 
 TEST(TemplateCurrencies, APanelGoesAWhileAfterItsCurrencyHasRunOut) {
   TemplateSandbox game;
+  game.AwaitAds();
   const auto column = game.Spawn<CurrencyUIController>(R"({"template": "parts/canvas",
       "Pipkin.CurrencyUIController": {"panelObject": "template/currency_panel", "parentTrasnform": "#"}})");
   column->Init(CurrencyController::Currencies());
@@ -110,9 +111,10 @@ TEST(TemplateOffers, AVideoPaysOnceWhenTheCloudLandsAndOnlyIfWatched) {
 TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
   const auto openShop = [](TemplateSandbox& game) {
     const auto offer = [](const char* key, const char* anchor) {
-      return fmt::format(R"({{"name": "{0}", "template": "template/iap_button", "rect": {{"anchor": "{1}", "pivot": [{2}, 0.5]}},
+      return fmt::format(
+          R"({{"name": "{0}", "template": "template/iap_button", "rect": {{"anchor": "{1}", "pivot": [{2}, 0.5]}},
           "IAPRewardsHolder": {{"productKey": "{0}", "purchaseButton": "#"}}, "CurrencyReward": {{"currencies": [{{"amount": 10}}]}}}})",
-                         key, anchor, int(anchor[0] == 'r'));
+          key, anchor, int(anchor[0] == 'r'));
     };
     game.SpawnPages(offer("GoldSmall", "left") + "," + offer("StarterPack", "right"));
     game.Wait(0.1);
@@ -120,7 +122,8 @@ TEST(TemplateOffers, OnlyConsumablesAreOfferedAgain) {
   const test::TemporaryFolder data;
   LaunchTemplate(data, 0, [&](auto& game) {
     openShop(game);
-    for (const auto* button : {"0.99 USD", "ConfirmPurchase", "0.99 USD", "CancelPurchase", "StarterPack", "ConfirmPurchase"})
+    for (const auto* button :
+         {"0.99 USD", "ConfirmPurchase", "0.99 USD", "CancelPurchase", "StarterPack", "ConfirmPurchase"})
       game.TapButton(button);
     game.Wait(0.1);
     EXPECT_EQ(Coins(), 120);

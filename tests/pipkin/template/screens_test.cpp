@@ -80,7 +80,8 @@ TEST_F(TemplateMap, AFlingRunsOnAndChunksAreRecycledWithoutGaps) {
 
 TEST_F(TemplateMap, BothEndsStretchALittleAndSpringBack) {
   using enum engine::FingerAction;
-  const auto pull = [&](float from, float to, const std::function<float()>& end, float rest, float stretched) {
+  const auto pull = [&](float from, float to, const std::function<float()>& end, float rest,
+                        float stretched) {
     Finger(Down, from);
     for (int step = 1; step <= 20; ++step) Finger(Move, engine::Lerp(from, to, step / 20.0F));
     EXPECT_NEAR(end(), stretched, 1e-4);
@@ -89,8 +90,11 @@ TEST_F(TemplateMap, BothEndsStretchALittleAndSpringBack) {
     EXPECT_NEAR(end(), rest, 1e-4);
   };
   Open(0, 7);
-  pull(0.1F, 0.9F, [&] { return Bottom(); }, 0.25F, 0.35F);
-  const auto lastLevel = [&] { return Bottom() + (12 + 10.5F) / 19.2F - 0.625F * map->LowestLoadedChunk()->ChunkId(); };
+  pull(
+      0.1F, 0.9F, [&] { return Bottom(); }, 0.25F, 0.35F);
+  const auto lastLevel = [&] {
+    return Bottom() + (12 + 10.5F) / 19.2F - 0.625F * map->LowestLoadedChunk()->ChunkId();
+  };
   pull(0.99F, 0.01F, lastLevel, 0.7F, 0.6F);
   Open(7, 7);
   game.Wait(0.4);
@@ -111,7 +115,9 @@ TEST(TemplateSettings, ThePanelFitsItsRowsAndTheRowsWork) {
   game.SpawnPages(R"({"template": "template/settings_button"}, {"template": "template/settings_page"})");
   AudioController::SetVolume(AudioType::Music, 0);
   const bool vibrated = Haptic::IsActive();
-  for (const auto* button : {"SettingsButton", "CloseSettings", "SettingsButton", "Sound", "Vibration", "Privacy"}) game.TapButton(button);
+  for (const auto* button : {"SettingsButton", "CloseSettings"}) game.TapButton(button);
+  game.Wait(0.4);
+  for (const auto* button : {"SettingsButton", "Sound", "Vibration", "Privacy"}) game.TapButton(button);
   EXPECT_EQ(UIController::GetPage<UISettings>()->panelRectTransform->Size().y, 200 + 2 * 140 + 2 * 150);
   EXPECT_EQ(AudioController::GetVolume(AudioType::Music) + AudioController::GetVolume(AudioType::Sound), 2);
   EXPECT_NE(Haptic::IsActive(), vibrated);
@@ -147,7 +153,9 @@ TEST(TemplateStore, TheFreeRewardCountsDownAcrossLaunches) {
 
 TEST(TemplateStore, ASelectionIsSavedByItselfAndFallsBackWhenItsSkinIsGone) {
   const test::TemporaryFolder data;
-  const auto selected = [] { return SkinController::Instance()->GetSelectedSkin<SpriteSkinDatabase>()->ID(); };
+  const auto selected = [] {
+    return SkinController::Instance()->GetSelectedSkin<SpriteSkinDatabase>()->ID();
+  };
   LaunchTemplate(data, 0, [&](auto& game) {
     OpenStore(game);
     SaveController::Save(true, false);

@@ -19,6 +19,7 @@ void ItemPanelScript::Init(const IAPItem& item) {
   key_ = item.productKeyType;
   typeText->text = EnumName(item.productType);
   nameText->text = EnumName(key_);
+  GetObject().SetName(nameText->text);
   const auto product = IAPManager::GetProductData(key_);
   priceText->text = product ? product->GetLocalPrice() : "";
   purchasedMark->SetActive(product && product->IsPurchased);
