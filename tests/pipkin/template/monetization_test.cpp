@@ -210,6 +210,7 @@ TEST(TemplatePurchases, PricesComeWithTheStoreAndNoOutcomeLeavesTheScreenBlocked
   EXPECT_THAT(game.Look().texts, IsEmpty());
 
   game.SpawnPages(R"({"template": "template/examples"})");
+  game.RunFrames();
   game.Do("network off");
   IAPManager::BuyProduct(ProductKeyType::NoAds);
   EXPECT_THAT(game.Look().texts, Contains("Payment in progress.."));
