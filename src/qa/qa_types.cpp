@@ -2,8 +2,41 @@
 
 #include "monetization/mediation/level_play_ads.h"
 #include "qa/cheats/cheats_manager.h"
+#include "qa/cheats/cheat_system_utility.h"
+#include "qa/cheats/test_cheat_component.h"
+#include "qa/cheats/test_cheats_definition.h"
+#include "qa/cheats/vezirivezurev_cheats.h"
+#include "qa/popup/cheats_controller.h"
+#include "qa/popup/methods/god_mode_methods_cheats_ui_section.h"
+#include "qa/popup/methods/method_ui_element.h"
+#include "qa/popup/methods/parameter_ui_element.h"
+#include "qa/popup/snapshots/snapshot_cheats_ui_section.h"
+#include "qa/popup/snapshots/snapshot_ui_element.h"
+#include "qa/popup/time_cheats_ui_section.h"
+#include "qa/popup/variables/god_mode_vars_cheats_ui_section.h"
+#include "qa/popup/variables/variable_ui_element.h"
+#include "qa/popup/warning_logic.h"
+#include "qa/snapshots/snap_comparison.h"
 
 void RegisterQaTypes() {
   LevelPlayAds::checkSubscribeMe = &CheatsManager::CheckSubscribeMe;
+  // The methods page lists them in this order.
+  CheatSystemUtility::Register<VezirivezurevCheats>();
+  CheatSystemUtility::Register<TestCheatsDefinition>();
+
   engine::Register<CheatsManager>();
+  engine::Register<TestCheatComponent>();
+  engine::Register<PartialSnapshot>();
+  engine::Register<CheatsController>();
+  engine::Register<CheatResponse>();
+  engine::Register<WarningLogic>();
+  engine::Register<TimeCheatsUISection>();
+  engine::Register<GodModeVarsCheatsUISection>();
+  engine::Register<VariableUIElement>();
+  engine::Register<GodModeMethodsCheatsUISection>();
+  engine::Register<MethodUIElement>();
+  engine::Register<MethodsUIElement>();
+  engine::Register<ParameterUIElement>();
+  engine::Register<SnapshotCheatsUISection>();
+  engine::Register<SnapshotUIElement>();
 }

@@ -8,6 +8,7 @@ namespace backend {
 
 void AddAllRoutes(Site& site) {
   AddPromotionRoutes(site);
+  AddQaRoutes(site);
   AddRewardsRoutes(site);
   AddWebRoutes(site);
 }

@@ -8,6 +8,7 @@ class Site;
 
 // One file for each of the maker's servers.
 void AddPromotionRoutes(Site& site);
+void AddQaRoutes(Site& site);
 void AddRewardsRoutes(Site& site);
 void AddWebRoutes(Site& site);
 

@@ -10,7 +10,6 @@
 #include "foundation/text/csv_reader.h"
 #include "online/firebase/firebase_manager.h"
 #include "qa/cheats/cheat_bundle.h"
-#include "qa/snapshots/snap_shot_db.h"
 #include "shell/platform/native/native_toast.h"
 #include "shell/popups/modal_popup.h"
 #include "shell/popups/popup_navigation_controller.h"
@@ -39,8 +38,6 @@ void RefuseUnfilled(const std::vector<std::string>& placeholders, const std::str
 
 }  // namespace
 
-std::unique_ptr<SnapShotDB> CheatsManager::SHDB;
-
 void CheatsManager::Describe(engine::Type<CheatsManager>& type) {
   type.Field("MenuToShow", &CheatsManager::MenuToShow)
       .Field("buttonTemplate", &CheatsManager::buttonTemplate_);
@@ -51,10 +48,6 @@ void CheatsManager::Init() {
   if (Preferences::GetAsText(kMenuKey) == Application::GetDevice().identifier) ShowButtonInMenu();
   if (Preferences::HasKey(kCountsKey)) cheats = StoredCounts();
   HasGateCheat(cheats) ? StartSnapshots() : SnapShotDB::Wipe();
-}
-
-std::string CheatsManager::Domain() {
-  return Application::GetSettings().Text("servers.qa") + "/api/v2/cheats";
 }
 
 void CheatsManager::RedeemJSONCheats(const std::string& json, const std::string& cheat) {
@@ -77,6 +70,12 @@ int CheatsManager::GetCheatUses(std::string_view name) { return cheats.contains(
 bool CheatsManager::CheckSubscribeMe(Counts& stored) {
   stored = StoredCounts();
   return HasGateCheat(stored) && Preferences::GetInt(kRegisteredKey) == 1;
+}
+
+SnapShotDB::List CheatsManager::GetAllSnapShotsEditor() {
+  cheats = StoredCounts();
+  if (HasGateCheat(cheats)) SHDB = SnapShotDB::Activate();
+  return GetAllSnapShots();
 }
 
 std::optional<std::vector<std::string>> CheatsManager::CleanParameters(std::string_view parameter,
@@ -109,5 +108,3 @@ void CheatsManager::OpenCheatsMenu() {
   popup->SetonClose(pop);
   popups->PushNavigationItem(popup);
 }
-
-void CheatsManager::StartSnapshots() { SHDB = SnapShotDB::Activate(); }

@@ -3,13 +3,6 @@
 #include "engine/core/strings.h"
 #include "engine/types/field_json.h"
 
-void CheatsManager::Response::Describe(engine::Type<Response>& type) {
-  type.Field("success", &Response::success)
-      .Field("code", &Response::code)
-      .Field("message", &Response::message)
-      .Field("insertId", &Response::insertId);
-}
-
 void CheatDefinition::jsonMSG::Describe(engine::Type<jsonMSG>& type) { type.Field("json", &jsonMSG::json); }
 
 void CheatDefinition::CheatResponse::Describe(engine::Type<CheatResponse>& type) {

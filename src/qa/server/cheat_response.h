@@ -2,17 +2,7 @@
 
 #include "qa/cheats/cheat_definition.h"
 #include "qa/cheats/cheats_manager.h"
-
-/// What every reply of the QA server begins with.
-struct CheatsManager::Response {
-  static void Describe(engine::Type<Response>& type);
-
-  int success = 0;
-  int code = 0;
-  std::string message;
-  /// Of the record that the request created.
-  int insertId = 0;
-};
+#include "qa/server/server_replies.h"
 
 struct CheatDefinition::jsonMSG {
   static void Describe(engine::Type<jsonMSG>& type);
