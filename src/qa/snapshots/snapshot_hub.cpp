@@ -142,7 +142,12 @@ void SnapshotHub::ApplySnap(std::string_view json) {
   SaveManager::OnSaveRestoreBackUp().Remove(&ReloadScene);
 }
 
-void SnapshotHub::ReloadScene() { engine::Scenes::Load(0); }
+void SnapshotHub::ReloadScene() {
+  // The managers that outlast the scene take edited values from a load.
+  SaveManager::SerializeIfDirty();
+  SaveManager::Deserialize();
+  engine::Scenes::Load(0);
+}
 
 void SnapshotHub::AnalizePublicSnapshotsFolder() {
   if (!HasStoreElseLog()) return;

@@ -3,6 +3,7 @@
 #include "engine/core/rounding.h"
 #include "engine/prelude.h"
 #include "engine/scene/world.h"
+#include "foundation/save/save_manager.h"
 
 namespace VantorFramework {
 namespace {
@@ -54,6 +55,13 @@ bool CurrencyManager::SpendCurrency(int currencyToSpend, CurrencyType currencyTy
 void CurrencyManager::OnStart() {
   GameManagerBase::OnStart();
   StartInitialization();
+}
+
+void CurrencyManager::SetupManager() {
+  GetCurrencyData()->LoadData();
+  SaveManager::OnDeserializeSave().Add(this, [this] { GetCurrencyData()->LoadData(); });
+  // What is still on its way was earned in the save that has been replaced.
+  SaveManager::OnSaveRestoreBackUp().Add(this, [this] { delayedUpdates_.clear(); });
 }
 
 void CurrencyManager::OnFrame() {

@@ -37,7 +37,7 @@ class CurrencyManager : public GameManagement::GameManagerBase<CurrencyManager> 
   void OnFrame() override;
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
-  void SetupManager() override { GetCurrencyData()->LoadData(); }
+  void SetupManager() override;
 
   /// Applies the credits that are due at `now`, newest first.
   void CheckDelayedUpdates(double now);

@@ -29,6 +29,13 @@ void SettingsController::OnCreate() {
   musicEnabled_ = IsSavedOn(MusicKey);
   sfxEnabled_ = IsSavedOn(SfxKey);
   hapticsEnabled_ = IsSavedOn(HapticsKey);
+  SaveManager::OnDeserializeSave().Add(this, &SettingsController::FollowSave);
+}
+
+void SettingsController::FollowSave() {
+  if (musicEnabled_ != IsSavedOn(MusicKey)) ToggleMusic();
+  if (sfxEnabled_ != IsSavedOn(SfxKey)) ToggleSfx();
+  if (hapticsEnabled_ != IsSavedOn(HapticsKey)) ToggleHaptics();
 }
 
 void SettingsController::ToggleMusic() { Toggle(musicEnabled_, MusicKey, OnMusicToggled); }

@@ -32,6 +32,8 @@ class SettingsController : public engine::Component {
 
  private:
   void OnCreate() override;
+  /// It outlasts the scenes, so a restored save would otherwise pass it by.
+  void FollowSave();
 
   bool musicEnabled_ = true;
   bool sfxEnabled_ = true;
