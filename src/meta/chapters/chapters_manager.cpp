@@ -37,6 +37,11 @@ void ChaptersManager::OnStart() {
   SpawnKitchenPrefab(ranges.GetLevelConfigurationOrLast(currentLevelIndex_).KitchenPrefabPoolKey);
 }
 
+void ChaptersManager::OnDestroy() {
+  // The kitchen lives in a pool, which outlasts the scene.
+  if (currentKitchenPrefab_) engine::DestroyImmediate(currentKitchenPrefab_);
+}
+
 void ChaptersManager::OnLevelCompleted() {
   SaveManager::SetPersistentVariable(kCollection, kLevelVariable, ++currentLevelIndex_);
   const int stars = WorldLevelController::Instance->WorldGoalData()->StartToGiveOnLevelCompleted;

@@ -33,6 +33,7 @@ class ChaptersManager : public engine::Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   int currentLevelIndex_ = 0;
   std::string currentChapterID_;

@@ -89,6 +89,8 @@ void VantorCustom_GameController::Describe(engine::Type<VantorCustom_GameControl
 }
 
 void VantorCustom_GameController::OnStart() {
+  // The scene may have been reloaded in the middle of a level.
+  isGameActive_ = isStoreOpenInGame_ = false;
   const bool opensOnMenu = IsTutorialFinished(TutorialController::HasFinishedFirstTutorialKey) &&
                            WorldLevelController::Instance->CanShowWorld(CurrentLevelIndex());
   ShowShop();
