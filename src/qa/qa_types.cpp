@@ -1,8 +1,8 @@
 #include "qa/qa_types.h"
 
 #include "monetization/mediation/level_play_ads.h"
-#include "qa/cheats/cheats_manager.h"
 #include "qa/cheats/cheat_system_utility.h"
+#include "qa/cheats/cheats_manager.h"
 #include "qa/cheats/test_cheat_component.h"
 #include "qa/cheats/test_cheats_definition.h"
 #include "qa/cheats/vezirivezurev_cheats.h"

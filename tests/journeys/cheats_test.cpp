@@ -13,7 +13,8 @@ using test::TapRow;
 
 /// A player on the main menu who has typed the code into the settings, and has pinned the QA button.
 struct Tester : test::Journey {
-  explicit Tester(const backend::Server& server, int levelIndex = 7) : Journey({.settings = server.GameSettings()}) {
+  explicit Tester(const backend::Server& server, int levelIndex = 7)
+      : Journey({.settings = server.GameSettings()}) {
     test::Boot(*this, test::Regular(levelIndex));
     TapButton("SettingsTab");
     test::AwaitWindows(*this, {"Settings"});

@@ -19,8 +19,10 @@ inline void OpenCheatsPage(Player& game, std::string_view page) {
   game.TapButton("PageChooser");
   game.Wait(0.2);
   const drive::View view = game.Look();
-  const auto entry = std::ranges::find_if(view.buttons, [page](const auto& button) { return button.text == page; });
-  if (entry == view.buttons.end()) throw std::runtime_error("The cheats popup has no page " + std::string(page));
+  const auto entry =
+      std::ranges::find_if(view.buttons, [page](const auto& button) { return button.text == page; });
+  if (entry == view.buttons.end())
+    throw std::runtime_error("The cheats popup has no page " + std::string(page));
   game.Tap({entry->x, entry->y});
   game.Wait(0.2);
 }
@@ -29,7 +31,8 @@ inline void OpenCheatsPage(Player& game, std::string_view page) {
 inline void TapRow(Player& game, std::string_view start) {
   const auto begins = [start](const drive::ButtonView& button) { return button.text.starts_with(start); };
   game.Wait(0.2);
-  const drive::View view = game.WaitUntil([&](const drive::View& now) { return std::ranges::any_of(now.buttons, begins); }, 2);
+  const drive::View view =
+      game.WaitUntil([&](const drive::View& now) { return std::ranges::any_of(now.buttons, begins); }, 2);
   const auto row = std::ranges::find_if(view.buttons, begins);
   game.Tap({row->x, row->y});
   game.Wait(0.2);

@@ -21,7 +21,9 @@ Reply Accept(std::string_view message, Json more = Json::object()) {
   return Reply::Of(reply);
 }
 
-Reply Refuse(std::string_view message) { return Reply::Of({{"success", 0}, {"code", 400}, {"message", message}}); }
+Reply Refuse(std::string_view message) {
+  return Reply::Of({{"success", 0}, {"code", 400}, {"message", message}});
+}
 
 /// "%%1%%" stands for the first parameter. One that is not given stays, and the game reports it.
 std::string Filled(std::string bundle, const std::string& parameters) {
@@ -37,7 +39,8 @@ std::string Filled(std::string bundle, const std::string& parameters) {
 Reply Redeem(const Site& site, const Request& request) {
   const Json bundle = site.ReadJson("cheat_codes.json").value(engine::ToLower(request.captures[0]), Json());
   if (bundle.is_null()) return Refuse("Unknown code");
-  return Accept("Redeemed", {{"bundle", {{"json", Filled(engine::PrintJson(bundle), request.Field("params"))}}}});
+  return Accept("Redeemed",
+                {{"bundle", {{"json", Filled(engine::PrintJson(bundle), request.Field("params"))}}}});
 }
 
 /// The testers' devices and uploads, for as long as the stand-in runs.
@@ -45,8 +48,14 @@ class QaRecords {
  public:
   Reply Register(const Request& request) {
     const std::string id = request.Field("deviceUniqueIdentifier");
-    if (id.empty() || request.Field("mailAddress").empty()) return Refuse("A device and a mail address are needed");
-    devices_[id] = {{"email", request.Field("mailAddress")}, {"description", request.Field("deviceDescription")}, {"OS", request.Field("OS")}, {"resH", request.Field("resH")}, {"resW", request.Field("resW")}, {"framerate", std::atof(request.Field("framerate").c_str())}};
+    if (id.empty() || request.Field("mailAddress").empty())
+      return Refuse("A device and a mail address are needed");
+    devices_[id] = {{"email", request.Field("mailAddress")},
+                    {"description", request.Field("deviceDescription")},
+                    {"OS", request.Field("OS")},
+                    {"resH", request.Field("resH")},
+                    {"resW", request.Field("resW")},
+                    {"framerate", std::atof(request.Field("framerate").c_str())}};
     keys_.try_emplace(id, std::to_string(kFirstKey + keys_.size()));
     // The stand-in sends no mail, so the key comes with the reply.
     return Accept("Registered. Your key is " + keys_[id]);
@@ -63,14 +72,16 @@ class QaRecords {
 
   Reply GetSnapshot(const Request& request) {
     const auto found = snapshots_.find(request.captures[0]);
-    return found == snapshots_.end() ? Refuse("Unknown snapshot") : Accept("Found", {{"bundle", found->second}});
+    return found == snapshots_.end() ? Refuse("Unknown snapshot")
+                                     : Accept("Found", {{"bundle", found->second}});
   }
 
   /// The message of this route is the macro's record, also when there is none.
   Reply GetMacro(const Request& request) {
     const auto found = macros_.find(request.captures[0]);
     const bool known = found != macros_.end();
-    return Reply::Of({{"success", int(known)}, {"message", known ? found->second : Json{{"name", "Unknown macro"}}}});
+    return Reply::Of(
+        {{"success", int(known)}, {"message", known ? found->second : Json{{"name", "Unknown macro"}}}});
   }
 
  private:
@@ -82,8 +93,10 @@ class QaRecords {
     const auto device = devices_.find(request.Field("deviceUniqueIdentifier"));
     Json& record = table[std::to_string(id)];
     record[idName] = id;
-    record["device"] = device != devices_.end() ? device->second : Json{{"description", "Unregistered device"}};
-    for (const char* name : {"name", "description", "version", "creationTime", payload}) record[name] = request.Field(name);
+    record["device"] =
+        device != devices_.end() ? device->second : Json{{"description", "Unregistered device"}};
+    for (const char* name : {"name", "description", "version", "creationTime", payload})
+      record[name] = request.Field(name);
     return Accept("Stored", {{"insertId", id}});
   }
 

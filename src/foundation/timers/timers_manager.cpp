@@ -56,8 +56,8 @@ std::shared_ptr<TimersManager::Registration> TimersManager::Find(const Action& a
 }
 
 void TimersManager::OnCreate() {
-  engine::KeepAcrossScenes(GetObject());
   if (m_instance) return engine::Destroy(this);
+  engine::KeepAcrossScenes(GetObject());
   m_instance = this;
 }
 

@@ -1,6 +1,7 @@
 #include "puzzle/game/vantor_custom_level_controller.h"
 
 #include "meta/levels/level_configuration_controller.h"
+#include "pipkin/pools/pool.h"
 #include "pipkin/pools/pool_manager.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/power_ups/buttons/power_up_panel.h"
@@ -30,6 +31,7 @@ void VantorCustom_LevelController::LoadLevelByChapter(int levelIndex, Pipkin::Si
   BeginLevel(levelIndex, database.As<VantorCustom_LevelDataBase>()->GetEndlessLevel(levelIndex));
   const auto kinds = VantorCustom_LevelDataBase::GetTilesPerLevel(*Level(), KindsOfRange(levelIndex));
   GivePools(kinds);
+  for (const Pipkin::TileKind& kind : kinds) tilePools_.insert(kind->GetPool()->Name());
   DealLevel(kinds, std::move(onLevelLoaded));
 }
 
@@ -37,6 +39,14 @@ void VantorCustom_LevelController::UnloadLevel() {
   LevelControllerBase::UnloadLevel();
   if (LoadedLevelIndex() < 0) return;
   for (const Pipkin::TileKind& kind : KindsOfRange(LoadedLevelIndex())) kind->Unload();
+}
+
+void VantorCustom_LevelController::OnDestroy() {
+  using Pipkin::PoolManager;
+  for (const std::string& name : tilePools_) {
+    if (PoolManager::HasPool(name)) PoolManager::DestroyPool(PoolManager::GetPoolByName(name));
+  }
+  LevelControllerBase::OnDestroy();
 }
 
 bool VantorCustom_LevelController::IsGameActive() const {

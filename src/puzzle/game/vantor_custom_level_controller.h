@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "puzzle/level/level_controller_base.h"
 
 namespace CustomManagers {
@@ -35,6 +37,10 @@ class VantorCustom_LevelController final : public LevelControllerBase {
 
   static inline engine::Ref<VantorCustom_LevelController> instance_;
   int totalTilesCount_ = 0;
+  void OnDestroy() override;
+
+  /// The pools outlast the scene and their tiles do not; a kind knows only its latest.
+  std::set<std::string> tilePools_;
 };
 
 }  // namespace CustomManagers

@@ -94,6 +94,8 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   int CurrentReward() const { return GetCurrentLevelReward(); }
 
  protected:
+  void OnDestroy() override;
+
   /// -1 for a custom level.
   int LoadedLevelIndex() const { return loadedLevelIndex_; }
   /// Unloads what is there, and lays out the field for the level.
@@ -113,7 +115,6 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   virtual void ReportLoss() = 0;
 
   void OnLateFrame() override;
-  void OnDestroy() override;
 
   void LinkEffects();
   int ChooseRealLevel(int levelIndex);

@@ -29,23 +29,41 @@ bool CheckKey(std::string_view cheat, const std::string& key) {
 }
 
 void AskAboutTracking(const std::string& title, const std::string& message, void (*setTracking)(bool)) {
-  const auto choose = [setTracking](bool value) { return engine::Callback<>::Unowned([=] { setTracking(value); }); };
-  NativeDialog::Show(title, message, {{Localization::Get("GDPR_OptOut"), choose(false)}, {Localization::Get("GDPR_Return"), choose(true)}});
+  const auto choose = [setTracking](bool value) {
+    return engine::Callback<>::Unowned([=] { setTracking(value); });
+  };
+  NativeDialog::Show(
+      title, message,
+      {{Localization::Get("GDPR_OptOut"), choose(false)}, {Localization::Get("GDPR_Return"), choose(true)}});
 }
 
 }  // namespace
 
 void VezirivezurevCheats::Declare(CheatDeclaration<VezirivezurevCheats>& cheats) {
-  cheats.Class({"9D99A232-12D2-4E5C-B411-698E98A24CE7", "Contains the cheats for any Vezirivezurev based game"})
-      .Method("OpenCheatsPopup", &OpenCheatsPopup, {"C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4", "ñVaultKeyZx: Snapshots, GodMode...", true})
-      .Method("RunCheat", &RunCheat, {"6C9C9D04-B4DB-47E5-8701-D0FB6A007882", "Run a cheat", true}, {{"cheat"}, {"parameter"}})
-      .Method("SubscribeUser", &SubscribeUser, {"BBA2DE0D-49D3-41B4-8624-6407988B71D5", "Subscribe a user to cheats system", true}, {{"email"}})
-      .Method("VerifyUser", &VerifyUser, {"FAAC838E-BC28-468F-9750-78F4275EDF6B", "Validate device to use cheats system", true}, {{"key"}})
-      .Method("DownloadSnapshot", &DownloadSnapshot, {"E0CDC787-6BB0-4C13-9543-D3C2858D0830", "Download Snapshot", true}, {{"key"}})
-      .Method("ShowPointers", &ShowPointers, {"4EC3BB66-D2A3-46C4-B4E5-90176608AC5F", "Show touch points in screen. Param: With cross = true", true}, {{"withCross"}})
-      .Method("OpenCCPAPopup", &OpenCCPAPopup, {"4ED13DC3-8578-436B-B207-66BEDFF9606B", "Open CCPA Popup", true})
-      .Method("OpenGDPRPopup", &OpenGDPRPopup, {"F306C6F4-969E-459F-86F0-293556639FA0", "Open GDPR Popup", true})
-      .Method("OpenIronsourceTestSuite", &OpenIronsourceTestSuite, {"0A97D69C-45AB-4A94-AEA8-93023DA4ACBC", "Open Ironsource TestSuite", true});
+  cheats
+      .Class({"9D99A232-12D2-4E5C-B411-698E98A24CE7", "Contains the cheats for any Vezirivezurev based game"})
+      .Method("OpenCheatsPopup", &OpenCheatsPopup,
+              {"C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4", "ñVaultKeyZx: Snapshots, GodMode...", true})
+      .Method("RunCheat", &RunCheat, {"6C9C9D04-B4DB-47E5-8701-D0FB6A007882", "Run a cheat", true},
+              {{"cheat"}, {"parameter"}})
+      .Method("SubscribeUser", &SubscribeUser,
+              {"BBA2DE0D-49D3-41B4-8624-6407988B71D5", "Subscribe a user to cheats system", true},
+              {{"email"}})
+      .Method("VerifyUser", &VerifyUser,
+              {"FAAC838E-BC28-468F-9750-78F4275EDF6B", "Validate device to use cheats system", true},
+              {{"key"}})
+      .Method("DownloadSnapshot", &DownloadSnapshot,
+              {"E0CDC787-6BB0-4C13-9543-D3C2858D0830", "Download Snapshot", true}, {{"key"}})
+      .Method("ShowPointers", &ShowPointers,
+              {"4EC3BB66-D2A3-46C4-B4E5-90176608AC5F",
+               "Show touch points in screen. Param: With cross = true", true},
+              {{"withCross"}})
+      .Method("OpenCCPAPopup", &OpenCCPAPopup,
+              {"4ED13DC3-8578-436B-B207-66BEDFF9606B", "Open CCPA Popup", true})
+      .Method("OpenGDPRPopup", &OpenGDPRPopup,
+              {"F306C6F4-969E-459F-86F0-293556639FA0", "Open GDPR Popup", true})
+      .Method("OpenIronsourceTestSuite", &OpenIronsourceTestSuite,
+              {"0A97D69C-45AB-4A94-AEA8-93023DA4ACBC", "Open Ironsource TestSuite", true});
 }
 
 void VezirivezurevCheats::OpenCheatsPopup() {
@@ -53,11 +71,14 @@ void VezirivezurevCheats::OpenCheatsPopup() {
   Glim::GetCheatsManager()->OpenCheatsMenu();
 }
 
-void VezirivezurevCheats::RunCheat(const std::string& cheat, const std::string& parameter) { HttpPasswordRequest::CallGlimCheat(cheat, parameter); }
+void VezirivezurevCheats::RunCheat(const std::string& cheat, const std::string& parameter) {
+  HttpPasswordRequest::CallGlimCheat(cheat, parameter);
+}
 
 void VezirivezurevCheats::SubscribeUser(const std::string& email) {
   std::string address = engine::ToLower(email);
-  if (!engine::Contains(address, "@")) address += "@" + engine::Application::GetSettings().Text("qa.mailDomain", "puddlewhisk.example");
+  if (!engine::Contains(address, "@"))
+    address += "@" + engine::Application::GetSettings().Text("qa.mailDomain", "puddlewhisk.example");
   if (PasswordController::IsValidEmail(address)) return CheatsManager::SubscribeMe(address, false);
   NativeToast::Show("SubscribeMe: Not subscribed (Invalid email address: " + address + ")");
   engine::LogError("ñEnrolDevKit - Invalid email address: {}", address);
@@ -71,13 +92,18 @@ void VezirivezurevCheats::DownloadSnapshot(const std::string& key) {
   if (CheckKey("DownloadSnapshot", key)) CheatsManager::DownloadSnapshot(key);
 }
 
-void VezirivezurevCheats::ShowPointers(bool withCross) { PasswordController::OnToggleTouchOverlay.Invoke(withCross); }
-
-void VezirivezurevCheats::OpenCCPAPopup() {
-  AskAboutTracking(Localization::Get("CCPA_Heading", true, {}), Localization::Get("CCPA_Body", true, {}), &SetCCPATracking);
+void VezirivezurevCheats::ShowPointers(bool withCross) {
+  PasswordController::OnToggleTouchOverlay.Invoke(withCross);
 }
 
-void VezirivezurevCheats::OpenGDPRPopup() { AskAboutTracking(Localization::Get("GDPR_Heading"), Localization::Get("GDPR_Body"), &SetGDPRTracking); }
+void VezirivezurevCheats::OpenCCPAPopup() {
+  AskAboutTracking(Localization::Get("CCPA_Heading", true, {}), Localization::Get("CCPA_Body", true, {}),
+                   &SetCCPATracking);
+}
+
+void VezirivezurevCheats::OpenGDPRPopup() {
+  AskAboutTracking(Localization::Get("GDPR_Heading"), Localization::Get("GDPR_Body"), &SetGDPRTracking);
+}
 
 void VezirivezurevCheats::OpenIronsourceTestSuite() { LevelPlayAds::OpenTestSuite(); }
 
@@ -91,6 +117,8 @@ void VezirivezurevCheats::SetCCPATracking(bool value) {
   if (!value) AskToQuit();
 }
 
-void VezirivezurevCheats::AskToQuit() { NativeDialog::Show("", Localization::Get("Closing_App"), {{Localization::Get("GenericOk"), &QuitApp}}); }
+void VezirivezurevCheats::AskToQuit() {
+  NativeDialog::Show("", Localization::Get("Closing_App"), {{Localization::Get("GenericOk"), &QuitApp}});
+}
 
 void VezirivezurevCheats::QuitApp() { engine::Application::Quit(); }

@@ -4,7 +4,10 @@
 #include "engine/ui/controls/scroll_view.h"
 
 void BrowserSection::Describe(engine::Type<BrowserSection>& type) {
-  type.Base<CheatsUISection>().Field("filterText", &BrowserSection::filterText).Field("filterClear", &BrowserSection::filterClear).Field("groupTemplate", &BrowserSection::groupTemplate_);
+  type.Base<CheatsUISection>()
+      .Field("filterText", &BrowserSection::filterText)
+      .Field("filterClear", &BrowserSection::filterClear)
+      .Field("groupTemplate", &BrowserSection::groupTemplate_);
 }
 
 void BrowserSection::OnCreate() {
@@ -17,7 +20,8 @@ void BrowserSection::OnCreate() {
 void BrowserSection::Open(int group) {
   openGroup_ = group;
   return_->interactable = group != kNoGroup;
-  PageControls::SetCaption(*return_, group == kNoGroup ? "< Return" : fmt::format("< Return from \"{}\"", GroupName(group)));
+  PageControls::SetCaption(
+      *return_, group == kNoGroup ? "< Return" : fmt::format("< Return from \"{}\"", GroupName(group)));
   filterText->SetTextWithoutNotify("");
   OnChangeFilter("");
 }
@@ -25,7 +29,8 @@ void BrowserSection::Open(int group) {
 void BrowserSection::OnChangeFilter(const std::string& text) {
   PageControls::Show(filterClear, !text.empty());
   PageControls::Empty(*list_);
-  if (const auto view = list_->GetComponentInParent<engine::ScrollView>()) view->SetVerticalNormalizedPosition(1);
+  if (const auto view = list_->GetComponentInParent<engine::ScrollView>())
+    view->SetVerticalNormalizedPosition(1);
   if (!text.empty()) return ListMatches(text);
   openGroup_ == kNoGroup ? ListGroups() : ListOpenGroup();
 }

@@ -11,7 +11,9 @@
 using engine::Preferences;
 
 void CheatsController::Describe(engine::Type<CheatsController>& type) {
-  type.Field("sectionsDropdown", &CheatsController::sectionsDropdown).Field("resultText", &CheatsController::resultText).Field("ShowOnMenu", &CheatsController::ShowOnMenu);
+  type.Field("sectionsDropdown", &CheatsController::sectionsDropdown)
+      .Field("resultText", &CheatsController::resultText)
+      .Field("ShowOnMenu", &CheatsController::ShowOnMenu);
 }
 
 void CheatsController::OnCreate() {
@@ -21,7 +23,8 @@ void CheatsController::OnCreate() {
     ShowOnMenu->onValueChanged.Add(this, &CheatsController::OnMenuToggleChanged);
   }
   sections = GetComponentsInChildren<CheatsUISection>(engine::Inactive::Include);
-  for (const auto& section : sections) section->onResultChanged.Add(this, &CheatsController::OnSectionResultChanged);
+  for (const auto& section : sections)
+    section->onResultChanged.Add(this, &CheatsController::OnSectionResultChanged);
 }
 
 void CheatsController::OnStart() {
@@ -48,7 +51,9 @@ void CheatsController::OnSectionDropdownChanged(int index) {
   lastOpenedSection->Enable();
 }
 
-void CheatsController::OnSectionResultChanged(const std::string& text) { resultText->text = "Cheat Result: " + text; }
+void CheatsController::OnSectionResultChanged(const std::string& text) {
+  resultText->text = "Cheat Result: " + text;
+}
 
 void CheatsController::OnMenuToggleChanged(bool on) {
   if (on) {

@@ -2,6 +2,10 @@
 
 #include "qa/cheats/cheats_manager.h"
 
-void CheatsUISection::Describe(engine::Type<CheatsUISection>& type) { type.Field("name", &CheatsUISection::name); }
+void CheatsUISection::Describe(engine::Type<CheatsUISection>& type) {
+  type.Field("name", &CheatsUISection::name);
+}
 
-void CheatsUISection::OnCreate() { CheatsManager::OnResultNotifyCheatSystem.Add(this, &CheatsUISection::NotifyResult); }
+void CheatsUISection::OnCreate() {
+  CheatsManager::OnResultNotifyCheatSystem.Add(this, &CheatsUISection::NotifyResult);
+}

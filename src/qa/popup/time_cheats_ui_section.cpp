@@ -11,13 +11,22 @@ namespace {
 using engine::TimeSpan;
 using Glimmerbark::TimeManager::NTimeManager;
 
-int NumberIn(const engine::InputField& field) { return field.Text().empty() ? 0 : engine::ParseNumber<int>(field.Text()); }
+int NumberIn(const engine::InputField& field) {
+  return field.Text().empty() ? 0 : engine::ParseNumber<int>(field.Text());
+}
 
 }  // namespace
 
 void TimeCheatsUISection::Describe(engine::Type<TimeCheatsUISection>& type) {
   using Page = TimeCheatsUISection;
-  type.Base<CheatsUISection>().Field("currentTimeText", &Page::currentTimeText).Field("overwrittenTimeText", &Page::overwrittenTimeText).Field("daysInputField", &Page::daysInputField).Field("hoursInputField", &Page::hoursInputField).Field("overwriteTimeButton", &Page::overwriteTimeButton).Field("resetTimeButton", &Page::resetTimeButton).Field("reloadSceneButton", &Page::reloadSceneButton);
+  type.Base<CheatsUISection>()
+      .Field("currentTimeText", &Page::currentTimeText)
+      .Field("overwrittenTimeText", &Page::overwrittenTimeText)
+      .Field("daysInputField", &Page::daysInputField)
+      .Field("hoursInputField", &Page::hoursInputField)
+      .Field("overwriteTimeButton", &Page::overwriteTimeButton)
+      .Field("resetTimeButton", &Page::resetTimeButton)
+      .Field("reloadSceneButton", &Page::reloadSceneButton);
 }
 
 void TimeCheatsUISection::OnCreate() {
@@ -31,11 +40,13 @@ void TimeCheatsUISection::OnStart() { NTimeManager::OverwriteCurrentTime(TimeSpa
 
 void TimeCheatsUISection::OnFrame() {
   currentTimeText->text = engine::Format("Current: {0:dd/MM/yyyy hh:mm tt}", OstrelTime::Now());
-  overwrittenTimeText->text = engine::Format("Overwritten: {0:dd/MM/yyyy hh:mm tt}", NTimeManager::CurrentTime());
+  overwrittenTimeText->text =
+      engine::Format("Overwritten: {0:dd/MM/yyyy hh:mm tt}", NTimeManager::CurrentTime());
 }
 
 void TimeCheatsUISection::OnOverwriteHoursButtonClick() {
-  const TimeSpan offset = TimeSpan::FromDays(NumberIn(*daysInputField)) + TimeSpan::FromHours(NumberIn(*hoursInputField));
+  const TimeSpan offset =
+      TimeSpan::FromDays(NumberIn(*daysInputField)) + TimeSpan::FromHours(NumberIn(*hoursInputField));
   const engine::DateTime unshifted = NTimeManager::CurrentTime() - NTimeManager::OverwrittenTime();
   // Going by way of the date refuses a shift at which every later reading of the clock would throw.
   NTimeManager::OverwriteCurrentTime((unshifted + offset) - unshifted);

@@ -10,7 +10,9 @@ void Offer(engine::Ref<engine::Button> button, const std::string& caption) {
 }  // namespace
 
 void WarningLogic::Describe(engine::Type<WarningLogic>& type) {
-  type.Field("message", &WarningLogic::message).Field("yes", &WarningLogic::yes).Field("no", &WarningLogic::no);
+  type.Field("message", &WarningLogic::message)
+      .Field("yes", &WarningLogic::yes)
+      .Field("no", &WarningLogic::no);
 }
 
 void WarningLogic::SetTexts(const std::string& text, const std::string& option1, const std::string& option2) {

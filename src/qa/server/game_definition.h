@@ -25,7 +25,8 @@ struct QaServerClient::GameDefinitionResponse : Response {
 
 struct QaServerClient::GameDefinition {
   static void Describe(engine::Type<GameDefinition>& type) {
-    type.Field("idGameDefinition", &GameDefinition::idGameDefinition).Field("version", &GameDefinition::version);
+    type.Field("idGameDefinition", &GameDefinition::idGameDefinition)
+        .Field("version", &GameDefinition::version);
   }
 
   int idGameDefinition = -1;
@@ -34,7 +35,10 @@ struct QaServerClient::GameDefinition {
 
 struct QaServerClient::GameDefinitionData : Response {
   static void Describe(engine::Type<GameDefinitionData>& type) {
-    type.Base<Response>().Field("prevVersion", &GameDefinitionData::prevVersion).Field("nextVersion", &GameDefinitionData::nextVersion).Field("bundle", &GameDefinitionData::bundle);
+    type.Base<Response>()
+        .Field("prevVersion", &GameDefinitionData::prevVersion)
+        .Field("nextVersion", &GameDefinitionData::nextVersion)
+        .Field("bundle", &GameDefinitionData::bundle);
   }
 
   GameDefinition prevVersion;

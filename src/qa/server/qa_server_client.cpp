@@ -34,7 +34,9 @@ bool Send(engine::HttpRequest request, Handler handler) {
   return bool(core);
 }
 
-engine::HttpRequest Post(const char* path, const WebForm& form) { return form.ToPost(QaServerClient::Domain() + path); }
+engine::HttpRequest Post(const char* path, const WebForm& form) {
+  return form.ToPost(QaServerClient::Domain() + path);
+}
 
 /// `deviceKey` is what that route calls the device's identifier.
 engine::HttpRequest Get(const char* path, int id, const char* deviceKey) {
@@ -42,29 +44,43 @@ engine::HttpRequest Get(const char* path, int id, const char* deviceKey) {
   query["bundleName"] = engine::PercentEncode(Application::Identifier());
   query["version"] = engine::PercentEncode(Application::Version());
   query[deviceKey] = engine::PercentEncode(DeviceId());
-  return {.url = QaServerClient::Domain() + path + std::to_string(id) + HttpRequestCore::ProcessParameters(query)};
+  return {.url = QaServerClient::Domain() + path + std::to_string(id) +
+                 HttpRequestCore::ProcessParameters(query)};
 }
 
 void AskAboutToken(const std::string& username, engine::Ref<FirebaseManager> firebase) {
   engine::Log("Invalid Firebase cloud messaging token");
-  NativeDialog::Show("Invalid Firebase Cloud Messaging Token",
-                     "Tap 'Cancel' to request a new token or 'Continue' to no use the remote cheats feature for this device",
-                     {{"Continue", {firebase, [username] { QaServerClient::SubscribeMe(username, true); }}},
-                      {"Cancel", {firebase, [firebase] { firebase->GetCMToken(true); }}}});
+  NativeDialog::Show(
+      "Invalid Firebase Cloud Messaging Token",
+      "Tap 'Cancel' to request a new token or 'Continue' to no use the remote cheats feature for this device",
+      {{"Continue", {firebase, [username] { QaServerClient::SubscribeMe(username, true); }}},
+       {"Cancel", {firebase, [firebase] { firebase->GetCMToken(true); }}}});
 }
 
 WebForm Registration(const std::string& username, const std::string& token) {
-  const auto description = fmt::format("{} ({})", Application::GetDevice().model, Application::GetDevice().name);
+  const auto description =
+      fmt::format("{} ({})", Application::GetDevice().model, Application::GetDevice().name);
   const engine::DisplayMode display = engine::Host::Current().GetDisplayMode();
   engine::Log("DUI: {}", DeviceId());
   engine::Log("Device Description: {}", description);
   if (!token.empty()) engine::Log("TokenCM: {}", engine::MaskSecret(token));
-  return WebForm().AddField("deviceUniqueIdentifier", DeviceId()).AddField("deviceDescription", description).AddField("OS", "Android").AddField("mailAddress", username).AddField("tokenCM", token).AddField("bundleName", Application::Identifier()).AddField("resH", display.size.y).AddField("resW", display.size.x).AddField("framerate", engine::RoundToInt(display.refreshRate));
+  return WebForm()
+      .AddField("deviceUniqueIdentifier", DeviceId())
+      .AddField("deviceDescription", description)
+      .AddField("OS", "Android")
+      .AddField("mailAddress", username)
+      .AddField("tokenCM", token)
+      .AddField("bundleName", Application::Identifier())
+      .AddField("resH", display.size.y)
+      .AddField("resW", display.size.x)
+      .AddField("framerate", engine::RoundToInt(display.refreshRate));
 }
 
 }  // namespace
 
-std::string QaServerClient::Domain() { return Application::GetSettings().Text("servers.qa") + "/api/v2/cheats"; }
+std::string QaServerClient::Domain() {
+  return Application::GetSettings().Text("servers.qa") + "/api/v2/cheats";
+}
 
 void QaServerClient::SubscribeMe(const std::string& username, bool disableTokenCheck) {
   if (!HttpRequestCore::Instance()) return;
@@ -73,15 +89,20 @@ void QaServerClient::SubscribeMe(const std::string& username, bool disableTokenC
   const std::string token = messaging ? FirebaseManager::tokenCM : "";
   if (firebase && !disableTokenCheck && token.empty()) {
     if (messaging) return AskAboutToken(username, firebase);
-    NativeToast::Show("Firebase messaging: not initialized (cheats over push notification not available for this device)");
+    NativeToast::Show(
+        "Firebase messaging: not initialized (cheats over push notification not available for this device)");
   }
-  Send(Post("/game/devices", Registration(username, token)), [](const WebRequest& request) { OnSusbcribedSuccess(request, {}, {}); });
+  Send(Post("/game/devices", Registration(username, token)),
+       [](const WebRequest& request) { OnSusbcribedSuccess(request, {}, {}); });
 }
 
 void QaServerClient::VerifyMe(const std::string& key, Callback<> OnSuccess, Callback<> OnError) {
   WebForm form;
-  form.AddField("deviceUniqueIdentifier", DeviceId()).AddField("bundleName", Application::Identifier()).AddField("key", key);
-  Send(Post("/game/verifyDevice", form), [=](const WebRequest& request) { OnVerifiedSuccess(request, OnSuccess, OnError); });
+  form.AddField("deviceUniqueIdentifier", DeviceId())
+      .AddField("bundleName", Application::Identifier())
+      .AddField("key", key);
+  Send(Post("/game/verifyDevice", form),
+       [=](const WebRequest& request) { OnVerifiedSuccess(request, OnSuccess, OnError); });
 }
 
 bool QaServerClient::DownloadSnapshot(const std::string& idSnapshotServer) {
@@ -95,17 +116,34 @@ bool QaServerClient::UploadSnapshot(const SnapShot* snapShot, std::optional<std:
   if (!json) json = snapShot->GetJSON();
   if (!json) return false;
   WebForm form;
-  form.AddField("json", *json).AddField("name", snapShot->Name()).AddField("description", snapShot->Description()).AddField("deviceUniqueIdentifier", DeviceId()).AddField("version", Application::Version()).AddField("bundleName", Application::Identifier()).AddField("version", Application::Version()).AddField("creationTime", SnapShot::DateText(snapShot->Timestamp()));
+  form.AddField("json", *json)
+      .AddField("name", snapShot->Name())
+      .AddField("description", snapShot->Description())
+      .AddField("deviceUniqueIdentifier", DeviceId())
+      .AddField("version", Application::Version())
+      .AddField("bundleName", Application::Identifier())
+      .AddField("version", Application::Version())
+      .AddField("creationTime", SnapShot::DateText(snapShot->Timestamp()));
   return Send(Post("/game/snapshots", form), &OnUploadSuccess);
 }
 
-void QaServerClient::UploadMacro(const std::string& name, const std::string& descripcion, const std::optional<std::string>& macro, engine::DateTime creationTime, Callback<int> OnSuccess) {
+void QaServerClient::UploadMacro(const std::string& name, const std::string& descripcion,
+                                 const std::optional<std::string>& macro, engine::DateTime creationTime,
+                                 Callback<int> OnSuccess) {
   if (!macro) return;
   WebForm form;
-  form.AddField("macro", *macro).AddField("name", name).AddField("description", descripcion).AddField("deviceUniqueIdentifier", DeviceId()).AddField("bundleName", Application::Identifier()).AddField("version", Application::Version()).AddField("creationTime", SnapShot::DateText(creationTime));
-  Send(Post("/game/macros", form), [=](const WebRequest& request) { OnUploadMacroSuccess(request, OnSuccess); });
+  form.AddField("macro", *macro)
+      .AddField("name", name)
+      .AddField("description", descripcion)
+      .AddField("deviceUniqueIdentifier", DeviceId())
+      .AddField("bundleName", Application::Identifier())
+      .AddField("version", Application::Version())
+      .AddField("creationTime", SnapShot::DateText(creationTime));
+  Send(Post("/game/macros", form),
+       [=](const WebRequest& request) { OnUploadMacroSuccess(request, OnSuccess); });
 }
 
 void QaServerClient::DownloadMacro(int idMacro, Callback<const Macro&> OnSuccess) {
-  Send(Get("/game/macros/", idMacro, "deviceUniqueIdentifier"), [=](const WebRequest& request) { OnDownloadMacroSuccess(request, OnSuccess); });
+  Send(Get("/game/macros/", idMacro, "deviceUniqueIdentifier"),
+       [=](const WebRequest& request) { OnDownloadMacroSuccess(request, OnSuccess); });
 }

@@ -22,7 +22,8 @@ using engine::Log;
 template <class Record, class Handler>
 bool Handle(const engine::WebRequest& request, Handler handle) {
   try {
-    if (!engine::IsBlank(request.Text())) return handle(engine::FromJson<Record>(ServerReply::Vetted(request.Text())));
+    if (!engine::IsBlank(request.Text()))
+      return handle(engine::FromJson<Record>(ServerReply::Vetted(request.Text())));
   } catch (const std::exception& error) {
     engine::LogError(error.what());
   }
@@ -56,12 +57,15 @@ SnapShot LocalRecord(const QaServerClient::Snapshot& bundle) {
 
 void OfferToApply(const QaServerClient::Snapshot& bundle) {
   const auto apply = Callback<>::Unowned([json = bundle.json] { SnapshotHub::ApplySnap(json); });
-  NativeDialog::Show("Snapshot download", fmt::format("Snapshot {} downloaded successfully", bundle.idSnapshot), {{"Ok"}, {"Apply snapshot", apply}});
+  NativeDialog::Show("Snapshot download",
+                     fmt::format("Snapshot {} downloaded successfully", bundle.idSnapshot),
+                     {{"Ok"}, {"Apply snapshot", apply}});
 }
 
 }  // namespace
 
-void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, Callback<> OnSuccess, Callback<> OnError) {
+void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, Callback<> OnSuccess,
+                                         Callback<> OnError) {
   const bool accepted = Handle<Response>(request, [](const Response& reply) {
     if (!IsAccepted(reply, "SubscribeMe: ")) return false;
     NativeToast::Show("SubscribeMe: " + ServerReply::Abridged(reply.message));
@@ -74,7 +78,8 @@ void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, Callback<> O
 }
 
 void QaServerClient::OnVerifiedSuccess(const WebRequest& request, Callback<> OnSuccess, Callback<> OnError) {
-  if (!Handle<Response>(request, [](const Response& reply) { return IsAccepted(reply, "VerifyMeError: "); })) return OnError();
+  if (!Handle<Response>(request, [](const Response& reply) { return IsAccepted(reply, "VerifyMeError: "); }))
+    return OnError();
   Log("Verified");
   NativeToast::Show("Verified");
   OnSuccess();
@@ -93,7 +98,8 @@ void QaServerClient::OnUploadSuccess(const WebRequest& request) {
 void QaServerClient::OnDownloadSuccess(const WebRequest& request) {
   const bool stored = Handle<SnapshotData>(request, [](const SnapshotData& reply) {
     if (reply.success != 1) return false;
-    if (!SnapShot::IsBackup(reply.bundle.json)) throw engine::FormatError("The downloaded snapshot is not a list of saved values");
+    if (!SnapShot::IsBackup(reply.bundle.json))
+      throw engine::FormatError("The downloaded snapshot is not a list of saved values");
     SnapshotHub::ReciveSnapshot(reply.bundle.json, LocalRecord(reply.bundle));
     OfferToApply(reply.bundle);
     return true;
@@ -115,7 +121,8 @@ void QaServerClient::OnDownloadMacroSuccess(const WebRequest& request, Callback<
     const bool found = reply.success == 1;
     const std::string text = reply.message.ToString();
     if (found) OnSuccess(reply.message);
-    found ? Log("Definitions: {} for {} version", text, engine::Application::Version()) : Log("Error downloading macro: {}", text);
+    found ? Log("Definitions: {} for {} version", text, engine::Application::Version())
+          : Log("Error downloading macro: {}", text);
     return found;
   });
 }

@@ -22,7 +22,12 @@ snapComparison& GroupFor(std::vector<snapComparison>& groups, const std::string&
 Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 Json AsJson(const varList& variable) {
-  return {{"idVar", variable.idVar}, {"name", variable.name}, {"val1", TextOrNull(variable.val1)}, {"val2", TextOrNull(variable.val2)}, {"overValue", TextOrNull(variable.overValue)}, {"included", variable.included}};
+  return {{"idVar", variable.idVar},
+          {"name", variable.name},
+          {"val1", TextOrNull(variable.val1)},
+          {"val2", TextOrNull(variable.val2)},
+          {"overValue", TextOrNull(variable.overValue)},
+          {"included", variable.included}};
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ std::vector<snapComparison> snapComparison::Between(std::string_view first, std:
     const auto earlier = std::ranges::find(State1, entry.IdVariable(), &UserVariableBase::IdVariable);
     const auto before = earlier != State1.end() ? earlier->value : variable->DefaultValue();
     if (before == entry.value) continue;
-    GroupFor(groups, variable->NameCollection()).variables.push_back({entry.IdVariable().ToString(), variable->NameVariable(), before, entry.value});
+    GroupFor(groups, variable->NameCollection())
+        .variables.push_back({entry.IdVariable().ToString(), variable->NameVariable(), before, entry.value});
   }
   return groups;
 }
@@ -47,7 +53,8 @@ std::string snapComparison::Print(const std::vector<snapComparison>& comparisons
   for (const snapComparison& group : comparisons) {
     Json rows = Json::array();
     for (const varList& variable : group.variables) rows.push_back(AsJson(variable));
-    groups.push_back({{"collection", group.collection}, {"variables", rows}, {"GroupIncluded", group.GroupIncluded()}});
+    groups.push_back(
+        {{"collection", group.collection}, {"variables", rows}, {"GroupIncluded", group.GroupIncluded()}});
   }
   return engine::PrintJson(groups);
 }

@@ -36,7 +36,11 @@ class PartialSnapshot : public engine::Component {
  public:
   PartialSnapshot() = default;
   PartialSnapshot(int id, bool selected, std::string itsKey, std::string itsName, std::string itsDescription)
-      : idServer(id), selection(selected), key(std::move(itsKey)), snapName(std::move(itsName)), description(std::move(itsDescription)) {}
+      : idServer(id),
+        selection(selected),
+        key(std::move(itsKey)),
+        snapName(std::move(itsName)),
+        description(std::move(itsDescription)) {}
 
   int idServer = 0;
   bool selection = false;

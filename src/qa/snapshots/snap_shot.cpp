@@ -8,10 +8,23 @@
 #include "qa/snapshots/snapshot_preferences.h"
 
 void SnapShot::Describe(engine::Type<SnapShot>& described) {
-  described.Field("idServer", &SnapShot::idServer).Field("branch", &SnapShot::branch).Field("timestamp", &SnapShot::timestamp).Field("file", &SnapShot::file).Field("type", &SnapShot::type).Field("author", &SnapShot::author).Field("prevFile", &SnapShot::prevFile).Field("nextFile", &SnapShot::nextFile).Field("name", &SnapShot::name).Field("description", &SnapShot::description).Field("important", &SnapShot::important).Field("version", &SnapShot::version).Field("os", &SnapShot::os);
+  described.Field("idServer", &SnapShot::idServer)
+      .Field("branch", &SnapShot::branch)
+      .Field("timestamp", &SnapShot::timestamp)
+      .Field("file", &SnapShot::file)
+      .Field("type", &SnapShot::type)
+      .Field("author", &SnapShot::author)
+      .Field("prevFile", &SnapShot::prevFile)
+      .Field("nextFile", &SnapShot::nextFile)
+      .Field("name", &SnapShot::name)
+      .Field("description", &SnapShot::description)
+      .Field("important", &SnapShot::important)
+      .Field("version", &SnapShot::version)
+      .Field("os", &SnapShot::os);
 }
 
-SnapShot SnapShot::Taken(engine::DateTime time, std::string prevFile, std::string nextFile, TypeSH type, int sequenceNumber) {
+SnapShot SnapShot::Taken(engine::DateTime time, std::string prevFile, std::string nextFile, TypeSH type,
+                         int sequenceNumber) {
   const int branch = SnapshotPreferences::currentBranchId();
   return {.branch = branch,
           .timestamp = time.Ticks(),
@@ -34,7 +47,9 @@ std::string SnapShot::FileNameAt(engine::DateTime time) {
   return "Snapshot_" + Replace(Replace(Replace(DateText(time), " ", "T"), "/", "-"), ":", "-");
 }
 
-bool SnapShot::IsBackup(std::string_view text) { return !Glimmerbark::VeziRivezurev::ParseUserValues(text).damaged; }
+bool SnapShot::IsBackup(std::string_view text) {
+  return !Glimmerbark::VeziRivezurev::ParseUserValues(text).damaged;
+}
 
 std::optional<std::string> SnapShot::GetJSON() const {
   auto read = SnapshotFiles::Disk().Read(SnapshotFiles::Backup(file));

@@ -15,7 +15,8 @@ struct SnapShot {
   static void Describe(engine::Type<SnapShot>& described);
 
   /// A new local one, on the current branch.
-  static SnapShot Taken(engine::DateTime time, std::string prevFile, std::string nextFile, TypeSH type, int sequenceNumber);
+  static SnapShot Taken(engine::DateTime time, std::string prevFile, std::string nextFile, TypeSH type,
+                        int sequenceNumber);
 
   /// In the save store's culture.
   static std::string DateText(engine::DateTime time);

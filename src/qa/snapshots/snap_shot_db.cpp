@@ -31,7 +31,8 @@ void Delete(const engine::Path& path) {
 void SnapShotDB::Describe(engine::Type<SnapShotDB>& type) { type.Field("snapShot", &SnapShotDB::snapShot); }
 
 std::unique_ptr<SnapShotDB> SnapShotDB::Activate() {
-  for (const auto& folder : {SnapshotFiles::ImportFolder(), SnapshotFiles::Folder()}) SnapshotFiles::Require(Disk().CreateFolder(folder), folder);
+  for (const auto& folder : {SnapshotFiles::ImportFolder(), SnapshotFiles::Folder()})
+    SnapshotFiles::Require(Disk().CreateFolder(folder), folder);
   auto store = std::make_unique<SnapShotDB>();
   const auto list = Disk().Read(SnapshotFiles::List());
   if (list.IsMissing()) return store;
@@ -42,7 +43,8 @@ std::unique_ptr<SnapShotDB> SnapShotDB::Activate() {
 }
 
 void SnapShotDB::Wipe() {
-  for (const auto& path : {SnapshotFiles::ImportFolder(), SnapshotFiles::Folder(), SnapshotFiles::List()}) Delete(path);
+  for (const auto& path : {SnapshotFiles::ImportFolder(), SnapshotFiles::Folder(), SnapshotFiles::List()})
+    Delete(path);
 }
 
 void SnapShotDB::Save() const { SnapshotFiles::Write(SnapshotFiles::List(), engine::ToJson(*this)); }
@@ -51,7 +53,8 @@ SnapShotDB::Record SnapShotDB::AddSnapshot(std::string_view json, TypeSH type) {
   if (!CheckSpace()) RemoveOldSnapshot();
   const int branch = SnapshotPreferences::currentBranchId();
   const int number = SnapshotPreferences::lastSnapshotID();
-  const Record last = FirstOf(snapShot | std::views::reverse, [branch](const SnapShot& one) { return one.branch == branch; });
+  const Record last =
+      FirstOf(snapShot | std::views::reverse, [branch](const SnapShot& one) { return one.branch == branch; });
   const std::string previous = last ? last->file : branch != 0 ? SnapshotPreferences::RestoredFile() : "";
   const auto now = Glimmerbark::TimeManager::NTimeManager::CurrentTime();
   const Record added = Append(json, SnapShot::Taken(now, previous, "", type, number));
@@ -67,13 +70,16 @@ std::string SnapShotDB::AddExternalSnapshot(std::string_view json, SnapShot reco
 
 SnapShotDB::Record SnapShotDB::Append(std::string_view json, SnapShot record) {
   const std::string wanted = record.file;
-  for (int suffix = 2; Find(record.file) || Disk().Exists(SnapshotFiles::Backup(record.file)); ++suffix) record.file = fmt::format("{}_{}", wanted, suffix);
+  for (int suffix = 2; Find(record.file) || Disk().Exists(SnapshotFiles::Backup(record.file)); ++suffix)
+    record.file = fmt::format("{}_{}", wanted, suffix);
   SnapshotFiles::Write(SnapshotFiles::Backup(record.file), json);
   lastSnapshot = record.file;
   return snapShot.emplace_back(std::make_shared<SnapShot>(std::move(record)));
 }
 
-int SnapShotDB::CountUnimportant() const { return int(std::ranges::count(snapShot, false, &SnapShot::important)); }
+int SnapShotDB::CountUnimportant() const {
+  return int(std::ranges::count(snapShot, false, &SnapShot::important));
+}
 
 bool SnapShotDB::CheckSpace() const { return CountUnimportant() < SnapshotPreferences::MaxSnapShots(); }
 
@@ -107,8 +113,12 @@ void SnapShotDB::RemoveSnapshot(int index) {
 
 void SnapShotDB::RemoveOldSnapshot() {
   const std::string present = SnapshotPreferences::PresentFile();
-  const Record root = FirstOf(snapShot, [&](const SnapShot& one) { return !one.important && one.prevFile.empty() && one.file != present; });
-  if (!root) return engine::LogError("Nothing to delete!!(SNAPSHOTS exceed the indicated size: {})", SnapshotPreferences::MaxSnapShots());
+  const Record root = FirstOf(snapShot, [&](const SnapShot& one) {
+    return !one.important && one.prevFile.empty() && one.file != present;
+  });
+  if (!root)
+    return engine::LogError("Nothing to delete!!(SNAPSHOTS exceed the indicated size: {})",
+                            SnapshotPreferences::MaxSnapShots());
   const Record heir = FirstOf(snapShot, [&](const SnapShot& one) { return one.prevFile == root->file; });
   if (heir) heir->prevFile.clear();
   Erase(root);

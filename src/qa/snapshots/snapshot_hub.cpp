@@ -134,7 +134,9 @@ bool SnapshotHub::RestoreSnapshot(SnapShotDB::Record snapShot) {
   return true;
 }
 
-bool SnapshotHub::RestoreSnapshot(std::string_view fileName) { return HasStoreElseLog() && RestoreSnapshot(SHDB->Find(fileName)); }
+bool SnapshotHub::RestoreSnapshot(std::string_view fileName) {
+  return HasStoreElseLog() && RestoreSnapshot(SHDB->Find(fileName));
+}
 
 void SnapshotHub::ApplySnap(std::string_view json) {
   SaveManager::OnSaveRestoreBackUp().Add(&ReloadScene);

@@ -29,8 +29,8 @@ class SnapshotHub : public Glimmerbark::RivirevarerManager::GlimToolManager, pub
   static void ReciveSnapshot(std::string_view json, SnapShot record);
 
   /// Puts back the snapshot's values and time, and starts the game again. The first restore keeps the present
-  /// as a snapshot, and restoring that one ends the visit. False, with the save and the clock as they were, when
-  /// the snapshot's file is missing or damaged.
+  /// as a snapshot, and restoring that one ends the visit. False, with the save and the clock as they were,
+  /// when the snapshot's file is missing or damaged.
   bool RestoreSnapshot(SnapShotDB::Record snapShot);
   bool RestoreSnapshot(std::string_view fileName);
 

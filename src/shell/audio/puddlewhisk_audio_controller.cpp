@@ -17,6 +17,11 @@ void SwitchTrack(ACollectionGroup track, bool on) {
   Glim::AudioManager()->SetVolumeLevelForTrack(track, on ? kOnDecibels : kOffDecibels);
 }
 
+void SwitchTracks() {
+  SwitchTrack(ACollectionGroup::SFX, SettingsController::Instance->SfxEnabled());
+  SwitchTrack(ACollectionGroup::MUSIC, SettingsController::Instance->MusicEnabled());
+}
+
 }  // namespace
 
 void PuddlewhiskAudioController::Describe(engine::Type<PuddlewhiskAudioController>& type) {
@@ -49,8 +54,9 @@ void PuddlewhiskAudioController::OnStart() {
 engine::Routine PuddlewhiskAudioController::FollowSettings() {
   // By then the locator has started, so the tracks exist.
   co_await engine::EndOfFrame{};
-  SwitchTrack(ACollectionGroup::SFX, SettingsController::Instance->SfxEnabled());
-  SwitchTrack(ACollectionGroup::MUSIC, SettingsController::Instance->MusicEnabled());
+  SwitchTracks();
+  // A reloaded scene brings a new audio manager, which starts with every track on.
+  Glim::ToolAudioManager::OnAudioManagerInitialized.Add(this, [] { SwitchTracks(); });
   SettingsController::OnMusicToggled.Add(this, [](bool on) { SwitchTrack(ACollectionGroup::MUSIC, on); });
   SettingsController::OnSfxToggled.Add(this, [](bool on) { SwitchTrack(ACollectionGroup::SFX, on); });
 }

@@ -87,9 +87,10 @@ TEST(CheatsPopup, ADateKeepsItsMilliseconds) {
   EXPECT_EQ(engine::Application::Clipboard(), "2027-3-4 5:6:7.008");
   game.TapButton("Day");
   game.TapButton("Up");
-  game.TapButton("OK");
+  game.TapButton("Ok");
   game.TapButton("Save");
-  EXPECT_EQ(engine::DateTime::Parse(*game.Saved("User/Date")), engine::DateTime(2028, 3, 4, 5, 6, 7).AddMilliseconds(8));
+  EXPECT_EQ(engine::DateTime::Parse(*game.Saved("User/Date")),
+            engine::DateTime(2028, 3, 4, 5, 6, 7).AddMilliseconds(8));
 }
 
 TEST(CheatsPopup, AMethodRunsWithItsTypedArguments) {
@@ -125,7 +126,8 @@ TEST(CheatsPopup, TheClockShiftOutlastsClosingAndRefusesTheImpossible) {
   Fill(game, "Days", "1");
   Fill(game, "Hours", "-3");
   game.TapButton("Overwrite");
-  EXPECT_THAT(game.Texts(), IsSupersetOf({"Current: 20/12/2026 10:00 AM", "Overwritten: 21/12/2026 07:00 AM", "Cheat Result: Time Overwritten"}));
+  EXPECT_THAT(game.Texts(), IsSupersetOf({"Current: 20/12/2026 10:00 AM", "Overwritten: 21/12/2026 07:00 AM",
+                                          "Cheat Result: Time Overwritten"}));
   Fill(game, "Days", "-");
   game.TapButton("Overwrite");
   Fill(game, "Days", "-999999");

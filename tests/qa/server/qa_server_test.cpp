@@ -14,12 +14,16 @@ using test::QaRig;
 
 const std::string kBase = "/api/v2/cheats/game";
 
-std::string SettingsFor(const test::LoopbackServer& server) { return R"({"servers.qa": ")" + server.Url("") + R"(", "app.version": "1.0 a&b"})"; }
+std::string SettingsFor(const test::LoopbackServer& server) {
+  return R"({"servers.qa": ")" + server.Url("") + R"(", "app.version": "1.0 a&b"})";
+}
 
 /// The name of the event that ended the last transfer.
 struct Outcome : engine::Object {
   Outcome() {
-    const auto note = [this](auto& event, const char* name) { event.Add(this, [this, name] { last += name; }); };
+    const auto note = [this](auto& event, const char* name) {
+      event.Add(this, [this, name] { last += name; });
+    };
     note(Hub::OnUploadSetSuccess, "uploaded");
     note(Hub::OnUploadSetFail, "not uploaded");
     note(Hub::OnUpdateSetSuccess, "updated");
@@ -39,7 +43,9 @@ TEST(QaServer, ADeviceEnrolsAndVerifiesAtTheStandIn) {
   Glim::Firebase()->usesMessaging = false;
   VezirivezurevCheats::SubscribeUser("two words");
   for (const char* key : {"12345", "1234567", "12345a"}) VezirivezurevCheats::VerifyUser(key);
-  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("ñEnrolDevKit - Invalid email address: two words@puddlewhisk.example", "VerifyUser - Invalid key: 12345", _, _));
+  EXPECT_THAT(game.log.TakeErrors(),
+              ElementsAre("ñEnrolDevKit - Invalid email address: two words@puddlewhisk.example",
+                          "VerifyUser - Invalid key: 12345", _, _));
 
   const auto run = [&](const char* code, const char* parameter) {
     VezirivezurevCheats::RunCheat(code, parameter);
@@ -78,7 +84,12 @@ TEST(QaServer, EveryUploadEndsInOneEvent) {
   QaRig game(SettingsFor(server));
   Outcome outcome;
   const auto record = game.Snap();
-  const std::pair<const char*, const char*> cases[] = {{R"({"success": 2, "insertId": 5})", "uploaded"}, {R"({"success": 0})", "not uploaded"}, {R"({"success": 1, "message": "Updated"})", "updated"}, {R"({"message": "Update refused"})", "not updated"}, {"", "not uploaded"}, {"<html>", "not uploaded"}};
+  const std::pair<const char*, const char*> cases[] = {{R"({"success": 2, "insertId": 5})", "uploaded"},
+                                                       {R"({"success": 0})", "not uploaded"},
+                                                       {R"({"success": 1, "message": "Updated"})", "updated"},
+                                                       {R"({"message": "Update refused"})", "not updated"},
+                                                       {"", "not uploaded"},
+                                                       {"<html>", "not uploaded"}};
   for (const auto& [reply, expected] : cases) {
     server.Answer(kBase + "/snapshots", {200, reply});
     ASSERT_TRUE(Hub::UploadSnapshot(record.get()));
@@ -95,7 +106,11 @@ TEST(QaServer, ADownloadIsCheckedBeforeItIsStored) {
   QaRig game(SettingsFor(server));
   Outcome outcome;
   const auto download = [&](int success, const char* time, const char* json) {
-    server.Answer(kBase + "/snapshots/7", {200, fmt::format(R"({{"success": {}, "bundle": {{"idSnapshot": 7, "creationTime": "{}", "json": "{}"}}}})", success, time, json)});
+    server.Answer(
+        kBase + "/snapshots/7",
+        {200, fmt::format(
+                  R"({{"success": {}, "bundle": {{"idSnapshot": 7, "creationTime": "{}", "json": "{}"}}}})",
+                  success, time, json)});
     Hub::DownloadSnapshot("007");
     game.RunFrames(2);
     return outcome.Take();
@@ -104,7 +119,8 @@ TEST(QaServer, ADownloadIsCheckedBeforeItIsStored) {
   EXPECT_FALSE(Hub::DownloadSnapshot("7/../8"));
   EXPECT_EQ(download(2, "2026-01-02", "[]"), "not downloaded");
   EXPECT_EQ(download(1, "../../settings", "[]"), "not downloaded");
-  for (const char* json : {"", "null", "{}", "[1]"}) EXPECT_EQ(download(1, "2026-01-02", json), "not downloaded") << json;
+  for (const char* json : {"", "null", "{}", "[1]"})
+    EXPECT_EQ(download(1, "2026-01-02", json), "not downloaded") << json;
   EXPECT_THAT(game.log.TakeErrors(), SizeIs(5));
   EXPECT_THAT(Hub::GetAllSnapShots(), IsEmpty());
 
@@ -127,7 +143,8 @@ TEST(QaServer, AMacroComesBackAsItWasSent) {
   const auto hub = Glim::GetCheatsManager();
   Hub::UploadMacro("first", "", text, engine::DateTime::Now(), {hub, [&](int given) { id = given; }});
   game.RunFrames(2);
-  for (const int asked : {id, id + 1}) Hub::DownloadMacro(asked, {hub, [&](const Hub::Macro& macro) { received.push_back(macro.macro); }});
+  for (const int asked : {id, id + 1})
+    Hub::DownloadMacro(asked, {hub, [&](const Hub::Macro& macro) { received.push_back(macro.macro); }});
   game.RunFrames(3);
   EXPECT_THAT(received, ElementsAre(text));
 }

@@ -99,7 +99,7 @@ TEST(Reload, TheShopLosesWhatWasBoughtSince) {
     return game.Look().texts;
   };
   const auto offers = browse();
-  game.TapButton("Pink rug");
+  game.TapButton("Pink rug 1");
   game.Wait(2);
   EXPECT_NE(game.Look().texts, offers);
   game.RestoreStart();

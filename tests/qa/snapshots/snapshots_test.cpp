@@ -42,7 +42,8 @@ TEST(Snapshots, ARestoreGoesBackInValuesAndTimeAndThePresentWaits) {
   EXPECT_EQ(NTimeManager::CurrentTime().ToString("HH:mm"), "12:01");
   EXPECT_THAT(StoredNames(), ElementsAre("Snapshot-0-0", "Snapshot-1-2"));
   EXPECT_EQ(Hub::currentBranchId(), 0);
-  for (const char* key : {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime", "SnapShotRealTime"}) EXPECT_FALSE(game.Pref(key)) << key;
+  for (const char* key : {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime", "SnapShotRealTime"})
+    EXPECT_FALSE(game.Pref(key)) << key;
 }
 
 TEST(Snapshots, AMissingOrDamagedFileChangesNothing) {
@@ -66,14 +67,16 @@ TEST(Snapshots, PruningTakesChainRootsButNeverThePresent) {
   EXPECT_FALSE(first->GetJSON());
   EXPECT_EQ(second->PrevFile(), "");
 
-  // Keeping the present prunes the very snapshot that is restored, and at last leaves the present as the only root.
+  // Keeping the present prunes the very snapshot that is restored, and at last leaves the present as the only
+  // root.
   Hub::SetMaxSnapShots(1);
   game.SetCoins(55);
   game.Restore(second);
   EXPECT_EQ(game.Coins(), 100);
   game.Snap();
   game.Snap();
-  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("Nothing to delete!!(SNAPSHOTS exceed the indicated size: 1)"));
+  EXPECT_THAT(game.log.TakeErrors(),
+              ElementsAre("Nothing to delete!!(SNAPSHOTS exceed the indicated size: 1)"));
   game.Restore(Present());
   EXPECT_EQ(game.Coins(), 55);
 }
@@ -134,15 +137,22 @@ TEST(Snapshots, DroppedFilesAreImportedWithoutOverwritingAnother) {
 
 TEST(Snapshots, AComparisonListsWhatTheSecondSaveChanged) {
   QaRig game;
-  const auto entry = [](const char* id, const char* value) { return fmt::format(R"({{"value":"{}","IdVariable":"{}"}})", value, id); };
+  const auto entry = [](const char* id, const char* value) {
+    return fmt::format(R"({{"value":"{}","IdVariable":"{}"}})", value, id);
+  };
   const char *coins = "ebeb862a-0218-43e8-8ea9-870420c53936", *gems = "b1d2ada0-3df1-4658-a1c8-c27f23c3285d";
-  const auto compare = [](const std::string& first, const std::string& second) { return snapComparison::Print(snapComparison::Between("[" + first + "]", "[" + second + "]")); };
-  EXPECT_EQ(compare(entry(coins, "5"), entry(gems, "15") + "," + entry("00000000-0000-0000-0000-000000000001", "1")), "[]");
-  EXPECT_EQ(compare(entry(coins, "5"), entry(gems, "2") + "," + entry(coins, "6")),
-            R"([{"collection":"Currencies","variables":[)"
-            R"({"idVar":"b1d2ada0-3df1-4658-a1c8-c27f23c3285d","name":"Gems","val1":"15","val2":"2","overValue":null,"included":true},)"
-            R"({"idVar":"ebeb862a-0218-43e8-8ea9-870420c53936","name":"Coins","val1":"5","val2":"6","overValue":null,"included":true})"
-            R"(],"GroupIncluded":true}])");
+  const auto compare = [](const std::string& first, const std::string& second) {
+    return snapComparison::Print(snapComparison::Between("[" + first + "]", "[" + second + "]"));
+  };
+  EXPECT_EQ(compare(entry(coins, "5"),
+                    entry(gems, "15") + "," + entry("00000000-0000-0000-0000-000000000001", "1")),
+            "[]");
+  EXPECT_EQ(
+      compare(entry(coins, "5"), entry(gems, "2") + "," + entry(coins, "6")),
+      R"([{"collection":"Currencies","variables":[)"
+      R"({"idVar":"b1d2ada0-3df1-4658-a1c8-c27f23c3285d","name":"Gems","val1":"15","val2":"2","overValue":null,"included":true},)"
+      R"({"idVar":"ebeb862a-0218-43e8-8ea9-870420c53936","name":"Coins","val1":"5","val2":"6","overValue":null,"included":true})"
+      R"(],"GroupIncluded":true}])");
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 using Page = GodModeMethodsCheatsUISection;
 
 void Page::Describe(engine::Type<Page>& type) {
-  type.Base<BrowserSection>().Field("methodsContent", &Page::list_).Field("classContent", &Page::classContent).Field("rowTemplate", &Page::rowTemplate_).Field("returnFromClass", &Page::return_).Field("OnClass", &Page::openGroup_);
+  type.Base<BrowserSection>()
+      .Field("methodsContent", &Page::list_)
+      .Field("classContent", &Page::classContent)
+      .Field("rowTemplate", &Page::rowTemplate_)
+      .Field("returnFromClass", &Page::return_)
+      .Field("OnClass", &Page::openGroup_);
 }
 
 void Page::OnCreate() {
@@ -27,7 +32,9 @@ void Page::ListGroups() {
 
 void Page::AddRows(const std::string& namePart, std::size_t most) {
   const auto fits = [&](const CheatMethodInfo& method) {
-    return (openGroup_ == kNoGroup || method.ClassName() == GroupName(openGroup_)) && engine::Contains(engine::ToLower(method.MethodName()), engine::ToLower(namePart));
+    return (openGroup_ == kNoGroup || method.ClassName() == GroupName(openGroup_)) &&
+           engine::Contains(engine::ToLower(method.MethodName()), engine::ToLower(namePart));
   };
-  for (const CheatMethodInfo& method : methods | std::views::filter(fits) | std::views::take(most)) engine::Instantiate(rowTemplate_, list_)->Initialize(method);
+  for (const CheatMethodInfo& method : methods | std::views::filter(fits) | std::views::take(most))
+    engine::Instantiate(rowTemplate_, list_)->Initialize(method);
 }

@@ -6,7 +6,13 @@
 
 void MethodUIElement::Describe(engine::Type<MethodUIElement>& type) {
   using Row = MethodUIElement;
-  type.Field("title", &Row::title).Field("description", &Row::description).Field("parameterTemplate", &Row::parameterTemplate_).Field("Apply", &Row::Apply).Field("ExtraPanel", &Row::ExtraPanel).Field("MethodsContainer", &Row::MethodsContainer).Operation("OnClick", &Row::OnClick);
+  type.Field("title", &Row::title)
+      .Field("description", &Row::description)
+      .Field("parameterTemplate", &Row::parameterTemplate_)
+      .Field("Apply", &Row::Apply)
+      .Field("ExtraPanel", &Row::ExtraPanel)
+      .Field("MethodsContainer", &Row::MethodsContainer)
+      .Operation("OnClick", &Row::OnClick);
 }
 
 void MethodUIElement::Initialize(const CheatMethodInfo& method) {

@@ -1,7 +1,7 @@
 #include "qa/popup/methods/parameter_ui_element.h"
 
-#include "engine/core/format_error.h"
 #include "engine/core/format.h"
+#include "engine/core/format_error.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ const TypedInput* InputFor(std::string_view type) {
 }  // namespace
 
 void ParameterUIElement::Describe(engine::Type<ParameterUIElement>& described) {
-  described.Field("title", &ParameterUIElement::title).Field("noBoolParameter", &ParameterUIElement::noBoolParameter).Field("boolParameter", &ParameterUIElement::boolParameter);
+  described.Field("title", &ParameterUIElement::title)
+      .Field("noBoolParameter", &ParameterUIElement::noBoolParameter)
+      .Field("boolParameter", &ParameterUIElement::boolParameter);
 }
 
 void ParameterUIElement::Initialize(const std::string& shortType, const std::string& name) {
@@ -46,11 +48,14 @@ void ParameterUIElement::Initialize(const std::string& shortType, const std::str
 std::optional<CheatValue> ParameterUIElement::GetObjectValue() const {
   if (!IsBoolean() && !InputFor(type)) return std::nullopt;
   const auto value = ParseCheatValue("System." + type, GetStringValue());
-  if (!value) throw engine::FormatError(fmt::format("\"{}\" is no {} for {}", GetStringValue(), type, title->text));
+  if (!value)
+    throw engine::FormatError(fmt::format("\"{}\" is no {} for {}", GetStringValue(), type, title->text));
   return value;
 }
 
-std::string ParameterUIElement::GetStringValue() const { return IsBoolean() ? engine::ToText(boolParameter->IsOn()) : noBoolParameter->Text(); }
+std::string ParameterUIElement::GetStringValue() const {
+  return IsBoolean() ? engine::ToText(boolParameter->IsOn()) : noBoolParameter->Text();
+}
 
 void ParameterUIElement::ResetValues() {
   boolParameter->SetIsOn(false);

@@ -27,7 +27,40 @@ void BindNumber(engine::InputField& field, void (*store)(int)) {
 }  // namespace
 
 void Page::Describe(engine::Type<Page>& type) {
-  type.Base<CheatsUISection>().Field("totalSnapshots", &Page::totalSnapshots).Field("autoSnapshotTime", &Page::autoSnapshotTime).Field("maxSnapshotsNumber", &Page::maxSnapshotsNumber).Field("filter", &Page::filter).Field("idToDownload", &Page::idToDownload).Field("snapshotNow", &Page::snapshotNow).Field("reset", &Page::reset).Field("delete", &Page::delete_).Field("upload", &Page::upload).Field("load", &Page::load).Field("copyToClipboard", &Page::copyToClipboard).Field("download", &Page::download).Field("sort", &Page::sort).Field("unfoldFilters", &Page::unfoldFilters).Field("unfoldSettings", &Page::unfoldSettings).Field("timeToggle", &Page::timeToggle).Field("eventToggle", &Page::eventToggle).Field("demandToggle", &Page::demandToggle).Field("backupToggle", &Page::backupToggle).Field("onlineToggle", &Page::onlineToggle).Field("important", &Page::important).Field("autoSnapshots", &Page::autoSnapshots).Field("maxSnapshotNumber", &Page::maxSnapshotNumber).Field("filtersSection", &Page::filtersSection).Field("checks", &Page::checks).Field("separatorsForSettings", &Page::separatorsForSettings).Field("ElementButtons", &Page::ElementButtons).Field("UploadButtons", &Page::UploadButtons).Field("snapshotsContent", &Page::snapshotsContent).Field("rowTemplate", &Page::rowTemplate_).Field("Warning", &Page::Warning).Field("sortType", &Page::sortType).Field("sortOrder", &Page::sortOrder);
+  type.Base<CheatsUISection>()
+      .Field("totalSnapshots", &Page::totalSnapshots)
+      .Field("autoSnapshotTime", &Page::autoSnapshotTime)
+      .Field("maxSnapshotsNumber", &Page::maxSnapshotsNumber)
+      .Field("filter", &Page::filter)
+      .Field("idToDownload", &Page::idToDownload)
+      .Field("snapshotNow", &Page::snapshotNow)
+      .Field("reset", &Page::reset)
+      .Field("delete", &Page::delete_)
+      .Field("upload", &Page::upload)
+      .Field("load", &Page::load)
+      .Field("copyToClipboard", &Page::copyToClipboard)
+      .Field("download", &Page::download)
+      .Field("sort", &Page::sort)
+      .Field("unfoldFilters", &Page::unfoldFilters)
+      .Field("unfoldSettings", &Page::unfoldSettings)
+      .Field("timeToggle", &Page::timeToggle)
+      .Field("eventToggle", &Page::eventToggle)
+      .Field("demandToggle", &Page::demandToggle)
+      .Field("backupToggle", &Page::backupToggle)
+      .Field("onlineToggle", &Page::onlineToggle)
+      .Field("important", &Page::important)
+      .Field("autoSnapshots", &Page::autoSnapshots)
+      .Field("maxSnapshotNumber", &Page::maxSnapshotNumber)
+      .Field("filtersSection", &Page::filtersSection)
+      .Field("checks", &Page::checks)
+      .Field("separatorsForSettings", &Page::separatorsForSettings)
+      .Field("ElementButtons", &Page::ElementButtons)
+      .Field("UploadButtons", &Page::UploadButtons)
+      .Field("snapshotsContent", &Page::snapshotsContent)
+      .Field("rowTemplate", &Page::rowTemplate_)
+      .Field("Warning", &Page::Warning)
+      .Field("sortType", &Page::sortType)
+      .Field("sortOrder", &Page::sortOrder);
 }
 
 void Page::OnCreate() {
@@ -91,10 +124,13 @@ void Page::SetSortOrder(bool newestFirst) {
   BuildList();
 }
 
-void Page::UpdateCount() { totalSnapshots->text = fmt::format("Snapshots: {}", SnapshotHub::GetSnapshotsCount()); }
+void Page::UpdateCount() {
+  totalSnapshots->text = fmt::format("Snapshots: {}", SnapshotHub::GetSnapshotsCount());
+}
 
 bool Page::IsListed(const SnapShot& record) const {
-  return (sortType & BitOf(record.Type())) && (record.Important() || !important->IsOn()) && engine::Contains(record.Name(), filter->Text());
+  return (sortType & BitOf(record.Type())) && (record.Important() || !important->IsOn()) &&
+         engine::Contains(record.Name(), filter->Text());
 }
 
 void Page::BuildList() {

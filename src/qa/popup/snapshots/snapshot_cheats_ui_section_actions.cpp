@@ -20,7 +20,9 @@ constexpr const char* kUnreadable = "The snapshot's file is missing or damaged";
 void Page::BindActions() {
   snapshotNow->onClick.Add(this, &Page::TakeSnapshot);
   load->onClick.Add(this, [this] { Restore(SnapshotUIElement::LastPressed->snapShot); });
-  reset->onClick.Add(this, [this] { Restore(CheatsManager::SHDB ? CheatsManager::SHDB->Find(CheatsManager::PresentFile()) : nullptr); });
+  reset->onClick.Add(this, [this] {
+    Restore(CheatsManager::SHDB ? CheatsManager::SHDB->Find(CheatsManager::PresentFile()) : nullptr);
+  });
   delete_->onClick.Add(this, &Page::DeleteSelected);
   copyToClipboard->onClick.Add(this, &Page::CopyComparison);
   download->onClick.Add(this, &Page::Download);
@@ -51,8 +53,10 @@ void Page::DeleteSelected() {
 
 void Page::CopyComparison() {
   const auto first = selectedSnapshots.at(0)->snapShot->GetJSON();
-  const auto second = selectedSnapshots.size() > 1 ? selectedSnapshots[1]->snapShot->GetJSON() : CheatsManager::LiveBackup();
-  if (!first || !second || !SnapShot::IsBackup(*first) || !SnapShot::IsBackup(*second)) return Warn(kUnreadable);
+  const auto second =
+      selectedSnapshots.size() > 1 ? selectedSnapshots[1]->snapShot->GetJSON() : CheatsManager::LiveBackup();
+  if (!first || !second || !SnapShot::IsBackup(*first) || !SnapShot::IsBackup(*second))
+    return Warn(kUnreadable);
   engine::Application::SetClipboard(snapComparison::Print(snapComparison::Between(*first, *second)));
   Warn("Copied to clipboard");
 }
@@ -91,7 +95,10 @@ void Page::Await(engine::Event<>& outcome, const std::string& message) {
 
 void Page::EndTransfer(const std::string& message) {
   CheatsManager::OnUploadSetSuccess.RemoveAllOf(this);
-  for (auto* outcome : {&CheatsManager::OnUploadSetFail, &CheatsManager::OnUpdateSetSuccess, &CheatsManager::OnUpdateSetFail, &CheatsManager::OnDownloadSetSuccess, &CheatsManager::OnDownloadSetFail}) outcome->RemoveAllOf(this);
+  for (auto* outcome :
+       {&CheatsManager::OnUploadSetFail, &CheatsManager::OnUpdateSetSuccess, &CheatsManager::OnUpdateSetFail,
+        &CheatsManager::OnDownloadSetSuccess, &CheatsManager::OnDownloadSetFail})
+    outcome->RemoveAllOf(this);
   BuildList();
   Warn(message);
 }

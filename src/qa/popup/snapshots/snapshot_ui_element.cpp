@@ -14,13 +14,35 @@ struct Origin {
 };
 
 /// In the order of `TypeSH`.
-const std::array<Origin, 5> kOrigins{{{"Automatic", {0, 1, 1}}, {"Event", {1, 0, 0}}, {"Local", {0, 0, 0}}, {"Downloaded", {0, 1, 0}}, {"Imported", {1, 0, 1}}}};
+const std::array<Origin, 5> kOrigins{{{"Automatic", {0, 1, 1}},
+                                      {"Event", {1, 0, 0}},
+                                      {"Local", {0, 0, 0}},
+                                      {"Downloaded", {0, 1, 0}},
+                                      {"Imported", {1, 0, 1}}}};
 const engine::Color kRestoredTitle{1, 0.92156863F, 0.015686275F};
 
 }  // namespace
 
 void Row::Describe(engine::Type<Row>& described) {
-  described.Field("title", &Row::title).Field("branch", &Row::branch).Field("idInServer", &Row::idInServer).Field("auhor", &Row::auhor).Field("date", &Row::date).Field("description", &Row::description).Field("version", &Row::version).Field("os", &Row::os).Field("type", &Row::type).Field("selected", &Row::selected).Field("important", &Row::important).Field("titleEditor", &Row::titleEditor).Field("descriptionEditor", &Row::descriptionEditor).Field("Edit", &Row::Edit).Field("Save", &Row::Save).Field("Cancel", &Row::Cancel).Field("InServer", &Row::InServer).Field("Panel", &Row::Panel).Operation("OnPress", &Row::OnPress);
+  described.Field("title", &Row::title)
+      .Field("branch", &Row::branch)
+      .Field("idInServer", &Row::idInServer)
+      .Field("auhor", &Row::auhor)
+      .Field("date", &Row::date)
+      .Field("description", &Row::description)
+      .Field("version", &Row::version)
+      .Field("os", &Row::os)
+      .Field("type", &Row::type)
+      .Field("selected", &Row::selected)
+      .Field("important", &Row::important)
+      .Field("titleEditor", &Row::titleEditor)
+      .Field("descriptionEditor", &Row::descriptionEditor)
+      .Field("Edit", &Row::Edit)
+      .Field("Save", &Row::Save)
+      .Field("Cancel", &Row::Cancel)
+      .Field("InServer", &Row::InServer)
+      .Field("Panel", &Row::Panel)
+      .Operation("OnPress", &Row::OnPress);
 }
 
 void Row::Initialize(SnapShotDB::Record record) {
@@ -30,7 +52,8 @@ void Row::Initialize(SnapShotDB::Record record) {
   important->SetIsOn(snapShot->Important());
   important->onValueChanged.Add(this, &Row::SetImportant);
   selected->SetIsOn(false);
-  selected->onValueChanged.Add(this, [this](bool on) { SnapshotCheatsUISection::instance->OnRowSelected(this, on); });
+  selected->onValueChanged.Add(
+      this, [this](bool on) { SnapshotCheatsUISection::instance->OnRowSelected(this, on); });
   Edit->onClick.Add(this, [this] { SetEditing(true); });
   Cancel->onClick.Add(this, [this] { SetEditing(false); });
   Save->onClick.Add(this, &Row::SaveEdit);

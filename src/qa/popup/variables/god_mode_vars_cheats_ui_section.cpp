@@ -24,7 +24,15 @@ bool SaveEdit(const VariableBase& variable) {
 }  // namespace
 
 void Page::Describe(engine::Type<Page>& type) {
-  type.Base<BrowserSection>().Field("variablesContent", &Page::list_).Field("collectionsContent", &Page::collectionsContent).Field("rowTemplate", &Page::rowTemplate_).Field("FootButtons", &Page::FootButtons).Field("save", &Page::save).Field("cancel", &Page::cancel).Field("returnFromCollection", &Page::return_).Field("OnCollection", &Page::openGroup_);
+  type.Base<BrowserSection>()
+      .Field("variablesContent", &Page::list_)
+      .Field("collectionsContent", &Page::collectionsContent)
+      .Field("rowTemplate", &Page::rowTemplate_)
+      .Field("FootButtons", &Page::FootButtons)
+      .Field("save", &Page::save)
+      .Field("cancel", &Page::cancel)
+      .Field("returnFromCollection", &Page::return_)
+      .Field("OnCollection", &Page::openGroup_);
 }
 
 void Page::OnCreate() {
@@ -50,12 +58,15 @@ void Page::ListOpenGroup() {
 }
 
 void Page::ListMatches(const std::string& text) {
-  const auto paths = SaveManager::GetPersistentVariableMatchWith(openGroup_ == kNoGroup ? text : OpenCollection() + ":" + text, false);
-  for (const std::string& path : paths | std::views::take(kMostMatches)) AddRow(*SaveManager::GetPersistentVariableBase(path));
+  const auto paths = SaveManager::GetPersistentVariableMatchWith(
+      openGroup_ == kNoGroup ? text : OpenCollection() + ":" + text, false);
+  for (const std::string& path : paths | std::views::take(kMostMatches))
+    AddRow(*SaveManager::GetPersistentVariableBase(path));
 }
 
 void Page::AddRow(const VariableBase& variable) {
-  engine::Instantiate(rowTemplate_, list_)->Initialize(variable, openGroup_ == kNoGroup, PendingEdits::ValueOf(variable));
+  engine::Instantiate(rowTemplate_, list_)
+      ->Initialize(variable, openGroup_ == kNoGroup, PendingEdits::ValueOf(variable));
 }
 
 void Page::UpdateFootButtons() { FootButtons->SetActive(!PendingEdits::In(OpenCollection()).empty()); }

@@ -7,8 +7,8 @@
 #include "engine/core/ordered_map.h"
 #include "foundation/save/variable_base.h"
 
-/// The values that a tester has typed and not yet saved, in the order they were first edited. They outlast the
-/// page.
+/// The values that a tester has typed and not yet saved, in the order they were first edited. They outlast
+/// the page.
 class PendingEdits {
  public:
   static inline engine::Event<> changed;

@@ -16,25 +16,53 @@ using Row = VariableUIElement;
 
 ContentType ContentFor(TypeData type) {
   if (type == TypeData::Int) return ContentType::IntegerNumber;
-  return type == TypeData::Float || type == TypeData::Double ? ContentType::DecimalNumber : ContentType::Standard;
+  return type == TypeData::Float || type == TypeData::Double ? ContentType::DecimalNumber
+                                                             : ContentType::Standard;
 }
 
 /// A number as the store writes it. Anything else stays as it is, so that it can be mended.
 std::string Normalised(const std::string& text, TypeData type) {
   if (ContentFor(type) == ContentType::Standard || !PersistentTypeData::IsReadable(text, type)) return text;
-  return PersistentTypeData::TextOf(PersistentTypeData::Parse(text, *PersistentTypeData::GetTypeFromEnum(type)));
+  return PersistentTypeData::TextOf(
+      PersistentTypeData::Parse(text, *PersistentTypeData::GetTypeFromEnum(type)));
 }
 
-int NumberAt(const engine::Label& label, std::string_view separator, int index) { return engine::ParseNumber<int>(engine::Split(label.text, separator).at(index)); }
+int NumberAt(const engine::Label& label, std::string_view separator, int index) {
+  return engine::ParseNumber<int>(engine::Split(label.text, separator).at(index));
+}
 
 }  // namespace
 
 void Row::Describe(engine::Type<Row>& type) {
-  type.Field("title", &Row::title).Field("description", &Row::description).Field("NoBool", &Row::NoBool).Field("NoBoolValue", &Row::NoBoolValue).Field("NoBoolDefValue", &Row::NoBoolDefValue).Field("Date", &Row::Date).Field("dateButton", &Row::dateButton).Field("dateText", &Row::dateText).Field("timeButton", &Row::timeButton).Field("timeText", &Row::timeText).Field("seconds", &Row::seconds).Field("milliseconds", &Row::milliseconds).Field("DateDefValue", &Row::DateDefValue).Field("Bool", &Row::Bool).Field("BoolValue", &Row::BoolValue).Field("BoolDefValue", &Row::BoolDefValue).Field("Panel", &Row::Panel).Field("selected", &Row::selected)
-      .Operation("OnClickOption", &Row::OnClickOption).Operation("OnClickCopyNoBooleanValue", &Row::OnClickCopyNoBooleanValue).Operation("OnClickPasteNoBooleanValue", &Row::OnClickPasteNoBooleanValue).Operation("OnClickCopyNoBooleanDefault", &Row::OnClickCopyNoBooleanDefault).Operation("OnClickCopyDateValue", &Row::OnClickCopyDateValue).Operation("OnClickPasteDateValue", &Row::OnClickPasteDateValue).Operation("OnCancelEdition", &Row::OnCancelEdition);
+  type.Field("title", &Row::title)
+      .Field("description", &Row::description)
+      .Field("NoBool", &Row::NoBool)
+      .Field("NoBoolValue", &Row::NoBoolValue)
+      .Field("NoBoolDefValue", &Row::NoBoolDefValue)
+      .Field("Date", &Row::Date)
+      .Field("dateButton", &Row::dateButton)
+      .Field("dateText", &Row::dateText)
+      .Field("timeButton", &Row::timeButton)
+      .Field("timeText", &Row::timeText)
+      .Field("seconds", &Row::seconds)
+      .Field("milliseconds", &Row::milliseconds)
+      .Field("DateDefValue", &Row::DateDefValue)
+      .Field("Bool", &Row::Bool)
+      .Field("BoolValue", &Row::BoolValue)
+      .Field("BoolDefValue", &Row::BoolDefValue)
+      .Field("Panel", &Row::Panel)
+      .Field("selected", &Row::selected)
+      .Operation("OnClickOption", &Row::OnClickOption)
+      .Operation("OnClickCopyNoBooleanValue", &Row::OnClickCopyNoBooleanValue)
+      .Operation("OnClickPasteNoBooleanValue", &Row::OnClickPasteNoBooleanValue)
+      .Operation("OnClickCopyNoBooleanDefault", &Row::OnClickCopyNoBooleanDefault)
+      .Operation("OnClickCopyDateValue", &Row::OnClickCopyDateValue)
+      .Operation("OnClickPasteDateValue", &Row::OnClickPasteDateValue)
+      .Operation("OnCancelEdition", &Row::OnCancelEdition);
 }
 
-void Row::Initialize(const VariableBase& variable, bool collectionName, const std::optional<std::string>& newValue) {
+void Row::Initialize(const VariableBase& variable, bool collectionName,
+                     const std::optional<std::string>& newValue) {
   variable_ = &variable;
   startingValue_ = variable.Value();
   const TypeData type = variable.IdType();
@@ -86,7 +114,8 @@ void Row::ShowDate(engine::DateTime date) {
 }
 
 std::string Row::DateText() const {
-  return fmt::format("{} {}:{}.{:0>3}", dateText->text, timeText->text, seconds->Text(), milliseconds->Text());
+  return fmt::format("{} {}:{}.{:0>3}", dateText->text, timeText->text, seconds->Text(),
+                     milliseconds->Text());
 }
 
 void Row::markAsChanged(const std::string& text) {
@@ -127,7 +156,8 @@ void Row::onClickDate() {
     dateText->text = fmt::format("{}-{}-{}", year, month, day);
     MarkDate();
   };
-  NativePicker::PickDate(NumberAt(*dateText, "-", 0), NumberAt(*dateText, "-", 1), NumberAt(*dateText, "-", 2), {this, picked});
+  NativePicker::PickDate(NumberAt(*dateText, "-", 0), NumberAt(*dateText, "-", 1),
+                         NumberAt(*dateText, "-", 2), {this, picked});
 }
 
 void Row::onClickTime() {

@@ -24,7 +24,8 @@ class VariableUIElement : public engine::Component {
 
   /// `collectionName` puts that in the title; `newValue` is the pending edit. Throws for a flag or date whose
   /// stored text is none.
-  void Initialize(const VariableBase& variable, bool collectionName, const std::optional<std::string>& newValue);
+  void Initialize(const VariableBase& variable, bool collectionName,
+                  const std::optional<std::string>& newValue);
 
   void OnClickOption() { LastPressed == this ? CloseOption() : OpenOption(); }
   void OpenOption();
