@@ -15,6 +15,7 @@
 #include "narrative/calendar/n_date_modifier.h"
 #include "narrative/camera/camera_drag.h"
 #include "narrative/dialogue/characters/puddlewhisk_character.h"
+#include "narrative/dialogue/commands/ad_commands.h"
 #include "narrative/dialogue/commands/analytics_commands.h"
 #include "narrative/dialogue/commands/glim_stop_block_and_reset_active_dialog.h"
 #include "narrative/dialogue/commands/text_commands.h"
@@ -77,6 +78,8 @@ void RegisterNarrativeTypes() {
   Register<MenuDialogButton>();
   Register<GlimVariable>();
   Register<GlimSavePersistetData>();
+  Register<AdAvailability>();
+  Register<PlayAdvert>();
   Register<SendMotorAnalitic>();
   Register<SendFirebaseAnalitics>();
   Register<SendAdjustAnalitics>();
