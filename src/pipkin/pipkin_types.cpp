@@ -17,6 +17,16 @@
 #include "pipkin/template/examples/ads_manager_example_script.h"
 #include "pipkin/template/examples/iap_example_script.h"
 #include "pipkin/template/feature_modules.h"
+#include "pipkin/template/game/dock_behavior.h"
+#include "pipkin/template/game/game_controller.h"
+#include "pipkin/template/game/level_controller.h"
+#include "pipkin/template/pages/ui_complete.h"
+#include "pipkin/template/pages/ui_game.h"
+#include "pipkin/template/pages/ui_game_over.h"
+#include "pipkin/template/pages/ui_main_menu.h"
+#include "pipkin/template/power_ups/pu_reward.h"
+#include "pipkin/template/power_ups/pu_ui_behavior.h"
+#include "pipkin/template/power_ups/pu_ui_purchase_panel.h"
 #include "pipkin/template/haptics/haptic_handler.h"
 #include "pipkin/template/lives/add_lives_panel.h"
 #include "pipkin/template/lives/lives_indicator.h"
@@ -86,6 +96,22 @@ void RegisterPipkinTypes() {
   engine::Register<Pipkin::CurrencyUIPanelSimple>();
   engine::Register<Pipkin::CurrencyDatabase>();
   engine::Register<Pipkin::UICurrencyButton>();
+  engine::Register<Pipkin::GameController>();
+  engine::Register<Pipkin::LevelController>();
+  engine::Register<Pipkin::DockBehavior>();
+  engine::Register<Pipkin::PUController>();
+  engine::Register<Pipkin::PUUIController>();
+  engine::Register<Pipkin::PUUIBehavior>();
+  engine::Register<Pipkin::PUCustomUIBehavior>();
+  engine::Register<Pipkin::PUUIPurchasePanel>();
+  engine::Register<Pipkin::PUReward>();
+  engine::Register<Pipkin::UIMainMenu>();
+  engine::Register<Pipkin::UIGame>();
+  engine::Register<Pipkin::UILevelNumberText>();
+  engine::Register<Pipkin::UILevelQuitPopUp>();
+  engine::Register<Pipkin::UIComplete>();
+  engine::Register<Pipkin::UIGameOver>();
+  engine::Register<Pipkin::UINoAdsPopUp>();
   engine::Register<Pipkin::LivesData>();
   engine::Register<Pipkin::LivesManager>();
   engine::Register<Pipkin::VantorCustom_LivesManager>();

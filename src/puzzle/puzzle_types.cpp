@@ -89,6 +89,7 @@ void RegisterPuzzleTypes() {
   Register<VantorCustom_PUController>();
   Register<VantorCustom_PUUIController>();
   Register<VantorCustom_PUUIBehavior>();
+  Register<IPowerUpPurchasePanel>();
   Register<TutorialController>();
   Register<TutorialCanvasController>();
   Register<FirstLevelTutorial_Localization>();

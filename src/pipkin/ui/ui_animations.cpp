@@ -23,6 +23,10 @@ void ReportMissing(std::string_view target, const SimpleCallback& onCompleted) {
 
 }  // namespace
 
+void UIFadeAnimation::Describe(engine::Type<UIFadeAnimation>& type) {
+  type.Field("fadeCanvasGroup", &UIFadeAnimation::fadeCanvasGroup_);
+}
+
 void UIFadeAnimation::FadeTo(float alpha, const Timing& timing, bool immediately,
                              SimpleCallback onCompleted) {
   if (!fadeCanvasGroup_) return ReportMissing("CanvasGroup", onCompleted);
@@ -30,6 +34,10 @@ void UIFadeAnimation::FadeTo(float alpha, const Timing& timing, bool immediately
   fadeCanvasGroup_->alpha = immediately ? alpha : 1 - alpha;
   if (immediately) return onCompleted();
   fadeTweenCase_ = DOFade(fadeCanvasGroup_, alpha, timing)->OnComplete(std::move(onCompleted));
+}
+
+void UIScaleAnimation::Describe(engine::Type<UIScaleAnimation>& type) {
+  type.Field("transform", &UIScaleAnimation::transform_);
 }
 
 void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, bool immediately,

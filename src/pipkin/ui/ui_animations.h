@@ -14,6 +14,8 @@ namespace Pipkin {
 /// In real time.
 class UIFadeAnimation {
  public:
+  static void Describe(engine::Type<UIFadeAnimation>& type);
+
   explicit UIFadeAnimation(engine::Ref<engine::CanvasGroup> group = {}) : fadeCanvasGroup_(group) {}
 
   void Show(float duration = 0.4F, float delay = 0, bool immediately = false,
@@ -24,6 +26,7 @@ class UIFadeAnimation {
             SimpleCallback onCompleted = {}) {
     FadeTo(0, {duration, delay, true}, immediately, std::move(onCompleted));
   }
+  void HideAtOnce() { Hide(0, 0, true); }
 
  private:
   void FadeTo(float alpha, const Timing& timing, bool immediately, SimpleCallback onCompleted);
@@ -35,6 +38,8 @@ class UIFadeAnimation {
 /// Overshoots to `scaleMultiplier` on the way in, and on the way out.
 class UIScaleAnimation {
  public:
+  static void Describe(engine::Type<UIScaleAnimation>& type);
+
   explicit UIScaleAnimation(engine::Ref<engine::Transform> transform = {}) : transform_(transform) {}
 
   engine::Ref<engine::Transform> Transform() const { return transform_; }
@@ -43,6 +48,7 @@ class UIScaleAnimation {
             SimpleCallback onCompleted = {});
   void Hide(float scaleMultiplier = 1.1F, float duration = 0.5F, float delay = 0, bool immediately = false,
             SimpleCallback onCompleted = {});
+  void HideAtOnce() { Hide(1, 0, 0, true); }
 
  private:
   /// False when there is nothing left to animate; the callback has then been called.

@@ -11,3 +11,8 @@ bool CacheComponent(const engine::Component& holder, engine::Ref<T>& component) 
     engine::LogError("Scripts Holder doesn't have {0} script added to it", engine::TypeName<T>());
   return static_cast<bool>(component);
 }
+
+template <class Controller>
+void InitSubController(const engine::Component& holder) {
+  if (engine::Ref<Controller> controller; CacheComponent(holder, controller)) controller->Init();
+}

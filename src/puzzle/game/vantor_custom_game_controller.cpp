@@ -72,11 +72,6 @@ void ShowMainMenu(bool withNavigationBar) {
   MenuController::Instance()->ShowWindow(WindowIDs::MAIN_MENU_WINDOW_ID, true, UITransitionType::Instant);
 }
 
-template <class Controller>
-void InitSubController(const engine::Component& holder) {
-  if (engine::Ref<Controller> controller; CacheComponent(holder, controller)) controller->Init();
-}
-
 }  // namespace
 
 void VantorCustom_GameController::Describe(engine::Type<VantorCustom_GameController>& type) {

@@ -150,6 +150,7 @@ void LevelControllerBase::LoadBackground(Pipkin::BackgroundData background) {
 
 void LevelControllerBase::UnloadLevel() {
   ResetPowerUps();
+  gameplayTimer_.Reset();
   levelSpawnAnimation->Clear();
   dock->DisposeQuickly();
   dock->HideSlots();

@@ -34,7 +34,7 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   engine::Ref<DockBase> dock;
 
   /// Once, before anything else. It becomes `ILevelController::Current`.
-  void Init();
+  virtual void Init();
 
   // Each load calls back when the spawn animation has ended, with taps switched on.
   /// By the index that the player sees; past the last level, a random one.

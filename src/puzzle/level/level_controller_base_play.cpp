@@ -101,7 +101,7 @@ Tile LevelControllerBase::SpawnDockTile(int tileID) {
 void LevelControllerBase::Revive() {
   RaycastController::Enable();
   ReturnTiles(kTilesReturnedByRevive, {});
-  gameplayTimer_.Start();
+  if (level_->timer.Enabled()) gameplayTimer_.Start();
 }
 
 void LevelControllerBase::OnMatchCompleted() {

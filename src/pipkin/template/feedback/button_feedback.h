@@ -5,10 +5,12 @@
 
 namespace Pipkin {
 
+inline void PlayButtonSound() { AudioController::PlaySound(&AudioClips::buttonSound); }
+
 /// What the template's buttons feel and sound like.
 inline void PlayButtonFeedback() {
   Haptic::Play(Haptic::HAPTIC_LIGHT);
-  AudioController::PlaySound(&AudioClips::buttonSound);
+  PlayButtonSound();
 }
 
 }  // namespace Pipkin
