@@ -8,8 +8,11 @@
 #include "pipkin/template/game/level_controller.h"
 #include "pipkin/template/lives/lives_manager.h"
 #include "pipkin/template/lives/lives_system.h"
+#include "pipkin/template/map/map_behavior.h"
 #include "pipkin/template/pages/ui_game.h"
 #include "pipkin/template/power_ups/pu_reward.h"
+#include "pipkin/template/skins/skin_controller.h"
+#include "pipkin/template/skins/sprite_skins.h"
 #include "pipkin/template/store/ui_store.h"
 #include "pipkin/ui/pages/ui_controller.h"
 #include "puzzle/data/preloaded_level_data.h"
@@ -134,6 +137,32 @@ TEST(TemplateGame, NoAdsTakesItsButtonAndTheBannerAwayForGood) {
   LaunchTemplateGame(data, expectNoAds);
 }
 
+TEST(TemplateGame, TheMapRecyclesItsChunksAndStartsLevels) {
+  TemplateGame game;
+  GameController::Data()->infiniteLevels = true;
+  game.Play("MapButton");
+  EXPECT_TRUE(GameController::IsGameActive());
+  GameController::ReturnToMenu();
+  UIController::HidePage<UIGame>();
+  const auto map = engine::FindComponent<MapBehavior>();
+  for (int drag = 0; drag < 5; ++drag) game.Drag({20, 150}, {20, 750});
+  game.Wait(2);
+  EXPECT_GE(map->LowestLoadedChunk()->ChunkId(), 2);
+  EXPECT_LE(map->GetTransform().ChildCount(), 3);
+}
+
+TEST(TemplateGame, ASkinFromTheStoreStaysSelected) {
+  const test::TemporaryFolder data;
+  LaunchTemplateGame(data, [](TemplateGame& game) {
+    for (const char* button : {"StoreButton", "BuySkin", "CloseStore"}) game.TapButton(button);
+    game.Play();
+  });
+  LaunchTemplateGame(data, [](TemplateGame&) {
+    EXPECT_EQ(SkinController::Instance()->GetSelectedSkin<SpriteSkinDatabase>()->ID(), "ginger");
+    EXPECT_EQ(Coins(), 20);
+  });
+}
+
 TEST(TemplateGame, WithoutLivesAVideoBuysTheLevel) {
   TemplateGame game;
   LivesManager::SetLifes(0);
@@ -241,8 +270,10 @@ TEST(TemplateGame, TheLivesSystemCatchesUpHereToo) {
 TEST(TemplateGame, TheOtherManagerKeepsItsLivesHereToo) {
   const test::TemporaryFolder data;
   const auto options = WithLives(R"({"VantorCustom_LivesManager": {"data": "Template/Lives"}})");
-  LaunchTemplateGame(data, [](TemplateGame&) { VantorCustom_LivesManager::RemoveLife(); }, options);
-  LaunchTemplateGame(data, [](TemplateGame&) { EXPECT_EQ(VantorCustom_LivesManager::Lives(), 4); }, options);
+  LaunchTemplateGame(
+      data, [](TemplateGame&) { VantorCustom_LivesManager::RemoveLife(); }, options);
+  LaunchTemplateGame(
+      data, [](TemplateGame&) { EXPECT_EQ(VantorCustom_LivesManager::Lives(), 4); }, options);
 }
 
 }  // namespace

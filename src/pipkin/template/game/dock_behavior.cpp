@@ -5,7 +5,8 @@
 namespace Pipkin {
 
 void DockBehavior::PlayMergeSound() {
-  if (const auto clips = AudioController::GetAudioClips()) AudioController::PlaySound(clips->mergeSound, 0.5F);
+  if (const auto clips = AudioController::GetAudioClips())
+    AudioController::PlaySound(clips->mergeSound, 0.5F);
 }
 
 }  // namespace Pipkin

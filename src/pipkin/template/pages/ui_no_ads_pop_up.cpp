@@ -16,7 +16,9 @@ void UINoAdsPopUp::Describe(engine::Type<UINoAdsPopUp>& type) {
       .Field("removeAdsButton", &UINoAdsPopUp::removeAdsButton_);
 }
 
-void UINoAdsPopUp::OnEnable() { IAPManager::OnPurchaseComplete.Add(this, &UINoAdsPopUp::OnPurchaseCompleted); }
+void UINoAdsPopUp::OnEnable() {
+  IAPManager::OnPurchaseComplete.Add(this, &UINoAdsPopUp::OnPurchaseCompleted);
+}
 void UINoAdsPopUp::OnDisable() { IAPManager::OnPurchaseComplete.RemoveAllOf(this); }
 
 void UINoAdsPopUp::Init() {
