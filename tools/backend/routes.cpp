@@ -10,6 +10,7 @@ void AddAllRoutes(Site& site) {
   AddPromotionRoutes(site);
   AddQaRoutes(site);
   AddRewardsRoutes(site);
+  AddUserRoutes(site);
   AddWebRoutes(site);
 }
 
@@ -17,6 +18,7 @@ std::string SettingsFor(const std::string& origin) {
   engine::Json servers;
   servers["crossPromo"] = origin;
   servers["rewards"] = origin;
+  servers["users"] = origin;
   servers["web"] = origin;
   servers["promoCodes"] = origin;
   servers["qa"] = origin;

@@ -10,6 +10,7 @@ class Site;
 void AddPromotionRoutes(Site& site);
 void AddQaRoutes(Site& site);
 void AddRewardsRoutes(Site& site);
+void AddUserRoutes(Site& site);
 void AddWebRoutes(Site& site);
 
 void AddAllRoutes(Site& site);

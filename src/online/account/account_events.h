@@ -4,10 +4,17 @@
 
 #include "engine/core/event.h"
 
+/// What a provider gives as proof that a player has signed in with it.
+struct AuthCredential {
+  std::string provider;
+  std::string token;
+};
+
 struct AccountEventArgs {
   int value = 0;
   std::string msg;
   std::string msgLabel;
+  AuthCredential credential;
 };
 
 /// The part of `FirebaseManager` that the sign-in and cloud-save views listen to.

@@ -7,6 +7,7 @@
 #include "engine/core/guid.h"
 #include "online/account/account_events.h"
 #include "online/account/auth_providers_manager.h"
+#include "online/account/firebase_error_handler.h"
 #include "online/analytics/event_funnel.h"
 #include "online/firebase/singleton.h"
 #include "services/firebase/firebase_app.h"
@@ -52,6 +53,7 @@ class FirebaseManager : public GlimFirebase::Singleton<FirebaseManager>,
   /// The save variable that says whether the main tutorial is finished.
   const engine::Guid& FinishedTuto() const { return finishedTuto; }
   AuthProvidersManager& GetAuthProvidersManager() { return authProvidersManager; }
+  FirebaseErrorHandler& GetErrorHandler() { return errorHandler; }
   services::DependencyStatus GetDependencyStatus() const { return dependencyStatus; }
 
   void InitFirebase();
@@ -100,4 +102,5 @@ class FirebaseManager : public GlimFirebase::Singleton<FirebaseManager>,
   std::string logText;
   engine::RoutineHandle tokenRequest;
   AuthProvidersManager authProvidersManager;
+  FirebaseErrorHandler errorHandler;
 };
