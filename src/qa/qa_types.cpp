@@ -1,11 +1,26 @@
 #include "qa/qa_types.h"
 
+#include "monetization/codes/password_controller.h"
 #include "monetization/mediation/level_play_ads.h"
 #include "qa/cheats/cheat_system_utility.h"
 #include "qa/cheats/cheats_manager.h"
 #include "qa/cheats/test_cheat_component.h"
 #include "qa/cheats/test_cheats_definition.h"
 #include "qa/cheats/vezirivezurev_cheats.h"
+#include "qa/keyboard/keyboard_button_key.h"
+#include "qa/keyboard/virtual_key_board.h"
+#include "qa/macros/pan_zoom.h"
+#include "qa/macros/read_replay_inputs.h"
+#include "qa/macros/replay_system_cheats.h"
+#include "qa/macros/save_replay_inputs.h"
+#include "qa/macros/views/drag_and_drop_ui.h"
+#include "qa/macros/views/record_inputs_view.h"
+#include "qa/macros/views/replay_system_view.h"
+#include "qa/macros/views/replay_tool_cheat_view.h"
+#include "qa/macros/write_replay_inputs.h"
+#include "qa/overlays/pointer_input.h"
+#include "qa/overlays/time_debug.h"
+#include "qa/overlays/touch_point.h"
 #include "qa/popup/cheats_controller.h"
 #include "qa/popup/methods/god_mode_methods_cheats_ui_section.h"
 #include "qa/popup/methods/method_ui_element.h"
@@ -20,8 +35,10 @@
 
 void RegisterQaTypes() {
   LevelPlayAds::checkSubscribeMe = &CheatsManager::CheckSubscribeMe;
+  PasswordController::OnToggleTouchOverlay.Add(&PointerInput::Toggle);
   // The methods page lists them in this order.
   CheatSystemUtility::Register<VezirivezurevCheats>();
+  CheatSystemUtility::Register<ReplaySystemCheats>();
   CheatSystemUtility::Register<TestCheatsDefinition>();
 
   engine::Register<CheatsManager>();
@@ -39,4 +56,18 @@ void RegisterQaTypes() {
   engine::Register<ParameterUIElement>();
   engine::Register<SnapshotCheatsUISection>();
   engine::Register<SnapshotUIElement>();
+  engine::Register<KeyboardButtonKey>();
+  engine::Register<VirtualKeyBoard>();
+  engine::Register<PanZoom>();
+  engine::Register<ReadReplayInputs>();
+  engine::Register<SaveReplayInputs>();
+  engine::Register<WriteReplayInputs>();
+  engine::Register<DragAndDropUI>();
+  engine::Register<RecordInputsView>();
+  engine::Register<ReplayFileControllerView>();
+  engine::Register<ReplaySystemView>();
+  engine::Register<ReplayToolCheatView>();
+  engine::Register<PointerInput>();
+  engine::Register<TimeDebug>();
+  engine::Register<TouchPoint>();
 }

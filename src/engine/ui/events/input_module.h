@@ -28,6 +28,9 @@ class InputModule : public Component {
   bool IsPointerOverUi(int pointerId) const;
 
  protected:
+  /// As it was after that pointer's last event.
+  const PointerEvent& RecordOf(int pointerId) { return pointers_[pointerId].event; }
+
   void OnCreate() override;
   void OnDisable() override { CancelPresses(); }
 

@@ -37,12 +37,15 @@ void DrawCapsule(DrawList& list, Vec2 from, Vec2 to, float radius, float fringe,
 }  // namespace
 
 void UiLine::Describe(Type<UiLine>& type) {
-  type.Base<Graphic>().Field("points", &UiLine::points).Field("thickness", &UiLine::thickness);
+  type.Base<Graphic>()
+      .Field("points", &UiLine::points)
+      .Field("thickness", &UiLine::thickness)
+      .Field("inPairs", &UiLine::inPairs);
 }
 
 void UiLine::Draw(DrawList& list, Color tint) {
   const float pixel = 1 / std::max(list.PixelsPerUnit().x, 1e-3F);
-  for (std::size_t end = 1; end < points.size(); ++end) {
+  for (std::size_t end = 1; end < points.size(); end += inPairs ? 2 : 1) {
     DrawCapsule(list, points[end - 1], points[end], thickness / 2, pixel, color * tint);
   }
 }

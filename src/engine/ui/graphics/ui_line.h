@@ -13,6 +13,8 @@ class UiLine final : public Graphic {
 
   std::vector<Vec2> points;
   float thickness = 8;
+  /// Joins the points two by two, instead of each to the next.
+  bool inPairs = false;
 
   void Draw(DrawList& list, Color tint) override;
   bool Covers(Vec2) const override { return false; }
