@@ -15,6 +15,7 @@ void DockSlotController::OnStart() {
   VantorCustom_DockBehavior::ElementAdded.Add(this, &DockSlotController::CheckFreeSlots);
   VantorCustom_DockBehavior::MatchCombined.Add(this, &DockSlotController::CheckFreeSlots);
   CustomManagers::VantorCustom_GameController::OnLevelStartEvent.Add(this, &DockSlotController::StopPulse);
+  CustomManagers::VantorCustom_GameController::OnReviveEvent.Add(this, &DockSlotController::StopPulse);
   spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
   originalColor_ = spriteRenderer_->color;
 }
