@@ -48,7 +48,14 @@
 #include "meta/object_store/store_camera_guide.h"
 #include "meta/piggy_bank/chapter_goal_controller.h"
 #include "meta/piggy_bank/piggy_bank_ui.h"
+#include "meta/pop_up_tutorials/pop_up_tutorial_button.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "meta/pop_up_tutorials/tutorial_event.h"
+#include "meta/scenery/avatar_emotion_controller.h"
+#include "meta/scenery/cat_animator_controller.h"
 #include "meta/scenery/game_scenary.h"
+#include "meta/scenery/oven_controller.h"
+#include "meta/scenery/ziri_animation_controller.h"
 #include "meta/scenery/kitchen_controller.h"
 #include "meta/session/sesion_tracking.h"
 #include "meta/store/pack_contents.h"
@@ -114,6 +121,16 @@ void RegisterMetaTypes() {
   Register<UIElementAligner>();
   Register<GameScenary>();
   Register<KitchenController>();
+  Register<AvatarEmotionController>();
+  Register<CatAnimatorController>();
+  Register<ZiriAnimationData>();
+  Register<ZiriAnimationController>();
+  Register<OvenController>();
+  Register<AlmostFullTutorialEvent>();
+  Register<PowerUpTutorialEvent>();
+  Register<UndoTutorialEvent>();
+  Register<PopUpsTutorial>();
+  Register<PopUpTutorialButton>();
   Register<ADSettings>();
   Register<PuddlewhiskADController>();
   Register<PowerUpPriceButton>();

@@ -2,7 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "meta/tutorials/pop_ups_tutorial.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "puzzle/power_ups/buttons/power_up_button.h"
 #include "puzzle/power_ups/buttons/power_up_panel.h"
 #include "puzzle/power_ups/power_up_controller.h"

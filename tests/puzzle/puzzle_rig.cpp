@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "meta/levels/world_level_controller.h"
 #include "shell/windows/menu_controller.h"
+#include "support/tips.h"
 
 namespace test {
 
@@ -12,6 +13,7 @@ PuzzleRig::PuzzleRig(int levelIndex, const SandboxOptions& options) : Sandbox(op
   Set("Chapters/CurrentLevelIndex", std::to_string(levelIndex));
   Set("Tutorial/hasFinishedTutorial", "True");
   Set("Tutorial/hasFinishedFurniTutorial", "True");
+  SkipTips(*this);
   engine::Scenes::Load("MainGame");
   RunFrames(3);
   if (WorldLevelController::Instance->CanShowWorld(levelIndex)) Game::Instance()->PlayCurrentLevel();

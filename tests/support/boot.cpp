@@ -1,5 +1,7 @@
 #include "support/boot.h"
 
+#include "support/tips.h"
+
 namespace test {
 namespace {
 
@@ -21,6 +23,7 @@ void AnswerAnyPrompt(Player& player, const drive::View& view, const BootOptions&
 }  // namespace
 
 drive::View Boot(Player& player, LogCapture& log, const BootOptions& options) {
+  if (!options.saved.empty() && !options.withTips) SkipTips(player);
   for (const auto& [variable, text] : options.saved) player.Set(variable, text);
   player.WaitUntil([&](const drive::View& view) {
     if (view.scene == "MainGame") return true;

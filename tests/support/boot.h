@@ -11,6 +11,8 @@ struct BootOptions {
   /// The answers to whichever prompts appear.
   int age = 30;
   bool allowPersonalisedAds = true;
+  /// A player with a `saved` game has seen the pop-up tutorials, unless this is set.
+  bool withTips = false;
 };
 
 /// The same as `Boot`, for a player and log that are apart.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "support/tips.h"
+
 namespace test {
 namespace {
 
@@ -112,6 +114,7 @@ void LevelPlayer::TakeWorstTile() {
 }
 
 void LevelPlayer::Take(const View& view, const TileView& tile) {
+  if (ShowsTip(view)) game_.TapButton("DismissTip");
   game_.Tap({tile.x, tile.y});
   const bool mayMatch = InDock(view, tile.kind) == kTriple - 1 || tile.effect == "Link";
   game_.Wait(mayMatch ? 0.9 : 0.25);

@@ -4,7 +4,7 @@
 
 namespace test {
 
-/// Plays the level on the screen by taps, knowing only what `look` tells.
+/// Plays the level on the screen by taps, knowing only what `look` tells. It dismisses pop-up tutorials.
 class LevelPlayer {
  public:
   explicit LevelPlayer(Player& game) : game_(game) {}

@@ -38,6 +38,7 @@ void ChapterGoalController::SetGoalData() {
 
 void ChapterGoalController::AnimateChapterBar() {
   const bool chapterCompleted = currentLevelIndex_ >= totalLevels_;
+  if (chapterCompleted) FillPiggyBank();
   const auto fillAt = [this](int place) {
     return static_cast<float>(place) / static_cast<float>(totalLevels_);
   };
@@ -66,13 +67,14 @@ Routine ChapterGoalController::FinishBarAnimation(bool chapterCompleted) {
   OnBarAnimationComplete.Invoke(chapterCompleted);
 }
 
-void ChapterGoalController::OpenPiggyBankWindow() {
-  MenuController& menus = *MenuController::Instance();
-  const auto window = menus.GetWindowByID(WindowIDs::PIGGY_BANK_WINDOW_ID).As<PiggyBankUI>();
-  // Looked up by the place in the cycle, so every piggy bank pays the same.
+// Looked up by the place in the cycle, so every piggy bank pays the same.
+void ChapterGoalController::FillPiggyBank() const {
   const LevelConfiguration& range =
       LevelConfigurationController::Instance->GetLevelConfigurationData().GetLevelConfigurationOrLast(
           currentLevelIndex_);
-  window->SetRewardData(range.ChapterGoalData->GoalAmount);
-  menus.ShowWindow(window, true);
+  PiggyBankUI::SetRewardData(range.ChapterGoalData->GoalAmount);
+}
+
+void ChapterGoalController::OpenPiggyBankWindow() {
+  MenuController::Instance()->ShowWindow(WindowIDs::PIGGY_BANK_WINDOW_ID, true);
 }

@@ -30,6 +30,7 @@ class ChapterGoalController : public engine::Component {
 
  private:
   void OnStart() override;
+  void FillPiggyBank() const;
   void AnimateHighlight(bool chapterCompleted);
   engine::Routine FinishBarAnimation(bool chapterCompleted);
 

@@ -6,6 +6,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "foundation/save/save_manager.h"
 #include "meta/chapters/chapters_manager.h"
 #include "meta/levels/world_level_controller.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
@@ -20,6 +21,8 @@ using Game = CustomManagers::VantorCustom_GameController;
 
 namespace {
 
+constexpr const char* kCollection = "Chapters";
+constexpr const char* kCoinsToGive = "PiggyBankCoinsToGive";
 constexpr double kSuspenseSeconds = 1.5;
 constexpr std::array kDialogKeys{"LuckyCat_Dialog_1", "LuckyCat_Dialog_2", "LuckyCat_Dialog_3",
                                  "LuckyCat_Dialog_4", "LuckyCat_Dialog_5"};
@@ -32,6 +35,15 @@ void SendRevealEvent() {
   const std::string id = ChaptersManager::Instance->CurrentLevelId();
   Game::SendLevelEvent("StartReceivePiggyBankAnim",
                        "Send StartReceivePiggyBankAnim event: " + id + ", level id: ");
+}
+
+/// Credits what the piggy bank owes, and gives the amount.
+int PayOut() {
+  const int coins = SaveManager::GetPersistentVariable(kCollection, kCoinsToGive, 0);
+  if (coins <= 0) return 0;
+  PiggyBankUI::SetRewardData(0);
+  CurrencyManager::Instance()->AddCurrency(coins, CurrencyType::Coins);
+  return coins;
 }
 
 }  // namespace
@@ -59,6 +71,10 @@ void PiggyBankUI::Describe(Type<PiggyBankUI>& type) {
       .Operation("OnNextLevelButtonClicked", &PiggyBankUI::OnNextLevelButtonClicked)
       .Operation("OnGoToWorldButtonClicked", &PiggyBankUI::OnGoToWorldButtonClicked);
 }
+
+void PiggyBankUI::SetRewardData(int coins) { SaveManager::SetPersistentVariable(kCollection, kCoinsToGive, coins); }
+
+void PiggyBankUI::OnStart() { PayOut(); }
 
 void PiggyBankUI::OnOpened() {
   for (const auto object : {nekoContainer_, piggyObject_}) object->SetActive(true);
@@ -104,8 +120,7 @@ void PiggyBankUI::BreakPiggy() {
 
 void PiggyBankUI::Pay() {
   ShowChoices();
-  coinsText_->text = "+" + std::to_string(coinsToGive_);
-  CurrencyManager::Instance()->AddCurrency(coinsToGive_, CurrencyType::Coins);
+  coinsText_->text = "+" + std::to_string(PayOut());
   coinFlight_->Launch();
 }
 

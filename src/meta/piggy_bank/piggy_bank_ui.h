@@ -16,16 +16,16 @@ class PiggyBankUI : public ChoiceWindow {
  public:
   static void Describe(engine::Type<PiggyBankUI>& type);
 
-  /// What the next showing pays.
-  void SetRewardData(int coins) { coinsToGive_ = coins; }
+  /// What the next showing pays. It is saved, so that the next launch pays it if this one ends too soon.
+  static void SetRewardData(int coins);
 
   void OnNextLevelButtonClicked();
   void OnGoToWorldButtonClicked();
 
  private:
+  void OnStart() override;
   void OnOpened() override;
   void OnReturned() override { ShowChoices(); }
-  /// An unfinished reveal then pays nothing.
   void OnDisable() override { reveal_.Kill(); }
 
   void ClearGlow();
@@ -55,7 +55,6 @@ class PiggyBankUI : public ChoiceWindow {
   float coinsScaleTime_ = 0.25F;
   engine::Ref<RewardFlight> coinFlight_;
 
-  int coinsToGive_ = 0;
   engine::RoutineHandle suspense_;
   engine::Tween reveal_;
 };

@@ -10,3 +10,8 @@ void SendLevelEventAlways(std::string_view name, std::string_view logPrefix) {
   engine::Log(VantorFramework::StringExtentions::SetColor(std::string(logPrefix) + levelId, "magenta"));
   GkAnalyticsAdapter::SendEvent(std::string(name), {{"level_id", levelId}});
 }
+
+void SendTutorialEvent(const std::string& eventId) {
+  engine::Log(VantorFramework::StringExtentions::SetColor("Send Tutorial event: " + eventId, "magenta"));
+  GkAnalyticsAdapter::SendEvent(eventId);
+}

@@ -4,7 +4,7 @@
 #include "engine/core/rounding.h"
 #include "engine/prelude.h"
 #include "foundation/save/save_manager.h"
-#include "meta/tutorials/pop_ups_tutorial.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "online/analytics/gk_analytics_adapter.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/power_ups/buttons/power_up_panel.h"

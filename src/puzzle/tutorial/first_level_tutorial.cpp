@@ -1,5 +1,6 @@
 #include "puzzle/tutorial/first_level_tutorial.h"
 
+#include "puzzle/game/level_analytics.h"
 #include "flowkit/flow/flowchart.h"
 #include "meta/welcome/first_tutorial_controller.h"
 #include "puzzle/board/level_representation.h"

@@ -2,7 +2,6 @@
 
 #include "engine/prelude.h"
 #include "foundation/save/save_manager.h"
-#include "online/analytics/gk_analytics_adapter.h"
 #include "pipkin/tween/tween.h"
 #include "puzzle/dock/vantor_custom_dock_behavior.h"
 #include "puzzle/game/level_analytics.h"
@@ -105,11 +104,6 @@ TileList LevelTutorial::TilesToTeach(int row, int layer) {
 void LevelTutorial::PointAt(const TileBehavior& tile) {
   TutorialCanvasController::ActivatePointer(tile.GetTransform().Position(),
                                             TutorialCanvasController::POINTER_DEFAULT);
-}
-
-void LevelTutorial::SendTutorialEvent(const std::string& id) {
-  Log(StringExtentions::SetColor("Send Tutorial event: " + id, "magenta"));
-  GkAnalyticsAdapter::SendEvent(id);
 }
 
 void LevelTutorial::SendStartLevelEvent() { SendLevelEventAlways("StartLevel", "Send StartLevel event: "); }

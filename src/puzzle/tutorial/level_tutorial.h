@@ -63,7 +63,6 @@ class LevelTutorial : public BaseTutorial {
   /// The three that a lesson is about: every other cell of a row.
   static TileList TilesToTeach(int row, int layer);
   static void PointAt(const TileBehavior& tile);
-  static void SendTutorialEvent(const std::string& id);
 
   int progress_ = 0;
 

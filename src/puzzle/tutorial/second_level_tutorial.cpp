@@ -1,5 +1,6 @@
 #include "puzzle/tutorial/second_level_tutorial.h"
 
+#include "puzzle/game/level_analytics.h"
 #include "puzzle/data/level_data.h"
 #include "puzzle/data/preloaded_level_data.h"
 #include "puzzle/input/raycast_controller.h"

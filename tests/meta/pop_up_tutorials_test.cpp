@@ -1,0 +1,65 @@
+#include "../puzzle/puzzle_rig.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "puzzle/power_ups/power_up_controller.h"
+#include "support/analytics.h"
+#include "support/tips.h"
+
+namespace {
+
+using namespace testing;
+
+class PopUpTutorials : public Test {
+ protected:
+  /// As if the level were starting for a player who has yet to see these.
+  void Arm(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) game_.Set("Tutorial/hasSeen" + name + "PopUp", "False");
+    engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+  }
+
+  bool ShowsTip() { return test::ShowsTip(game_.Look()); }
+
+  test::PuzzleRig game_{7};
+};
+
+TEST_F(PopUpTutorials, OneShowsAtATimeAndHoldsTheGameStill) {
+  game_.LayRow("ABCABC");
+  Arm({"Undo", "Hint"});
+  Arm({});
+  game_.TapRow({0, 1}, 0.2);
+  EXPECT_FALSE(VantorCustom_PUController::UsePowerUp(PUType::Shuffle));
+  game_.Key(engine::Key::Escape);
+  game_.RunSeconds(3);
+  EXPECT_TRUE(ShowsTip());
+  game_.TapButton("DismissTip");
+  EXPECT_EQ(game_.DockLetters(), "A");
+  EXPECT_THAT(test::EventNames(game_), Contains(EndsWith("PopUpTutorialComplete")).Times(1));
+  EXPECT_EQ(game_.Saved("Tutorial/hasSeenHintPopUp"), "False");
+  game_.TapRow({1});
+  EXPECT_EQ(game_.DockLetters(), "AB");
+  EXPECT_THAT(game_.Look().windows, ElementsAre("InGame"));
+}
+
+TEST_F(PopUpTutorials, NoneOpensOverAPauseOrFromAnEarlierStart) {
+  Arm({"Hint"});
+  game_.RunSeconds(1.5);
+  Arm({});
+  game_.RunSeconds(1);
+  EXPECT_FALSE(ShowsTip());
+  game_.TapButton("PauseButton");
+  game_.RunSeconds(2);
+  EXPECT_THAT(game_.Look().windows, ElementsAre("Pause"));
+  EXPECT_FALSE(PopUpsTutorial::IsActive);
+}
+
+TEST_F(PopUpTutorials, OneMakesWayForAWinThatWasAlreadyComing) {
+  game_.LayRow("AAA");
+  game_.TapRow({0, 1});
+  Arm({"Undo"});
+  game_.TapRow({2}, 0.1);
+  EXPECT_TRUE(PopUpsTutorial::IsActive);
+  game_.TapButton("NextButton");
+  EXPECT_FALSE(PopUpsTutorial::IsActive);
+  EXPECT_EQ(game_.Saved("Tutorial/hasSeenUndoPopUp"), "False");
+}
+
+}  // namespace
