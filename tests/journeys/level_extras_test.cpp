@@ -45,7 +45,8 @@ TEST_F(LevelExtras, TheFiveTipsComeOneALevelAndNeverAgain) {
   Enter("PlayButton");
   player_.TakeBestTile();
   ReadTip("Undo", "back on the table");
-  for (const auto& [id, words] : {std::pair{"Hint", "finds three"}, {"Shuffle", "mixes up"}, {"ExtraSlot", "one slot"}}) {
+  for (const auto& [id, words] :
+       {std::pair{"Hint", "finds three"}, {"Shuffle", "mixes up"}, {"ExtraSlot", "one slot"}}) {
     Win();
     Enter("NextButton");
     ReadTip(id, words);

@@ -23,7 +23,8 @@ TEST(Playtest, WinsAnEasyLevelAndLosesItWithFarTooManyKinds) {
   test::Sandbox game({.scene = "MainGame"});
   levels::Playtest playtest(game.GetEngine());
   constexpr int kLastIndex = 99;
-  const auto level = engine::Assets::Load<Pipkin::LevelDatabase>("Puzzle/LevelDatabase")->GetLevel(kLastIndex);
+  const auto level =
+      engine::Assets::Load<Pipkin::LevelDatabase>("Puzzle/LevelDatabase")->GetLevel(kLastIndex);
   level->elementsPerLevel = 30;
   EXPECT_EQ(playtest.Play(kLastIndex, 2).lost, 2);
   level->elementsPerLevel = 3;

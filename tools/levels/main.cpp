@@ -21,8 +21,11 @@ struct Options {
 std::optional<Options> ReadOptions(int count, char** words) {
   Options options;
   CLI::App line("Plays levels as a person would, and prints how often they are won.", "puddlewhisk-levels");
-  line.add_option("levels", options.levels, "Their numbers, from 1; all by default")->check(CLI::PositiveNumber);
-  line.add_option("--deals", options.deals, "How often to play each")->check(CLI::PositiveNumber)->capture_default_str();
+  line.add_option("levels", options.levels, "Their numbers, from 1; all by default")
+      ->check(CLI::PositiveNumber);
+  line.add_option("--deals", options.deals, "How often to play each")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   line.add_option("--kinds", options.kinds, "Try this many tile kinds instead")->check(CLI::PositiveNumber);
   try {
     line.parse(count, words);
@@ -42,14 +45,15 @@ struct ScratchFolder {
 
 void PrintRow(int number, const Pipkin::LevelData& level, const levels::Tally& tally) {
   const double rate = 100.0 * tally.won / (tally.won + tally.lost + tally.stuck);
-  fmt::print("{:5} {:5} {:6} {:5} {:4.0f}% {:5}  {}\n", number, level.GetAmountOfFilledCells(), level.AmountOfLayers(),
-             level.elementsPerLevel, rate, tally.stuck, level.editorNote);
+  fmt::print("{:5} {:5} {:6} {:5} {:4.0f}% {:5}  {}\n", number, level.GetAmountOfFilledCells(),
+             level.AmountOfLayers(), level.elementsPerLevel, rate, tally.stuck, level.editorNote);
   std::fflush(stdout);
 }
 
 void PlayLevels(engine::Engine& game, Options options) {
   levels::Playtest playtest(game);
-  const auto database = engine::Assets::Load<CustomManagers::VantorCustom_LevelDataBase>("Puzzle/LevelDatabase");
+  const auto database =
+      engine::Assets::Load<CustomManagers::VantorCustom_LevelDataBase>("Puzzle/LevelDatabase");
   if (options.levels.empty()) {
     for (int number = 1; number <= database->AmountOfLevels(); ++number) options.levels.push_back(number);
   }

@@ -32,7 +32,8 @@ bool HasDockSettled() {
   });
 }
 
-/// Frames this long stop some effects before they have begun. Those never end, and would slow every later deal.
+/// Frames this long stop some effects before they have begun. Those never end, and would slow every later
+/// deal.
 void SweepUpParticles() {
   for (const auto effect : engine::FindComponents<engine::ParticleSystem>()) {
     if (effect->stopAction == engine::ParticleStopAction::Deactivate) effect->GetObject().SetActive(false);
@@ -74,7 +75,8 @@ int Tally::*Playtest::PlayOut() {
     const TileList board = level.GetActiveTiles(false);
     const auto choice = ChooseTile(LookAt(level, board));
     if (!choice) return &Tally::stuck;
-    if (std::ssize(board) + std::ssize(level.Dock()->Elements()) <= Pipkin::LevelData::kSetSize) return &Tally::won;
+    if (std::ssize(board) + std::ssize(level.Dock()->Elements()) <= Pipkin::LevelData::kSetSize)
+      return &Tally::won;
     board[*choice]->OnObjectClicked();
     RunUntil(&HasDockSettled);
   }

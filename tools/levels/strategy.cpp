@@ -28,7 +28,8 @@ bool Extend(const Sight& sight, Plan& plan, int index, int limit) {
   if (std::ranges::count(plan, index) > 0) return true;
   const SeenTile& tile = sight.tiles[index];
   const auto add = [&](int other) { return Extend(sight, plan, other, limit); };
-  if (tile.isHeld || std::ssize(tile.coveredBy) >= limit || !std::ranges::all_of(tile.coveredBy, add)) return false;
+  if (tile.isHeld || std::ssize(tile.coveredBy) >= limit || !std::ranges::all_of(tile.coveredBy, add))
+    return false;
   plan.push_back(index);
   return std::ssize(plan) <= limit && (!tile.linkedTo || add(*tile.linkedTo));
 }

@@ -72,7 +72,9 @@ void PiggyBankUI::Describe(Type<PiggyBankUI>& type) {
       .Operation("OnGoToWorldButtonClicked", &PiggyBankUI::OnGoToWorldButtonClicked);
 }
 
-void PiggyBankUI::SetRewardData(int coins) { SaveManager::SetPersistentVariable(kCollection, kCoinsToGive, coins); }
+void PiggyBankUI::SetRewardData(int coins) {
+  SaveManager::SetPersistentVariable(kCollection, kCoinsToGive, coins);
+}
 
 void PiggyBankUI::OnStart() { PayOut(); }
 

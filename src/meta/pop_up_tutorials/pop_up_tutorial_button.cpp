@@ -36,7 +36,8 @@ void PopUpTutorialButton::Describe(Type<PopUpTutorialButton>& type) {
       .Operation("OnClick", &PopUpTutorialButton::OnClick);
 }
 
-// Tiles that are still on their way can end the level under a pop-up. It then makes way, and counts as unseen.
+// Tiles that are still on their way can end the level under a pop-up. It then makes way, and counts as
+// unseen.
 void PopUpTutorialButton::OnStart() {
   PopUpsTutorial::TutorialTriggered.Add(this, &PopUpTutorialButton::OnTutorialTriggered);
   Game::OnLevelCompletedEvent.Add(this, &PopUpTutorialButton::Close);

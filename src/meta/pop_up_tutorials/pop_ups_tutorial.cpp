@@ -15,7 +15,8 @@ void PopUpsTutorial::Describe(engine::Type<PopUpsTutorial>& type) {
 }
 
 void PopUpsTutorial::OnStart() {
-  for (const auto event : tutorialEvents_) event->TriggerEvent.Add(this, &PopUpsTutorial::OnTutorialTriggered);
+  for (const auto event : tutorialEvents_)
+    event->TriggerEvent.Add(this, &PopUpsTutorial::OnTutorialTriggered);
   Game::OnLevelStartEvent.Add(this, &PopUpsTutorial::InitTutorials);
   Game::OnLevelCompletedEvent.Add(this, &PopUpsTutorial::FinishTutorials);
 }

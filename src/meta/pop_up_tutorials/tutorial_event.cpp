@@ -25,7 +25,8 @@ void TutorialEvent::Describe(engine::Type<TutorialEvent>& type) {
 
 void TutorialEvent::Init() {
   Finish();
-  const bool isSeen = SaveManager::GetPersistentVariable(TutorialController::TutorialKey, SaveTutorialKey, false);
+  const bool isSeen =
+      SaveManager::GetPersistentVariable(TutorialController::TutorialKey, SaveTutorialKey, false);
   if (isSeen || ChaptersManager::Instance->CurrentLevelIndex() < MinimumLevel) return;
   PopUpTutorialButton::OnButtonClicked.Add(this, &TutorialEvent::OnTutorialButtonClicked);
   Watch();
@@ -49,10 +50,13 @@ void TutorialEvent::OnTutorialButtonClicked(PopUpTutorialID id) {
 }
 
 void AlmostFullTutorialEvent::Describe(engine::Type<AlmostFullTutorialEvent>& type) {
-  type.Base<TutorialEvent>().Field("SlotsAvailableToTrigger", &AlmostFullTutorialEvent::SlotsAvailableToTrigger);
+  type.Base<TutorialEvent>().Field("SlotsAvailableToTrigger",
+                                   &AlmostFullTutorialEvent::SlotsAvailableToTrigger);
 }
 
-void AlmostFullTutorialEvent::Watch() { Dock::ElementAdded.Add(this, &AlmostFullTutorialEvent::OnElementAdded); }
+void AlmostFullTutorialEvent::Watch() {
+  Dock::ElementAdded.Add(this, &AlmostFullTutorialEvent::OnElementAdded);
+}
 
 void AlmostFullTutorialEvent::OnElementAdded() {
   After(kLandingSeconds, {this, &AlmostFullTutorialEvent::CheckSlots});

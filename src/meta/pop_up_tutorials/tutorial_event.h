@@ -24,7 +24,8 @@ class TutorialEvent : public engine::Asset {
   /// When its moment has come.
   engine::Event<PopUpTutorialID> TriggerEvent;
 
-  /// As a level starts: begins afresh to watch for its moment, if the player has come so far and has not seen it.
+  /// As a level starts: begins afresh to watch for its moment, if the player has come so far and has not seen
+  /// it.
   void Init();
   /// Stops watching, and drops what was still to come.
   void Finish();

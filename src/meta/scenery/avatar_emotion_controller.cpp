@@ -14,7 +14,9 @@ using Game = CustomManagers::VantorCustom_GameController;
 
 namespace {
 
-std::string KeyOf(const std::string& alias, AnimationLayerType layer) { return alias + "_" + EnumName(layer); }
+std::string KeyOf(const std::string& alias, AnimationLayerType layer) {
+  return alias + "_" + EnumName(layer);
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void AvatarEmotionController::OnEnable() {
 
 void AvatarEmotionController::OnStart() {
   VantorCustom_DockBehavior::MatchCombined.Add(this, &AvatarEmotionController::OnMatchCombined);
-  CustomManagers::VantorCustom_LevelController::OnTileSubmited.Add(this, &AvatarEmotionController::OnTileSubmitted);
+  CustomManagers::VantorCustom_LevelController::OnTileSubmited.Add(this,
+                                                                   &AvatarEmotionController::OnTileSubmitted);
   Game::OnLevelFailedEvent.Add(this, &AvatarEmotionController::OnLevelFailed);
   Game::OnLevelCompletedEvent.Add(this, &AvatarEmotionController::OnLevelCompleted);
 }
@@ -91,14 +94,14 @@ void AvatarEmotionController::PlayAnimation(const std::string& animationAlias, A
   const std::string layerName = EnumName(layerType);
   const auto found = animations_.find(KeyOf(animationAlias, layerType));
   if (found == animations_.end()) {
-    return LogWarning("No se encontró la animación con alias '{}' para la capa {} en {}", animationAlias, layerName,
-                      avatarIdentifier);
+    return LogWarning("No se encontró la animación con alias '{}' para la capa {} en {}", animationAlias,
+                      layerName, avatarIdentifier);
   }
   const AnimationClip& clip = *found->second;
   const int layer = animator_->LayerIndex(layerName);
   animator_->Play(clip.Name(), layer);
-  Log("[{0}] Se reprodució la animación '{1}' (alias de {2}) en la capa {3}", avatarIdentifier, animationAlias,
-      clip.Name(), layerName);
+  Log("[{0}] Se reprodució la animación '{1}' (alias de {2}) en la capa {3}", avatarIdentifier,
+      animationAlias, clip.Name(), layerName);
   if (layerType != AnimationLayerType::HeadLayer) return;
   animator_->SetLayerWeight(layer, 1);
   StartRoutine(ResetHeadWeight(layer, clip.length));

@@ -23,7 +23,8 @@ struct AnimationAlias {
   AnimationLayerType layerType = AnimationLayerType::BodyLayer;
 };
 
-/// Makes the cook feel the level: her head, a bubble and a cry answer triples, a tight dock, a loss and a win.
+/// Makes the cook feel the level: her head, a bubble and a cry answer triples, a tight dock, a loss and a
+/// win.
 class AvatarEmotionController : public engine::Component {
  public:
   static constexpr const char* HappyStateKey = "Happy";

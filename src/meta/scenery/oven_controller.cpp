@@ -15,11 +15,14 @@ void OvenController::Describe(engine::Type<OvenController>& type) {
       .Field("_OvenAnimator", &OvenController::ovenAnimator_);
 }
 
-void OvenController::OnStart() { VantorCustom_DockBehavior::MatchCombined.Add(this, &OvenController::OnMatchCombined); }
+void OvenController::OnStart() {
+  VantorCustom_DockBehavior::MatchCombined.Add(this, &OvenController::OnMatchCombined);
+}
 
 void OvenController::OnMatchCombined() {
   if (!IsActiveAndEnabled() || IsOnCooldown()) return;
-  foodSpriteRenderer_->sprite = foodSprites_.at(engine::Random::Range(0, static_cast<int>(foodSprites_.size())));
+  foodSpriteRenderer_->sprite =
+      foodSprites_.at(engine::Random::Range(0, static_cast<int>(foodSprites_.size())));
   ovenAnimator_->SetBool(ovenSuccessAnimationParameter_, true);
   cooldown_ = CallAfter(cooldownTime_, {});
 }

@@ -20,7 +20,9 @@ void AnimationPhase::Describe(Type<AnimationPhase>& type) {
   type.Field("name", &AnimationPhase::name).Field("clips", &AnimationPhase::clips);
 }
 
-void ZiriAnimationData::Describe(Type<ZiriAnimationData>& type) { type.Field("phases", &ZiriAnimationData::phases); }
+void ZiriAnimationData::Describe(Type<ZiriAnimationData>& type) {
+  type.Field("phases", &ZiriAnimationData::phases);
+}
 
 void ZiriAnimationController::Describe(Type<ZiriAnimationController>& type) {
   type.Field("animationData", &ZiriAnimationController::animationData)
@@ -31,7 +33,8 @@ void ZiriAnimationController::Describe(Type<ZiriAnimationController>& type) {
 void ZiriAnimationController::OnCreate() {
   if (!animationData) return LogError("ZiriAnimationData not assigned");
   VantorCustom_DockBehavior::MatchCombined.Add(this, &ZiriAnimationController::OnMatchCombined);
-  CustomManagers::VantorCustom_GameController::OnLevelStartEvent.Add(this, &ZiriAnimationController::OnLevelStart);
+  CustomManagers::VantorCustom_GameController::OnLevelStartEvent.Add(this,
+                                                                     &ZiriAnimationController::OnLevelStart);
 }
 
 Routine ZiriAnimationController::PlayDefaultAnimation() {

@@ -1,11 +1,11 @@
 #include "puzzle/tutorial/first_level_tutorial.h"
 
-#include "puzzle/game/level_analytics.h"
 #include "flowkit/flow/flowchart.h"
 #include "meta/welcome/first_tutorial_controller.h"
 #include "puzzle/board/level_representation.h"
 #include "puzzle/data/level_data.h"
 #include "puzzle/data/preloaded_level_data.h"
+#include "puzzle/game/level_analytics.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tutorial/tutorial_canvas_controller.h"
 #include "puzzle/tutorial/tutorial_controller.h"

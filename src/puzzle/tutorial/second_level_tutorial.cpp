@@ -1,8 +1,8 @@
 #include "puzzle/tutorial/second_level_tutorial.h"
 
-#include "puzzle/game/level_analytics.h"
 #include "puzzle/data/level_data.h"
 #include "puzzle/data/preloaded_level_data.h"
+#include "puzzle/game/level_analytics.h"
 #include "puzzle/input/raycast_controller.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tutorial/tutorial_canvas_controller.h"
