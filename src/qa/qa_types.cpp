@@ -31,6 +31,7 @@
 #include "qa/popup/variables/god_mode_vars_cheats_ui_section.h"
 #include "qa/popup/variables/variable_ui_element.h"
 #include "qa/popup/warning_logic.h"
+#include "qa/samples/sample_types.h"
 #include "qa/snapshots/snap_comparison.h"
 
 void RegisterQaTypes() {
@@ -41,6 +42,7 @@ void RegisterQaTypes() {
   CheatSystemUtility::Register<ReplaySystemCheats>();
   CheatSystemUtility::Register<TestCheatsDefinition>();
 
+  RegisterSampleTypes();
   engine::Register<CheatsManager>();
   engine::Register<TestCheatComponent>();
   engine::Register<PartialSnapshot>();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets a test canvas name the samples. No shipped scene holds one.
+void RegisterSampleTypes();
