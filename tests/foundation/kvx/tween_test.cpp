@@ -44,7 +44,7 @@ class KvxTweens : public testing::Test {
 };
 
 TEST_F(KvxTweens, EndExactlyAndFinishOnce) {
-  Tween tween({"id", 0, 1, 1}, EasingCurves::GetEaseFunc(EasingCurves::List::Linear), Note(0), Note(10));
+  Tween tween({"id", 0, 1, 1}, EasingCurves::Linear, Note(0), Note(10));
   for (const float step : {-1.0F, 0.25F, 0.25F, 3.0F, 1.0F}) tween.Update(step);
   tween.Stop(Tween::StopAction::CallFinish);
   EXPECT_THAT(notes, ElementsAre(0, 0.25, 0.5, 1, 11));

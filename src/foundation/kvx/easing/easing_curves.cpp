@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMemberCount = static_cast<int>(List::EaseInOutElastic) + 1;
 
-float Spring(float t) {
+float Springy(float t) {
   const float c = engine::Clamp01(t);
   const float swing = std::pow(1 - c, 2.2F) * std::sin(engine::kPi * c * (0.2F + 2.5F * c * c * c));
   return (1 + 1.2F * (1 - c)) * (c + swing);
@@ -45,7 +45,7 @@ float GetEaseValue(List ease, float value) {
     case List::Clerp:
       return value;
     case List::Spring:
-      return Spring(value);
+      return Springy(value);
     case List::EaseInExpo:
       return Expo(value);
     case List::EaseOutExpo:
