@@ -27,7 +27,7 @@ void KeyboardButtonKey::OnStart() {
   if (IsChar) {
     SetChar(Char);
   } else {
-    Char = SpaceKey ? " " : "";
+    Char = std::string(SpaceKey ? " " : "");
   }
   GetComponentInChildren<engine::Button>()->onClick.Add(Action());
 }
