@@ -10,11 +10,22 @@ namespace {
 /// About 11 ms: a tap is heard within a frame, and a busy machine still keeps up.
 constexpr int kBufferFrames = 512;
 
+void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+/// On a machine without a sound card ALSA prints a line for each place where it looked, and our log already
+/// gives the outcome. The library stays loaded, so that SDL finds it with this handler in place.
+void SilenceAlsa() {
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&Ignore))>(setHandler)(&Ignore);
+}
+
 }  // namespace
 
 void SdlAudioOutput::Open(Filler filler) {
   Close();
   filler_ = std::move(filler);
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = OpenDevice();
   if (device_ == 0) return Log("No sound device, so the game runs silent ({})", SDL_GetError());
   SDL_PauseAudioDevice(device_, 0);
