@@ -18,10 +18,11 @@ engine::HeadlessOptions Options() {
 
 }  // namespace
 
-Rig::Rig(const std::string& scene, Output output)
-    : host_(Options()), game_(app::MakeGame(host_, {TEST_CONTENT, BENCH_CONTENT})) {
+Rig::Rig(const std::string& scene, Output output) : Rig(output, {TEST_CONTENT, BENCH_CONTENT}) { Start(scene); }
+
+Rig::Rig(Output output, const std::vector<std::filesystem::path>& extraContent)
+    : output_(output), host_(Options()), game_(app::MakeGame(host_, extraContent)) {
   host_.display.visible = output == Output::Painted;
-  game_->Start(scene);
 }
 
 Rig::~Rig() {
@@ -30,8 +31,9 @@ Rig::~Rig() {
 }
 
 void Rig::RunFrame() {
+  host_.GetClock().Advance(engine::TimeSpan(engine::TimeSpan::kTicksPerSecond / 60));
   game_->RunFrame(1.0 / 60);
-  if (!host_.display.visible) engine::GetSystem<engine::RenderSystem>().Compose();
+  if (output_ == Output::Listed) engine::GetSystem<engine::RenderSystem>().Compose();
 }
 
 void Rig::Measure(benchmark::State& state) {

@@ -11,12 +11,18 @@ namespace bench {
 class Rig {
  public:
   enum class Output {
+    None,  ///< As in a headless run.
     Listed,   ///< A whole frame up to the finished draw list.
     Painted,  ///< Also the atlas and the calls into GL. A software driver shades the vertices inside them.
   };
 
   Rig(const std::string& scene, Output output);
+  /// With only `extraContent` laid over the game's, and not yet started.
+  Rig(Output output, const std::vector<std::filesystem::path>& extraContent);
   ~Rig();
+
+  void Start(const std::string& scene) { game_->Start(scene); }
+  void RunFrame();
 
   /// Times frames once they are steady. Waiting for the picture to be finished is the GPU's time, not ours.
   void Measure(benchmark::State& state);
@@ -38,8 +44,7 @@ class Rig {
     WatchedDisplay display{{540, 960}};
   };
 
-  void RunFrame();
-
+  Output output_;
   WatchedHost host_;
   std::unique_ptr<engine::Engine> game_;
 };

@@ -1,0 +1,103 @@
+#include <fstream>
+
+#include <unistd.h>
+
+#include "drive/inspection.h"
+#include "puzzle/game/vantor_custom_game_controller.h"
+#include "shell/windows/menu_controller.h"
+#include "shell/windows/menu_system_controller.h"
+#include "timed_game.h"
+
+namespace bench {
+namespace {
+
+using Output = Rig::Output;
+
+constexpr double kSecondsToDeal = 4;
+
+void LoadLargestLevel() {
+  VantorFramework::MenuController::Instance()->MenuSystem()->CloseAll();
+  CustomManagers::VantorCustom_GameController::Instance()->PlayCurrentLevel();
+}
+
+/// A free tile of the kind that is nearest to a triple.
+const drive::TileView& ChooseTile(const drive::View& view) {
+  const auto isPlain = [](const drive::TileView& tile) { return tile.free && tile.effect == "None"; };
+  std::map<std::string, int> inReach;
+  for (const std::string& kind : view.dock) inReach[kind] += 3;
+  for (const drive::TileView& tile : view.tiles) inReach[tile.kind] += 2 * isPlain(tile);
+  return *std::ranges::max_element(
+      view.tiles, {}, [&](const auto& tile) { return std::tuple(isPlain(tile), tile.free, inReach[tile.kind]); });
+}
+
+/// Three taps a second, so that tiles are always flying or matching. A deal that goes badly is dealt again.
+void Play(TimedGame& game) {
+  for (int taps = 0; taps < 60;) {
+    LoadLargestLevel();
+    game.Wait(kSecondsToDeal);
+    for (auto view = drive::LookAtGame(); view.dock.size() < 6 && taps < 60; view = drive::LookAtGame(), ++taps) {
+      if (view.tiles.empty()) throw std::runtime_error("there is no board to play");
+      const drive::TileView& tile = ChooseTile(view);
+      game.TimeTap({tile.x, tile.y}, 0.33);
+    }
+  }
+}
+
+/// Five full layers, 1731 tiles.
+std::string TenfoldLevel() {
+  std::vector<std::string> layers;
+  for (const int side : {19, 18, 19, 18, 19}) {
+    const std::vector rows(side, '"' + std::string(side, '#') + '"');
+    layers.push_back(fmt::format("[{}]", fmt::join(rows, ",")));
+  }
+  return fmt::format(R"({{"$type": "LevelData", "elementsPerLevel": 14, "layers": [{}]}})", fmt::join(layers, ","));
+}
+
+void LargestLevel(benchmark::State& state, Output output) { TimedGame::Measure(state, output, &Play); }
+
+void TenTimesTheTiles(benchmark::State& state) {
+  const auto content = std::filesystem::temp_directory_path() / fmt::format("puddlewhisk-level-{}", getpid());
+  std::filesystem::create_directories(content / "levels");
+  std::ofstream(content / "levels/level_100.json") << TenfoldLevel();
+  TimedGame::Measure(state, Output::Listed, &Play, {content});
+  std::filesystem::remove_all(content);
+}
+
+void LevelLoad(benchmark::State& state) {
+  TimedGame::Measure(state, Output::Painted, [](TimedGame& game) { game.Time(kSecondsToDeal, &LoadLargestLevel); });
+}
+
+void OpenWindow(benchmark::State& state, const char* id, bool overLevel) {
+  TimedGame::Measure(state, Output::Painted, [&](TimedGame& game) {
+    if (overLevel) {
+      LoadLargestLevel();
+      game.Wait(kSecondsToDeal);
+    }
+    game.Time(1.5, [&] { VantorFramework::MenuController::Instance()->ShowWindow(id, false); });
+  });
+}
+
+void Once(benchmark::internal::Benchmark* run) {
+  run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(LargestLevel, Headless, Output::None)->Apply(Once);
+BENCHMARK_CAPTURE(LargestLevel, Listed, Output::Listed)->Apply(Once);
+BENCHMARK_CAPTURE(LargestLevel, Painted, Output::Painted)->Apply(Once);
+BENCHMARK(TenTimesTheTiles)->Apply(Once);
+BENCHMARK(LevelLoad)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, PowerUpStore, "PowerUpStore", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Settings, "Settings", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Language, "Language", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Credits, "Credits", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, DailyReward, "DailyReward", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, NotEnoughGems, "NotEnoughGems", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, NoInternet, "NoInternet", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, QuitGame, "QuitGame", false)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Pause, "Pause", true)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Win, "Win", true)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, Lose, "Lose", true)->Apply(Once);
+BENCHMARK_CAPTURE(OpenWindow, PiggyBank, "PiggyBank", true)->Apply(Once);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "rig.h"
+
+namespace bench {
+
+/// The shipped "MainGame" for a player who has come to the largest level, with a stopwatch on its frames.
+class TimedGame {
+ public:
+  using Script = std::function<void(TimedGame&)>;
+
+  /// Runs the script from the main menu and reports its timed frames. It gets a process of its own, so the
+  /// game's statics are fresh and its caches cold.
+  static void Measure(benchmark::State& state, Rig::Output output, const Script& script,
+                      const std::vector<std::filesystem::path>& extraContent = {});
+
+  /// Untimed.
+  void Wait(double seconds);
+  /// Times these frames. The action counts as part of the first.
+  void Time(double seconds, const std::function<void()>& action = [] {});
+  /// Times the press, the release and the seconds that follow. Pixels count from the top left.
+  void TimeTap(engine::Vec2 pixel, double seconds);
+
+ private:
+  struct Figures;
+
+  TimedGame(Rig::Output output, const std::vector<std::filesystem::path>& extraContent);
+
+  void TimeFrame(const std::function<void()>& action);
+  void FinishFrame() const;
+  Figures Summarise();
+
+  Rig::Output output_;
+  Rig rig_;
+  /// This thread's processor time in each frame.
+  std::vector<double> milliseconds_;
+  /// By the wall clock, so that waiting for another thread counts.
+  double longestWait_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace bench
