@@ -18,6 +18,9 @@ namespace {
 constexpr Vec2 kReferenceScreen{1080, 1920};
 constexpr Color kBarColor{0.357F, 0.227F, 0.18F, 1};
 
+/// Art is rasterised at the screen's scale, so a window of half the height fills a quarter of the atlas.
+int AtlasPageSide() { return Screen::Size().y <= 1024 ? 2048 : 4096; }
+
 }  // namespace
 
 struct RenderSystem::Pipeline {
@@ -26,10 +29,12 @@ struct RenderSystem::Pipeline {
   DrawList shown;
   RasterCache rasters;
   std::optional<Painter> painter;
+  int pageSide = 0;
 
   Painter& StartPainting(Display& display) {
     display.MakeCurrent();
-    return painter ? *painter : painter.emplace();
+    if (!painter || pageSide != AtlasPageSide()) painter.emplace(pageSide = AtlasPageSide());
+    return *painter;
   }
 
   /// Paints `list` off the screen.

@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-int PageSide() {
+int LargestTextureSide() {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-  return std::min(largest, 4096);
+  return largest;
 }
 
 template <class T>
@@ -39,7 +39,7 @@ void UseStencil(const DrawState& state) {
 
 }  // namespace
 
-Painter::Painter() : atlas_(PageSide()) { glGenBuffers(kBufferCount, buffers_); }
+Painter::Painter(int pageSide) : atlas_(std::min(pageSide, LargestTextureSide())) { glGenBuffers(kBufferCount, buffers_); }
 
 Painter::~Painter() { glDeleteBuffers(kBufferCount, buffers_); }
 

@@ -9,7 +9,7 @@ namespace engine {
 /// and their atlas texture.
 class Painter {
  public:
-  Painter();
+  explicit Painter(int pageSide);
   ~Painter();
 
   /// `rasters` has one for each item. The list's area starts at `origin`; what lies around it becomes
