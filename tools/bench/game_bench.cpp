@@ -4,6 +4,7 @@
 
 #include "drive/inspection.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
+#include "puzzle/level/i_level_controller.h"
 #include "shell/windows/menu_controller.h"
 #include "shell/windows/menu_system_controller.h"
 #include "timed_game.h"
@@ -20,6 +21,12 @@ void LoadLargestLevel() {
   CustomManagers::VantorCustom_GameController::Instance()->PlayCurrentLevel();
 }
 
+void Deal(TimedGame& game) {
+  LoadLargestLevel();
+  game.Wait(kSecondsToDeal);
+  while (ILevelController::Current()->IsBusy()) game.Wait(1);
+}
+
 /// A free tile of the kind that is nearest to a triple.
 const drive::TileView& ChooseTile(const drive::View& view) {
   const auto isPlain = [](const drive::TileView& tile) { return tile.free && tile.effect == "None"; };
@@ -33,8 +40,7 @@ const drive::TileView& ChooseTile(const drive::View& view) {
 /// Three taps a second, so that tiles are always flying or matching. A deal that goes badly is dealt again.
 void Play(TimedGame& game) {
   for (int taps = 0; taps < 60;) {
-    LoadLargestLevel();
-    game.Wait(kSecondsToDeal);
+    Deal(game);
     for (auto view = drive::LookAtGame(); view.dock.size() < 6 && taps < 60; view = drive::LookAtGame(), ++taps) {
       if (view.tiles.empty()) throw std::runtime_error("there is no board to play");
       const drive::TileView& tile = ChooseTile(view);
@@ -69,11 +75,27 @@ void LevelLoad(benchmark::State& state) {
 
 void OpenWindow(benchmark::State& state, const char* id, bool overLevel) {
   TimedGame::Measure(state, Output::Painted, [&](TimedGame& game) {
-    if (overLevel) {
-      LoadLargestLevel();
-      game.Wait(kSecondsToDeal);
-    }
+    if (overLevel) Deal(game);
     game.Time(1.5, [&] { VantorFramework::MenuController::Instance()->ShowWindow(id, false); });
+  });
+}
+
+void TapButton(TimedGame& game, const std::string& name, double seconds) {
+  const drive::View view = drive::LookAtGame();
+  const auto button = std::ranges::find(view.buttons, name, &drive::ButtonView::name);
+  if (button == view.buttons.end()) throw std::runtime_error(fmt::format("there is no {} in {}", name, fmt::join(view.windows, ", ")));
+  game.TimeTap({button->x, button->y}, seconds);
+}
+
+void OpenObjectStore(benchmark::State& state) {
+  TimedGame::Measure(state, Output::Painted, [](TimedGame& game) { TapButton(game, "MissionButton", 1.5); });
+}
+
+void WinAndGoOn(benchmark::State& state) {
+  TimedGame::Measure(state, Output::Painted, [](TimedGame& game) {
+    Deal(game);
+    game.Time(12, &CustomManagers::VantorCustom_GameController::OnLevelCompleted);
+    TapButton(game, "NextButton", kSecondsToDeal);
   });
 }
 
@@ -86,6 +108,8 @@ BENCHMARK_CAPTURE(LargestLevel, Listed, Output::Listed)->Apply(Once);
 BENCHMARK_CAPTURE(LargestLevel, Painted, Output::Painted)->Apply(Once);
 BENCHMARK(TenTimesTheTiles)->Apply(Once);
 BENCHMARK(LevelLoad)->Apply(Once);
+BENCHMARK(WinAndGoOn)->Apply(Once);
+BENCHMARK(OpenObjectStore)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, PowerUpStore, "PowerUpStore", false)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Settings, "Settings", false)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Language, "Language", false)->Apply(Once);
