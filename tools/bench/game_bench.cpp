@@ -33,15 +33,17 @@ const drive::TileView& ChooseTile(const drive::View& view) {
   std::map<std::string, int> inReach;
   for (const std::string& kind : view.dock) inReach[kind] += 3;
   for (const drive::TileView& tile : view.tiles) inReach[tile.kind] += 2 * isPlain(tile);
-  return *std::ranges::max_element(
-      view.tiles, {}, [&](const auto& tile) { return std::tuple(isPlain(tile), tile.free, inReach[tile.kind]); });
+  return *std::ranges::max_element(view.tiles, {}, [&](const auto& tile) {
+    return std::tuple(isPlain(tile), tile.free, inReach[tile.kind]);
+  });
 }
 
 /// Three taps a second, so that tiles are always flying or matching. A deal that goes badly is dealt again.
 void Play(TimedGame& game) {
   for (int taps = 0; taps < 60;) {
     Deal(game);
-    for (auto view = drive::LookAtGame(); view.dock.size() < 6 && taps < 60; view = drive::LookAtGame(), ++taps) {
+    for (auto view = drive::LookAtGame(); view.dock.size() < 6 && taps < 60;
+         view = drive::LookAtGame(), ++taps) {
       if (view.tiles.empty()) throw std::runtime_error("there is no board to play");
       const drive::TileView& tile = ChooseTile(view);
       game.TimeTap({tile.x, tile.y}, 0.33);
@@ -56,7 +58,8 @@ std::string TenfoldLevel() {
     const std::vector rows(side, '"' + std::string(side, '#') + '"');
     layers.push_back(fmt::format("[{}]", fmt::join(rows, ",")));
   }
-  return fmt::format(R"({{"$type": "LevelData", "elementsPerLevel": 14, "layers": [{}]}})", fmt::join(layers, ","));
+  return fmt::format(R"({{"$type": "LevelData", "elementsPerLevel": 14, "layers": [{}]}})",
+                     fmt::join(layers, ","));
 }
 
 void LargestLevel(benchmark::State& state, Output output) { TimedGame::Measure(state, output, &Play); }
@@ -70,7 +73,8 @@ void TenTimesTheTiles(benchmark::State& state) {
 }
 
 void LevelLoad(benchmark::State& state) {
-  TimedGame::Measure(state, Output::Painted, [](TimedGame& game) { game.Time(kSecondsToDeal, &LoadLargestLevel); });
+  TimedGame::Measure(state, Output::Painted,
+                     [](TimedGame& game) { game.Time(kSecondsToDeal, &LoadLargestLevel); });
 }
 
 void OpenWindow(benchmark::State& state, const char* id, bool overLevel) {
@@ -83,7 +87,8 @@ void OpenWindow(benchmark::State& state, const char* id, bool overLevel) {
 void TapButton(TimedGame& game, const std::string& name, double seconds) {
   const drive::View view = drive::LookAtGame();
   const auto button = std::ranges::find(view.buttons, name, &drive::ButtonView::name);
-  if (button == view.buttons.end()) throw std::runtime_error(fmt::format("there is no {} in {}", name, fmt::join(view.windows, ", ")));
+  if (button == view.buttons.end())
+    throw std::runtime_error(fmt::format("there is no {} in {}", name, fmt::join(view.windows, ", ")));
   game.TimeTap({button->x, button->y}, seconds);
 }
 
@@ -91,7 +96,7 @@ void OpenObjectStore(benchmark::State& state) {
   TimedGame::Measure(state, Output::Painted, [](TimedGame& game) { TapButton(game, "MissionButton", 1.5); });
 }
 
-void WinAndGoOn(benchmark::State& state) {
+void WinThenAd(benchmark::State& state) {
   TimedGame::Measure(state, Output::Painted, [](TimedGame& game) {
     Deal(game);
     game.Time(12, &CustomManagers::VantorCustom_GameController::OnLevelCompleted);
@@ -108,7 +113,7 @@ BENCHMARK_CAPTURE(LargestLevel, Listed, Output::Listed)->Apply(Once);
 BENCHMARK_CAPTURE(LargestLevel, Painted, Output::Painted)->Apply(Once);
 BENCHMARK(TenTimesTheTiles)->Apply(Once);
 BENCHMARK(LevelLoad)->Apply(Once);
-BENCHMARK(WinAndGoOn)->Apply(Once);
+BENCHMARK(WinThenAd)->Apply(Once);
 BENCHMARK(OpenObjectStore)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, PowerUpStore, "PowerUpStore", false)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Settings, "Settings", false)->Apply(Once);

@@ -18,7 +18,9 @@ engine::HeadlessOptions Options() {
 
 }  // namespace
 
-Rig::Rig(const std::string& scene, Output output) : Rig(output, {TEST_CONTENT, BENCH_CONTENT}) { Start(scene); }
+Rig::Rig(const std::string& scene, Output output) : Rig(output, {TEST_CONTENT, BENCH_CONTENT}) {
+  Start(scene);
+}
 
 Rig::Rig(Output output, const std::vector<std::filesystem::path>& extraContent)
     : output_(output), host_(Options()), game_(app::MakeGame(host_, extraContent)) {

@@ -11,7 +11,7 @@ namespace bench {
 class Rig {
  public:
   enum class Output {
-    None,  ///< As in a headless run.
+    None,     ///< As in a headless run.
     Listed,   ///< A whole frame up to the finished draw list.
     Painted,  ///< Also the atlas and the calls into GL. A software driver shades the vertices inside them.
   };

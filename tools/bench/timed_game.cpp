@@ -67,7 +67,8 @@ void TimedGame::Measure(benchmark::State& state, Rig::Output output, const Scrip
     });
     if (!figures) return state.SkipWithError("the game failed");
     state.SetIterationTime(figures->median / 1000);
-    state.counters = {{"p99", figures->percentile99}, {"worst", figures->worst}, {"wall", figures->longestWait}};
+    state.counters = {
+        {"p99", figures->percentile99}, {"worst", figures->worst}, {"wall", figures->longestWait}};
     if (output == Rig::Output::Painted) state.counters["draw calls"] = figures->drawCalls;
     if (output == Rig::Output::None) state.counters["x real time"] = kFrameMilliseconds / figures->mean;
   }
@@ -112,7 +113,8 @@ void TimedGame::TimeFrame(const std::function<void()>& action) {
 /// Leaves the rasterising threads the time that they would have between a window's frames.
 void TimedGame::FinishFrame() const {
   if (output_ != Rig::Output::Painted) return;
-  const auto next = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kFrameMilliseconds);
+  const auto next =
+      std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kFrameMilliseconds);
   glFinish();
   std::this_thread::sleep_until(next);
 }

@@ -19,7 +19,8 @@ class TimedGame {
   /// Untimed.
   void Wait(double seconds);
   /// Times these frames. The action counts as part of the first.
-  void Time(double seconds, const std::function<void()>& action = [] {});
+  void Time(
+      double seconds, const std::function<void()>& action = [] {});
   /// Times the press, the release and the seconds that follow. Pixels count from the top left.
   void TimeTap(engine::Vec2 pixel, double seconds);
 

@@ -39,7 +39,9 @@ void UseStencil(const DrawState& state) {
 
 }  // namespace
 
-Painter::Painter(int pageSide) : atlas_(std::min(pageSide, LargestTextureSide())) { glGenBuffers(kBufferCount, buffers_); }
+Painter::Painter(int pageSide) : atlas_(std::min(pageSide, LargestTextureSide())) {
+  glGenBuffers(kBufferCount, buffers_);
+}
 
 Painter::~Painter() { glDeleteBuffers(kBufferCount, buffers_); }
 
