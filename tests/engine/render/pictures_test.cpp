@@ -205,12 +205,12 @@ TEST(Pictures, StayRightWhenTheAtlasOverflows) {
       list.AddQuad(pictures[index].get(), {index % 6 - 3.0F, 3.0F - index / 6, 1, 1}, Color::White());
     }
   });
-  // A page holds 25 of these.
+  // A small screen's page holds 25 of these.
   for (const int count : {18, 18, 30}) {
     pictures.clear();
     for (int index = 0; index < count; ++index) {
       const Color32 color = index % 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
-      pictures.push_back(std::make_shared<BitmapArtwork>(Bitmap({790, 790}, color)));
+      pictures.push_back(std::make_shared<BitmapArtwork>(Bitmap({390, 390}, color)));
     }
     EXPECT_EQ(std::ranges::count(stage.Cells(), "BRBRBR"), count / 6);
     EXPECT_EQ(stage.rendering.DrawCalls() == 1, count == 18);
