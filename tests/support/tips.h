@@ -11,7 +11,9 @@ inline void SkipTips(Player& game) {
     game.Set("Tutorial/hasSeen" + name + "PopUp", "True");
 }
 
-/// Nothing else leaves a board without a window.
-inline bool ShowsTip(const drive::View& view) { return view.windows.empty() && !view.tiles.empty(); }
+/// In "MainGame", nothing else leaves a board without a window.
+inline bool ShowsTip(const drive::View& view) {
+  return view.scene == "MainGame" && view.windows.empty() && !view.tiles.empty();
+}
 
 }  // namespace test
