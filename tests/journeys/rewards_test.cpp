@@ -172,7 +172,7 @@ TEST_F(RewardJourney, APackGrantsWhatItsCardShowsOnlyWhenItIsPaidFor) {
   game_.Drag({270, 800}, {270, 200}, 0.2);
   game_.TapButton("BuyCoins6");
   game_.TapButton("ConfirmPurchase");
-  game_.Wait(0.9);
+  game_.Wait(0.1);
   AwaitOnDisk("21600");
   game_.Kill();
   RestartAt("2026-12-20 10:30:00");

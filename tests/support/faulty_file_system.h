@@ -15,6 +15,8 @@ class FaultyFileSystem : public engine::PosixFileSystem {
     bad_ = bad;
     failed_ = false;
   }
+  /// From now on files can be read, but no write or rename succeeds: a full disk, or a read-only folder.
+  void RefuseWrites(std::errc reason) { refusal_ = reason; }
   void Heal() { bad_ = 0; }
   bool HasFailed() const { return failed_; }
 
@@ -22,11 +24,13 @@ class FaultyFileSystem : public engine::PosixFileSystem {
     return Fails() ? engine::FileValue<std::string>{Fault()} : PosixFileSystem::Read(file);
   }
   engine::FileResult Write(const engine::Path& file, std::string_view bytes) override {
+    if (refusal_ != std::errc{}) return {std::make_error_code(refusal_)};
     if (!Fails()) return PosixFileSystem::Write(file, bytes);
     std::ignore = PosixFileSystem::Write(file, bytes.substr(0, bytes.size() / 2));
     return Fault();
   }
   engine::FileResult Rename(const engine::Path& from, const engine::Path& to) override {
+    if (refusal_ != std::errc{}) return {std::make_error_code(refusal_)};
     return Fails() ? Fault() : PosixFileSystem::Rename(from, to);
   }
 
@@ -38,6 +42,7 @@ class FaultyFileSystem : public engine::PosixFileSystem {
     return failed_ = true;
   }
 
+  std::atomic<std::errc> refusal_{};
   std::atomic<int> good_ = 0;
   std::atomic<int> bad_ = 0;
   std::atomic<bool> failed_ = false;

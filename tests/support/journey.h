@@ -31,6 +31,7 @@ class Journey : public Player {
 
   std::string Send(const std::string& line) override;
   std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
+  pid_t ProcessId() const { return process_.value().Id(); }
 
   JourneyOptions options;
   LogCapture log;

@@ -27,11 +27,8 @@ void StorePackage::BuyPack() const {
   const auto currencies = CurrencyManager::Instance();
   currencies->AddCurrency(CoinsToGive, VantorFramework::CurrencyType::Coins);
 
-  // What was paid for goes to the disk now, and again as the Coins arrive.
-  const auto flush = [] {
-    SaveManager::SerializeIfDirty();
-    engine::Preferences::Save();
-  };
-  flush();
-  currencies->CallAfter(CurrencyManager::ADD_CURRENCY_DEFAULT_DELAY, flush);
+  // What was paid for goes to the disk now.
+  currencies->ApplyDelayedUpdates();
+  SaveManager::SerializeIfDirty();
+  engine::Preferences::Save();
 }

@@ -1,5 +1,8 @@
 #include "pipkin/save/serializer.h"
 
+#include <map>
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 
@@ -7,6 +10,23 @@ namespace Pipkin {
 namespace {
 
 engine::FileSystem& Files() { return engine::Host::Current().Files(); }
+
+/// What has gone wrong with a file, and has been logged. One that the disk would not give may hold a good
+/// save.
+enum class Trouble { None, Unread, Unwritten };
+
+std::mutex troublesMutex;
+std::map<std::string, Trouble> troubles;
+
+Trouble TroubleWith(const std::string& path) {
+  const std::scoped_lock lock(troublesMutex);
+  return troubles[path];
+}
+
+void SetTrouble(const std::string& path, Trouble trouble) {
+  const std::scoped_lock lock(troublesMutex);
+  troubles[path] = trouble;
+}
 
 }  // namespace
 
@@ -33,6 +53,7 @@ void Serializer::ReadFile(std::string_view fileName, bool logIfFileNotExists,
                           const std::function<void(std::string_view)>& decode) {
   const std::string path = GetPersistentDataPath() / fileName;
   const auto bytes = Files().Read(path);
+  SetTrouble(path, bytes || bytes.IsMissing() ? Trouble::None : Trouble::Unread);
   if (bytes.IsMissing()) {
     if (logIfFileNotExists) engine::LogWarning("File at path : \"{}\" does not exist.", path);
     return;
@@ -47,8 +68,12 @@ void Serializer::ReadFile(std::string_view fileName, bool logIfFileNotExists,
 
 bool Serializer::WriteFile(std::string_view fileName, std::string_view bytes) {
   const std::string path = GetPersistentDataPath() / fileName;
+  const Trouble before = TroubleWith(path);
+  if (before == Trouble::Unread && FileExistsAtPath(path)) return false;
   const auto written = Files().WriteAtomically(path, bytes);
-  if (!written) engine::LogError("[Serializer]: Cannot write {}: {}", path, written.Message());
+  if (!written && before != Trouble::Unwritten)
+    engine::LogError("[Serializer]: Cannot write {}: {}", path, written.Message());
+  SetTrouble(path, written ? Trouble::None : Trouble::Unwritten);
   return bool(written);
 }
 

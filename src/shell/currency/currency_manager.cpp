@@ -52,6 +52,8 @@ bool CurrencyManager::SpendCurrency(int currencyToSpend, CurrencyType currencyTy
   return true;
 }
 
+void CurrencyManager::ApplyDelayedUpdates() { CheckDelayedUpdates(kEndOfTime); }
+
 void CurrencyManager::OnStart() {
   GameManagerBase::OnStart();
   StartInitialization();
@@ -71,11 +73,11 @@ void CurrencyManager::OnFrame() {
 }
 
 void CurrencyManager::OnAppPause(bool paused) {
-  if (paused) CheckDelayedUpdates(kEndOfTime);
+  if (paused) ApplyDelayedUpdates();
 }
 
 void CurrencyManager::OnAppQuit() {
-  CheckDelayedUpdates(kEndOfTime);
+  ApplyDelayedUpdates();
   GameManagerBase::OnAppQuit();
 }
 

@@ -28,6 +28,8 @@ class CurrencyManager : public GameManagement::GameManagerBase<CurrencyManager> 
   bool AddCurrency(int currencyToAdd, CurrencyType currencyType, float delay = ADD_CURRENCY_DEFAULT_DELAY);
   /// False, with an error logged, unless the amount was taken.
   bool SpendCurrency(int currencyToSpend, CurrencyType currencyType);
+  /// Ends the wait of every credit, so that a save holds it.
+  void ApplyDelayedUpdates();
 
  protected:
   void SetCurrencyData(engine::Ref<CurrencyData> data) { currencyData_ = data; }

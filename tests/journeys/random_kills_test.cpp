@@ -1,0 +1,67 @@
+#include <csignal>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/host/posix/posix_file_system.h"
+#include "support/journey.h"
+#include "support/monkey.h"
+#include "support/regular.h"
+
+namespace {
+
+constexpr int kKills = 3;
+
+/// Sends SIGKILL to the game from another thread, so that it falls anywhere in a frame or a write.
+void PlayUntilKilled(test::Journey& game, test::Monkey& monkey, int milliseconds) {
+  std::atomic<bool> killed = false;
+  const std::jthread killer([&, id = game.ProcessId()] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    killed = true;
+    kill(id, SIGKILL);
+  });
+  try {
+    for (;;) monkey.Play(1);
+  } catch (const std::runtime_error& error) {
+    if (!killed || !std::string_view(error.what()).starts_with("The game ended")) throw;
+  }
+}
+
+int LevelOf(test::Player& game) {
+  return engine::ParseNumber<int>(game.Saved("Chapters/CurrentLevelIndex").value());
+}
+
+/// The writer runs in real time, which the game's seconds outrun.
+bool ReachesTheDisk(const test::Journey& game, const std::string& text) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (engine::PosixFileSystem().Read(game.DataFolder() / "preferences.json").value.find(text) !=
+        std::string::npos)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(RandomKills, TheGameStartsAgainWithWhatItHadSixSecondsBefore) {
+  engine::RandomGenerator random(test::SoakSeed());
+  test::Journey game;
+  test::Boot(game, test::Regular(4));
+  test::Monkey monkey(game, game.log, test::SoakSeed());
+  for (int round = 0; round < kKills * test::SoakFactor(); ++round) {
+    const std::string mark = fmt::format("Round-{}-mark", round);
+    const int level = LevelOf(game);
+    game.Set("Names/PlayerName", mark);
+    game.Wait(6);
+    ASSERT_TRUE(ReachesTheDisk(game, mark));
+    PlayUntilKilled(game, monkey, random.Range(0, 1000));
+    game.Kill();
+    monkey.CheckLog();
+    game.Restart();
+    test::Boot(game);
+    ASSERT_EQ(game.Saved("Names/PlayerName"), mark);
+    ASSERT_GE(LevelOf(game), level);
+    ASSERT_FALSE(std::filesystem::exists(game.DataFolder() / "preferences.damaged-1.json"));
+  }
+}
+
+}  // namespace
