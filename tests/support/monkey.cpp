@@ -14,6 +14,8 @@ using drive::View;
 
 constexpr std::size_t kCommandsKept = 60;
 constexpr int kMostStepsToLevel = 200;
+/// Opting out of the sale of data ends with closing the game.
+constexpr std::string_view kOptOut = "Opt Out";
 
 constexpr const char* kBalances[] = {"Currencies/Coins",  "Currencies/Gems",  "Currencies/Stars",
                                      "PowerUps/Undo",     "PowerUps/Shuffle", "PowerUps/Hint",
@@ -40,6 +42,7 @@ std::string TopOf(const View& view) {
 }
 
 bool AsksToQuit(const View& view) {
+  if (std::ranges::count(view.buttons, kOptOut, &drive::ButtonView::name) > 0) return true;
   return std::ranges::count(view.windows, "QuitGame") + std::ranges::count(view.popups, "AppExitPopup") > 0;
 }
 
@@ -51,11 +54,16 @@ int SoakFactor() { return FromEnvironment("PUDDLEWHISK_SOAK"); }
 int SoakSeed() { return FromEnvironment("PUDDLEWHISK_SEED"); }
 
 std::string Monkey::Send(const std::string& line) {
-  if (line == "look" || line.starts_with("saved")) return game_.Send(line);
-  inputs_ += !line.starts_with("wait");
-  lastCommands_.push_back(line);
-  while (lastCommands_.size() > kCommandsKept) lastCommands_.pop_front();
-  return game_.Send(line);
+  if (line != "look" && !line.starts_with("saved")) {
+    inputs_ += !line.starts_with("wait");
+    lastCommands_.push_back(line);
+    while (lastCommands_.size() > kCommandsKept) lastCommands_.pop_front();
+  }
+  try {
+    return game_.Send(line);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}\nAfter: {}", error.what(), fmt::join(lastCommands_, "; ")));
+  }
 }
 
 void Monkey::Play(int inputs) {
@@ -71,13 +79,20 @@ void Monkey::Play(int inputs) {
 
 void Monkey::Act(const View& view) {
   if (Chance(5)) return ActAsDevice();
-  if (AsksToQuit(view) || Chance(TopOf(view) == "PowerUpStore" ? 25 : 6)) return Key(engine::Key::Escape);
+  if (AsksToQuit(view)) return Decline(view);
+  if (Chance(TopOf(view) == "PowerUpStore" ? 25 : 6)) return Key(engine::Key::Escape);
   if (ShowsBoard(view) && Chance(60)) return Chance(40) ? PlayWell() : TapAnyTile(view);
   if (!view.buttons.empty() && Chance(65)) return TapRareButton(view);
   if (Chance(60)) return Tap(AnyPixel());
   if (Chance(15)) return Wheel(random_.Range(-5.0F, 5.0F));
   const engine::Vec2 from = AnyPixel();
   Drag(from, AnyPixel(), random_.Range(0.0F, 0.3F));
+}
+
+void Monkey::Decline(const View& view) {
+  const auto other = std::ranges::find_if(view.buttons, [](auto& button) { return button.name != kOptOut; });
+  if (TopOf(view) != "Settings" || other == view.buttons.end()) return Key(engine::Key::Escape);
+  Tap({other->x, other->y});
 }
 
 void Monkey::ActAsDevice() {
@@ -102,7 +117,7 @@ void Monkey::TapRareButton(const View& view) {
   ++buttonTaps_[button.name];
   Tap({button.x, button.y});
   lastCommands_.back() += " (" + button.name + ")";
-  if (Chance(15)) Tap({button.x, button.y});
+  if (Chance(15) && !AsksToQuit(Look())) Tap({button.x, button.y});
 }
 
 void Monkey::TapAnyTile(const View& view) {
@@ -147,6 +162,7 @@ bool Monkey::TakesTile(const View& view) {
 }
 
 void Monkey::HeadForLevel(const View& view) {
+  if (AsksToQuit(view)) return Decline(view);
   for (const std::string_view name : kWayToLevel) {
     const auto button = std::ranges::find(view.buttons, name, &drive::ButtonView::name);
     if (button != view.buttons.end()) return Tap({button->x, button->y});
@@ -154,7 +170,7 @@ void Monkey::HeadForLevel(const View& view) {
   if (view.dialogue) return Tap({270, 300});
   // A board must answer as it is: starting it again would hide that it had frozen.
   const bool hasPauseButton = std::ranges::count(view.buttons, "PauseButton", &drive::ButtonView::name) > 0;
-  if (!view.buttons.empty() && !hasPauseButton && !AsksToQuit(view)) TapRareButton(view);
+  if (!view.buttons.empty() && !hasPauseButton) TapRareButton(view);
 }
 
 void Monkey::CheckLog() {

@@ -33,6 +33,7 @@ class Monkey final : private Player {
   std::string Send(const std::string& line) override;
 
   void Act(const drive::View& view);
+  void Decline(const drive::View& view);
   void ActAsDevice();
   void TapRareButton(const drive::View& view);
   void TapAnyTile(const drive::View& view);
