@@ -67,6 +67,19 @@ TEST_F(HttpComponent, PostsAndPatchesFormsAndSections) {
   EXPECT_EQ(requests[4].sections.at("shot").fileName, "shot.dat");
 }
 
+TEST_F(HttpComponent, ARequestWithATimeOutGivesUpOnASilentServerAndOneWithoutWaits) {
+  server.StaySilent("/slow");
+  sandbox.GetHost().Net().SetPatience(0);
+  const HttpRequestCore::Action error{
+      this, [this](const engine::WebRequest& request) { replies.push_back(request.Error()); }};
+  http->Send({.url = server.Url("/slow"), .timeout = 2}, error);
+  http->HTTPGET(server.Url("/slow"), error);
+  sandbox.RunFrames(119);
+  EXPECT_THAT(replies, IsEmpty());
+  sandbox.RunFrames(600);
+  EXPECT_THAT(replies, ElementsAre("Request timeout"));
+}
+
 TEST_F(HttpComponent, SendsNothingWithoutAnActionAndCallsNothingOnceDeactivated) {
   http->HTTPPOST(server.Url("/api"), engine::WebForm(), nullptr);
   EXPECT_THAT(server.Requests(), IsEmpty());
