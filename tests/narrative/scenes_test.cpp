@@ -1,3 +1,5 @@
+#include "economy/inventory/inventory_database.h"
+#include "economy/trading/trading_manager.h"
 #include "engine/animation/machines/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/cameras/camera.h"
@@ -5,6 +7,7 @@
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/locator/glim.h"
+#include "foundation/save/save_manager.h"
 #include "narrative/activities/n_activity_database.h"
 #include "narrative/actors/n_actor_activity_controller.h"
 #include "narrative/camera/camera_drag.h"
@@ -204,6 +207,20 @@ TEST(NarrativeScenes, InTheShippedGameEveryCommandGoesOn) {
   EXPECT_THAT(game.ReadLine(), UnorderedElementsAre("Pip", "Anyone there? False"));
   EXPECT_FALSE(story->HasExecutingBlocks());
   EXPECT_EQ(NActivityDatabase::SceneCount(), 0);
+}
+
+// Every launch reads these, so a missing or broken one is an error in the log.
+TEST(NarrativeScenes, TheShippedGameHasTheTablesButNoSceneManager) {
+  test::Sandbox game;
+  EXPECT_TRUE(TradingManager::tradingObject());
+  EXPECT_TRUE(InventoryDatabase::AssetInstance());
+  EXPECT_TRUE(NActivityDatabase::Scenes().empty());
+  EXPECT_TRUE(SaveManager::ExistCollection("Activities"));
+  const engine::TypeInfo& manager = *engine::FindType<NGameManager>();
+  for (const engine::TypeInfo* type : engine::AllTypes()) {
+    const bool baseOrTests = type == &manager || type == engine::FindType<StoryManager>();
+    EXPECT_TRUE(baseOrTests || !type->DerivesFrom(manager)) << type->name;
+  }
 }
 
 TEST(ActivityTaps, ATapThroughTheDragCameraRunsInit) {
