@@ -49,8 +49,15 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
 engine::Rect NotchSaveArea::UsableArea() const {
   const glm::bvec2 conforms(conformX, conformY);
   Vec2 min = glm::mix(Vec2(0), Screen::SafeArea().Min(), conforms);
-  const Vec2 max = glm::mix(Vec2(Screen::Size()), Screen::SafeArea().Max(), conforms);
-  if (AdsManager::NeedsRoomForBanner()) min.y += kBannerPixels;
+  Vec2 max = glm::mix(Vec2(Screen::Size()), Screen::SafeArea().Max(), conforms);
+  if (AdsManager::NeedsRoomForBanner()) {
+    // Room at the banner's own edge: a top banner would otherwise cover the buttons of the top row.
+    if (AdsManager::Settings()->BannerEdge() == BannerPosition::Top) {
+      max.y -= kBannerPixels;
+    } else {
+      min.y += kBannerPixels;
+    }
+  }
   return engine::Rect::FromCorners(min, max);
 }
 

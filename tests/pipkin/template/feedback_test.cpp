@@ -57,6 +57,15 @@ TEST(TemplateHaptics, AnOldDeviceHasOneStrength) {
               ElementsAre(Vibration{{50}, {255}}, Vibration{{250, 125, 125, 250}, {0, 255, 0, 255}}));
 }
 
+TEST(TemplateHaptics, ADeviceWithoutAMotorSaysSoOnceAndPlaysNothing) {
+  TemplateSandbox game({.settings = R"({"device": {"vibrator": false}})"});
+  Hand hand;
+  Haptic::Play(Haptic::HAPTIC_HARD);
+  Haptic::Play(Haptic::PATTERN_LIGHT);
+  EXPECT_THAT(hand.felt, IsEmpty());
+  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("[Haptic]: Failed to Initialize haptic module!"));
+}
+
 TEST(TemplateHaptics, QuickRepeatsRiseAndAPauseStartsOver) {
   TemplateSandbox game;
   Hand hand;

@@ -114,6 +114,24 @@ TEST(TemplateAds, ProvidersWaitForConsentAndNeverStartIfThatFails) {
   }
 }
 
+/// A form that the player leaves without an answer.
+struct UnansweredConsent : services::LocalConsent {
+  void ShowFormIfRequired(Done done) override { done(std::nullopt); }
+};
+
+TEST(TemplateAds, AFormLeftWithoutConsentStartsNoProvider) {
+  auto options = WithAds(R"("isUMPEnabled": true)");
+  options.settings = R"({"device": {"country": "ES"}})";
+  TemplateSandbox game(options);
+  services::Provide<services::Consent>(game.GetEngine().AddSystem<UnansweredConsent>());
+  test::CallCounter loaded;
+  GameLoading::SimpleLoad(loaded.Callback());
+  game.Wait(3);
+  EXPECT_EQ(loaded.calls, 1);
+  EXPECT_FALSE(AdsManager::IsModuleInititalized(AdProvider::Dummy));
+  EXPECT_THAT(game.log.TakeErrors(), IsEmpty());
+}
+
 class TemplateAdNetworks : public testing::TestWithParam<const char*> {
  protected:
   TemplateAdNetworks() { game.Wait(1.5); }

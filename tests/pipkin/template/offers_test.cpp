@@ -153,5 +153,15 @@ TEST(TemplateOffers, NoAdsHidesItsOffersAndGivesBackTheBannersRoom) {
   EXPECT_EQ(safe->AnchorMin().y, 0);
 }
 
+TEST(TemplateOffers, ATopBannerKeepsItsRoomAtTheTop) {
+  TemplateSandbox game(
+      {.files = {{"config/Template/Ads.json", R"({"$type": "AdsSettings", "isUMPEnabled": false,
+                                                              "dummyContainer": {"bannerPosition": "Top"}})"}}});
+  const auto ui = game.SpawnPages(R"({"name": "Safe"})", R"({"notchSaveArea": {"safePanels": ["#Safe"]}})");
+  const auto safe = ui->notchSaveArea.safePanels.at(0);
+  EXPECT_EQ(safe->AnchorMin().y, 0);
+  EXPECT_FLOAT_EQ((1 - safe->AnchorMax().y) * 960, 90);
+}
+
 }  // namespace
 }  // namespace Pipkin

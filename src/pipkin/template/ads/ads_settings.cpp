@@ -25,4 +25,20 @@ void AdsSettings::Describe(engine::Type<AdsSettings>& type) {
       .Field("dummyContainer", &AdsSettings::dummyContainer);
 }
 
+BannerPosition AdsSettings::BannerEdge() const {
+  switch (bannerType) {
+    case AdProvider::Dummy:
+      return dummyContainer.bannerPosition;
+    case AdProvider::AdMob:
+      return adMobContainer.bannerPosition;
+    case AdProvider::MotorAdsLegacy:
+      return motorAdsContainer.bannerPosition;
+    case AdProvider::LevelPlay:
+      return levelPlayContainer.bannerPosition;
+    case AdProvider::Disable:
+      break;
+  }
+  return BannerPosition::Bottom;
+}
+
 }  // namespace Pipkin

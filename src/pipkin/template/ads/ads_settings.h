@@ -46,6 +46,8 @@ class AdsSettings final : public engine::Asset {
     return provider == bannerType || provider == interstitialType || provider == rewardedVideoType;
   }
   bool IsDummyEnabled() const { return Uses(AdProvider::Dummy); }
+  /// The edge of the screen where the banner's provider puts it.
+  BannerPosition BannerEdge() const;
 };
 
 }  // namespace Pipkin

@@ -1,5 +1,7 @@
 #include "pipkin/template/haptics/android_haptic_wrapper.h"
 
+#include <stdexcept>
+
 #include "pipkin/core/name_hash.h"
 
 namespace Pipkin {
@@ -35,7 +37,13 @@ Vibration WithoutAmplitudes(Vibration vibration) {
 
 void AndroidHapticWrapper::Init() {
   registeredPatterns_.clear();
-  Try([&] { sdkVersion_ = Vibrator::ApiLevel(); }, "Failed to Initialize haptic module!");
+  sdkVersion_.reset();
+  Try(
+      [&] {
+        if (!Vibrator::IsPresent()) throw std::runtime_error("The device has no vibrator");
+        sdkVersion_ = Vibrator::ApiLevel();
+      },
+      "Failed to Initialize haptic module!");
 }
 
 bool AndroidHapticWrapper::HasAmplitudes() const { return sdkVersion_ >= kFirstApiWithAmplitudes; }

@@ -22,7 +22,7 @@ class AndroidHapticWrapper final : public BaseHapticWrapper {
   bool HasAmplitudes() const;
 
   std::unordered_map<int, AndroidHapticPattern> registeredPatterns_;
-  /// None until the vibrator has been reached.
+  /// None until the vibrator has been reached, and on a device without one: then nothing plays.
   std::optional<int> sdkVersion_;
 };
 

@@ -8,6 +8,8 @@ constexpr int kDefaultApiLevel = 34;
 
 }  // namespace
 
+bool Vibrator::IsPresent() { return engine::Application::GetSettings().Flag("device.vibrator", true); }
+
 int Vibrator::ApiLevel() {
   return int(engine::Application::GetSettings().Number("device.apiLevel", kDefaultApiLevel));
 }
@@ -19,7 +21,7 @@ void Vibrator::Vibrate(const Vibration& vibration) {
       std::ranges::max(amplitudes) > kStrongest) {
     throw std::invalid_argument("A vibration needs a length and an amplitude of 0 to 255 for each stretch");
   }
-  vibrated.Invoke(vibration);
+  if (IsPresent()) vibrated.Invoke(vibration);
 }
 
 void Vibrator::PlayPreset(HapticPreset preset) {

@@ -23,6 +23,9 @@ class Vibrator {
 
   static inline engine::Event<const Vibration&> vibrated;
 
+  /// Whether the device has a motor at all: the setting "device.vibrator". Without one, vibrations go
+  /// nowhere.
+  static bool IsPresent();
   /// The Android API level that the device reports: the setting "device.apiLevel".
   static int ApiLevel();
 
