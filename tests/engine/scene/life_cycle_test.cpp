@@ -178,6 +178,23 @@ TEST_F(LifeCycle, AHeldLoadWaitsThenMerges) {
   EXPECT_EQ(stays->GetScene(), Scenes::Active());
 }
 
+TEST_F(LifeCycle, AnUnloadEndsInTheNextFrameAndTheSceneLeftBecomesActive) {
+  game.Spawn(R"({"name": "old", "StepProbe": {}})");
+  const auto load = Scenes::Load("Two", LoadMode::Additive);
+  game.RunFrames(2);
+  ASSERT_TRUE(load->IsDone());
+  TakeTrace();
+
+  const auto unload = Scenes::Unload(Scenes::Active());
+  EXPECT_FALSE(unload->IsDone());
+  EXPECT_EQ(TakeTrace(), "");
+  game.RunFrames();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_THAT(TakeTrace(), testing::StartsWith("old.disable old.destroy two."));
+  EXPECT_EQ(Scenes::Count(), 1);
+  EXPECT_EQ(Scenes::Active()->Name(), "Two");
+}
+
 TEST_F(LifeCycle, ASingleLoadLeavesOnlyTheSurvivors) {
   const auto survivor = SceneObject::Create("survivor");
   KeepAcrossScenes(survivor);
