@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
+#include "engine/host/headless/headless_host.h"
 #include "engine/scene/scenes.h"
 #include "support/sandbox.h"
 
@@ -54,7 +56,11 @@ class StepProbe : public Component {
 
 class LifeCycle : public testing::Test {
  protected:
-  LifeCycle() { Register<StepProbe>(); }
+  // The trace starts empty even after a test that left objects behind to be destroyed.
+  LifeCycle() {
+    Register<StepProbe>();
+    TakeTrace();
+  }
 
   test::Sandbox game{{.files = {
                           {"config/BuildScenes.json", R"({"$type": "SceneList", "scenes": ["One", "Two"]})"},
@@ -77,6 +83,24 @@ TEST_F(LifeCycle, StepsRunInFileOrder) {
       TakeTrace(),
       "a.fixed b.fixed a.frame b.frame a.late b.late a.disable b.disable a.destroy b.destroy off.destroy ");
   EXPECT_FALSE(a);
+}
+
+TEST(FirstScene, ItsHooksComeBeforeItAndBetweenItsEnableAndStartSteps) {
+  Register<StepProbe>();
+  const test::TemporaryFolder content;
+  const test::TemporaryFolder data;
+  content.WriteAll({{"config/BuildScenes.json", R"({"$type": "SceneList", "scenes": ["One"]})"},
+                    {"scenes/One.json", R"({"objects": [{"name": "one", "StepProbe": {}}]})"}});
+  HeadlessOptions options;
+  options.dataFolder = data.Path();
+  HeadlessHost host(options);
+  Engine game(host, {content.Path()});
+  game.beforeFirstScene.Add(+[] { trace += "before "; });
+  game.afterFirstScene.Add(+[] { trace += "after "; });
+  TakeTrace();
+  game.Start();
+  game.RunFrame(1.0 / 60);
+  EXPECT_EQ(TakeTrace(), "before one.create one.enable after one.start one.frame one.late one.end ");
 }
 
 TEST_F(LifeCycle, ACopyUnderAnInactiveParentWaitsAndStartsOnlyOnce) {
@@ -152,6 +176,23 @@ TEST_F(LifeCycle, AHeldLoadWaitsThenMerges) {
   EXPECT_EQ(Scenes::Count(), 1);
   EXPECT_EQ(Scenes::Active()->BuildIndex(), 1);
   EXPECT_EQ(stays->GetScene(), Scenes::Active());
+}
+
+TEST_F(LifeCycle, AnUnloadEndsInTheNextFrameAndTheSceneLeftBecomesActive) {
+  game.Spawn(R"({"name": "old", "StepProbe": {}})");
+  const auto load = Scenes::Load("Two", LoadMode::Additive);
+  game.RunFrames(2);
+  ASSERT_TRUE(load->IsDone());
+  TakeTrace();
+
+  const auto unload = Scenes::Unload(Scenes::Active());
+  EXPECT_FALSE(unload->IsDone());
+  EXPECT_EQ(TakeTrace(), "");
+  game.RunFrames();
+  EXPECT_TRUE(unload->IsDone());
+  EXPECT_THAT(TakeTrace(), testing::StartsWith("old.disable old.destroy two."));
+  EXPECT_EQ(Scenes::Count(), 1);
+  EXPECT_EQ(Scenes::Active()->Name(), "Two");
 }
 
 TEST_F(LifeCycle, ASingleLoadLeavesOnlyTheSurvivors) {

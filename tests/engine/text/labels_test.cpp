@@ -129,6 +129,13 @@ TEST_F(Labels, OutlinesAreSolidAllRoundTheLetter) {
               ElementsAre("......", ".RRR..", ".RWR..", ".RWR..", ".RWR..", ".RWR..", ".RRR..", "......"));
 }
 
+TEST_F(Labels, AShadowTakesTheOutlinedShapeAndLiesUnderIt) {
+  stage.sandbox.Spawn(R"({"position": [-0.5, 0], "WorldLabel": {"text": "I", "fontSize": 600, "style": {
+      "outlineWidth": 0.17, "outlineColor": "#f00", "shadowOffset": [0.17, -0.17], "shadowColor": "#00f"}}})");
+  EXPECT_THAT(stage.Cells(),
+              ElementsAre("......", ".RRR..", ".RWR?.", ".RWRB.", ".RWRB.", ".RWRB.", ".RRRB.", "..BBB."));
+}
+
 TEST_F(Labels, ThickOutlinesLeaveNoHoleInsideALetter) {
   stage.sandbox.Spawn(R"({"position": [-0.5, 0.5], "WorldLabel": {"text": "O", "fontSize": 400,
                           "style": {"outlineWidth": 0.1, "outlineColor": "#f00"}}})");
