@@ -28,7 +28,7 @@ void ReadFullestReply(benchmark::State& state) {
 }
 BENCHMARK(ReadFullestReply)->Unit(benchmark::kMillisecond);
 
-/// A promotion's view does this in the frame that shows it.
+/// What a promotion does off the frame, before a view shows the picture.
 void DecodeLargestPicture(benchmark::State& state) {
   const std::string png = engine::Bitmap({2048, 2048}, {90, 60, 40, 255}).EncodePng();
   for (auto _ : state) benchmark::DoNotOptimize(RemotePicture::Decode(png));
