@@ -1,10 +1,14 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "backend/routes.h"
 #include "engine/host/application.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/images/bitmap.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/types/field_json.h"
+#include "engine/ui/graphics/image.h"
 #include "monetization/crosspromo/cross_promo_item.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
@@ -81,6 +85,15 @@ TEST_F(CrossPromo, KeepsItsSpacingAndFetchesALostFileAgain) {
   game.RunFrames(2);
   EXPECT_TRUE(manager->ShowPopup(None));
   EXPECT_EQ(FindComponents<CrossPromoItem>(Inactive::Include).size(), 2);
+}
+
+TEST_F(CrossPromo, APictureIsReadyBeforeItsViewShows) {
+  Start();
+  // Decoded while the next ad was prepared, the picture takes no time from the frame that shows it.
+  std::ofstream(data.Path() / "crosspromo/one/a.png") << "no longer a picture";
+  EXPECT_TRUE(manager->ShowPopup(None));
+  EXPECT_TRUE(ViewIsActive());
+  EXPECT_EQ(FindComponent<CrossPromoItem>()->promoImage->sprite->Size(), Vec2(6, 5));
 }
 
 TEST_F(CrossPromo, OnlyACloseWithoutAnimationIsAnnounced) {

@@ -118,6 +118,7 @@ const Case kCases[] = {
     {"Huge", std::string(kUsable) + std::string(200'000, ' '), kNothing},
     {"Deep", std::string(50'000, '[') + std::string(50'000, ']'), kNothing},
     {"Wide", With(R"("game":)", Repeated(300, R"("#": 0,)") + R"("game":)"), kNothing},
+    {"Crowded", With(R"("crossSale": [)", R"("crossSale": [)" + Repeated(4000, "{},")), kNothing},
     {"LongTexts", Replace(With("Fine", Repeated(5000, "#")), R"("A")", '"' + Repeated(5000, "#") + '"'),
      kAll},
     {"Silent", "", kNothing},
@@ -149,6 +150,7 @@ TEST(ServerReply, IsMeasuredWithoutBeingParsed) {
   const JsonExtent extent = MeasureJson(R"({"a": [{"b:\"{": 1}], "c\\": 2, "d": {}})");
   EXPECT_EQ(extent.depth, 3);
   EXPECT_EQ(extent.width, 3);
+  EXPECT_EQ(extent.values, 6);
 
   using namespace std::string_view_literals;
   constexpr auto kJpeg = "\xFF\xD8\xFF\xE0\0\4ab\xFF\xC2\0\x11\x08\x75\x30\x01\x02"sv;

@@ -17,7 +17,9 @@ JsonExtent MeasureJson(std::string_view text) {
     if (next == '{' || next == '[') members.push_back(0);
     if (members.empty()) continue;
     if (next == ':') ++members.back();
-    extent = {std::max(extent.depth, members.size()), std::max(extent.width, members.back())};
+    if (next == '{' || next == '[' || next == ',') ++extent.values;
+    extent.depth = std::max(extent.depth, members.size());
+    extent.width = std::max(extent.width, members.back());
     if (next == '}' || next == ']') members.pop_back();
   }
   return extent;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "engine/render/images/bitmap.h"
 #include "monetization/crosspromo/cross_promo_data.h"
 
 /// What each size will show next.
@@ -12,14 +14,17 @@ class CrossPromoNextAdSetup {
   struct AdInfo {
     CrossPromoPromotedApplication app;
     CrossPromoMedia media;
+    /// Decoded ahead, off the frame. None when the file is no picture.
+    std::shared_ptr<const engine::Bitmap> picture;
   };
 
   bool HasNextAdInfo(ImageSize size) const { return next_.contains(size); }
   /// Throws `std::out_of_range` when there is none.
   const AdInfo& GetNextAdInfo(ImageSize size) const { return next_.at(size); }
   void SetAdInfoForPlacements(ImageSize size, const CrossPromoPromotedApplication& app,
-                              const CrossPromoMedia& media) {
-    next_[size] = {app, media};
+                              const CrossPromoMedia& media,
+                              std::shared_ptr<const engine::Bitmap> picture = {}) {
+    next_[size] = {app, media, std::move(picture)};
   }
   void SetEmptyAdInfoForPlacements(ImageSize size) { next_.erase(size); }
 

@@ -1,8 +1,6 @@
 #include "monetization/crosspromo/cross_promo_item.h"
 
 #include "engine/animation/machines/animator.h"
-#include "engine/host/file_system.h"
-#include "engine/host/host.h"
 #include "engine/net/web_request.h"
 #include "engine/prelude.h"
 #include "engine/render/screen.h"
@@ -25,17 +23,15 @@ void CrossPromoItem::Describe(engine::Type<CrossPromoItem>& type) {
       .Operation("FinishedHidingAnimation", &CrossPromoItem::FinishedHidingAnimation);
 }
 
-void CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media) {
+void CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media,
+                             const engine::Bitmap* picture) {
   adApp_ = app;
   adMedia_ = media;
-  const std::string path = CrossPromoStorage::MediaPath(*adApp_, adMedia_);
-  const auto file = engine::Host::Current().Files().Read(path);
-  if (!file) throw std::runtime_error(fmt::format("Cannot read {}: {}", path, file.Message()));
-
-  auto pixels = RemotePicture::Decode(file.value);
-  isLoaded_ = pixels.has_value();
-  if (!isLoaded_) return engine::Log("[CrossPromo] failed to load texture from {}", path);
-  RemotePicture::Show(*promoImage, std::move(*pixels));
+  isLoaded_ = picture != nullptr;
+  if (!isLoaded_)
+    return engine::Log("[CrossPromo] failed to load texture from {}",
+                       CrossPromoStorage::MediaPath(app, media).string());
+  RemotePicture::Show(*promoImage, *picture);
 }
 
 void CrossPromoItem::ShowItem(AdDirection direction, engine::Ref<engine::Transform> newParent) {

@@ -20,8 +20,9 @@ class CrossPromoItem : public engine::Component {
   engine::Ref<engine::Image> promoImage;
   engine::Ref<engine::Animator> animatorController;
 
-  /// Loads the picture. Throws when its file cannot be read.
-  void SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media);
+  /// Shows the decoded picture of the media, which is none when its file is no picture.
+  void SetData(const CrossPromoPromotedApplication& app, const CrossPromoMedia& media,
+               const engine::Bitmap* picture);
   /// Does nothing unless the picture was decoded.
   void ShowItem(AdDirection direction, engine::Ref<engine::Transform> newParent);
   /// Animated if the show was.

@@ -1,6 +1,7 @@
 #include "monetization/crosspromo/cross_promo_manager.h"
 
 #include "engine/core/strings.h"
+#include "engine/host/background_work.h"
 #include "engine/host/file_system.h"
 #include "engine/host/host.h"
 #include "engine/prelude.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "monetization/crosspromo/cross_promo_item.h"
 #include "monetization/crosspromo/cross_promo_source.h"
+#include "monetization/servers/remote_picture.h"
 
 namespace {
 
@@ -88,7 +90,15 @@ engine::Routine CrossPromoManager::PrepareNextAd(ImageSize size) {
     co_await download;
     if (!Files().Exists(MediaPath(ad->app, ad->media))) co_return;
   }
-  nextAds_.SetAdInfoForPlacements(size, ad->app, ad->media);
+  // A large picture takes longer than a frame to decode, so the view that shows it gets it ready.
+  auto file = Files().Read(MediaPath(ad->app, ad->media));
+  auto decoding =
+      engine::InBackground([bytes = std::move(file.value)] { return RemotePicture::Decode(bytes); });
+  while (engine::IsBusy(decoding)) co_await engine::NextFrame{};
+  auto pixels = decoding.get();
+  nextAds_.SetAdInfoForPlacements(
+      size, ad->app, ad->media,
+      pixels ? std::make_shared<const engine::Bitmap>(std::move(*pixels)) : nullptr);
 }
 
 bool CrossPromoManager::ShowBanner(AdDirection direction) {
@@ -146,10 +156,10 @@ bool CrossPromoManager::Present(CrossPromoItem& view, const Placement& placement
   }
   const bool ready = IsReady(size);
   if (ready) {
-    const auto [app, media] = nextAds_.GetNextAdInfo(size);
+    const auto [app, media, picture] = nextAds_.GetNextAdInfo(size);
     CrossPromoSource::StampNow(kImpressionKey);
     Log("[CrossPromo] showing ad of size {} for {}", EnumName(size), app.id);
-    view.SetData(app, media);
+    view.SetData(app, media, picture.get());
     view.ShowItem(direction, placement.parent);
     nextAds_.SetEmptyAdInfoForPlacements(size);
   } else {
@@ -174,7 +184,7 @@ bool CrossPromoManager::IsReady(ImageSize size) const {
     Log("[CrossPromo] not ready to show ad for placement: {}", EnumName(size));
     return false;
   }
-  const auto& [app, media] = nextAds_.GetNextAdInfo(size);
+  const auto& [app, media, picture] = nextAds_.GetNextAdInfo(size);
   if (Files().Exists(MediaPath(app, media))) return true;
   Log("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show", media.filename);
   return false;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMaxJsonBytes = 128 << 10;
 constexpr std::size_t kMaxMembers = 200;
+constexpr std::size_t kMaxValues = 4000;
 constexpr std::size_t kMaxLabelLetters = 200;
 constexpr std::size_t kMaxNameBytes = 200;
 constexpr std::string_view kOpenedSchemes[] = {"http://", "https://", "market://", "itms://", "itms-apps://"};
@@ -28,8 +29,9 @@ engine::HttpRequest Limited(engine::HttpRequest request) {
 }
 
 std::string_view Vetted(std::string_view json) {
-  if (engine::MeasureJson(json).width > kMaxMembers)
-    throw engine::JsonError("an object has too many members");
+  const engine::JsonExtent extent = engine::MeasureJson(json);
+  if (extent.width > kMaxMembers) throw engine::JsonError("an object has too many members");
+  if (extent.values > kMaxValues) throw engine::JsonError("the reply holds too many values");
   return json;
 }
 

@@ -19,6 +19,7 @@ void RegisterSampleTypes() {
   engine::Register<AudioManagerToolTest>();
   engine::Register<FlowcharTest>();
   engine::Register<ObjectsTestStore>();
+  engine::Register<TestAnimationButton>();
   engine::Register<WindowTest>();
   engine::Register<CustomInventoryDataExample>();
   engine::Register<ExampleInventoryItemData>();

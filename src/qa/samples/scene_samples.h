@@ -5,6 +5,9 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class Button;
+}
 namespace Flowkit {
 class Flowchart;
 }
@@ -31,6 +34,17 @@ class ObjectsTestStore : public engine::Component {
   std::string objectId;
 
   void PurchaseObject();
+};
+
+/// Makes the cook smile on a click of its button.
+class TestAnimationButton : public engine::Component {
+ public:
+  static void Describe(engine::Type<TestAnimationButton>& type);
+
+  engine::Ref<engine::Button> uiButton;
+
+ private:
+  void OnStart() override;
 };
 
 /// Makes a button for each window.

@@ -3,6 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/prelude.h"
 #include "engine/scene/scenes.h"
+#include "foundation/clock/n_time_manager.h"
 #include "foundation/save/save_manager.h"
 #include "qa/snapshots/snapshot_files.h"
 #include "shell/platform/native/native_toast.h"
@@ -127,6 +128,8 @@ bool SnapshotHub::RestoreSnapshot(SnapShotDB::Record snapShot) {
   const std::string present = PresentFile().empty() ? KeepPresent() : PresentFile();
   const bool returning = present == snapShot->Filename();
   timedSnapshots_.Stop();
+  // A snapshot's time already holds the testers' shift it was taken under; kept, it would count twice.
+  Glimmerbark::TimeManager::NTimeManager::OverwriteCurrentTime(engine::TimeSpan{});
   returning ? LeavePast() : EnterPast(*snapShot, present);
   BranchFrom(*snapShot);
   ApplySnap(*json);

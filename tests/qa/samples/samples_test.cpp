@@ -1,3 +1,5 @@
+#include "../../puzzle/puzzle_rig.h"
+#include "engine/animation/machines/animator.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/locator/glim.h"
@@ -76,6 +78,21 @@ TEST(Samples, TheSmallOnesReachTheirServices) {
   windows->Initialize({VantorFramework::MenuController::Instance()->GetWindowByID("Credits")});
   game.TapButton("MenuButtonExampleCredits");
   test::AwaitWindows(game, {"Credits"});
+}
+
+TEST(Samples, TheAnimationButtonMakesTheCookSmile) {
+  test::PuzzleRig game;
+  game.Spawn(R"({"TestAnimationButton": {}})");
+  const auto button =
+      game.Spawn<engine::Button>(R"({"rect": {}, "Button": {}, "TestAnimationButton": {"uiButton": "#"}})");
+  game.RunFrames(2);
+  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("No se ha asignado el botón de UI en el Inspector."));
+  const auto cook = engine::FindObject("Cook")->GetComponent<engine::Animator>();
+  const auto head = [&] { return std::string(cook->CurrentState(cook->LayerIndex("HeadLayer")).name); };
+  EXPECT_NE(head(), "Delight");
+  button->Click();
+  game.RunFrames(2);
+  EXPECT_EQ(head(), "Delight") << "the clip that the cook's alias Happy names";
 }
 
 TEST(Samples, TheCheatComponentExportsTheListingAndRunsItsFourthMethod) {

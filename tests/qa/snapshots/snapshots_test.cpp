@@ -46,6 +46,17 @@ TEST(Snapshots, ARestoreGoesBackInValuesAndTimeAndThePresentWaits) {
     EXPECT_FALSE(game.Pref(key)) << key;
 }
 
+TEST(Snapshots, AShiftedClockComesBackOnceShifted) {
+  QaRig game;
+  NTimeManager::OverwriteCurrentTime(engine::TimeSpan::FromDays(1));
+  const auto old = game.Snap();
+  game.Do("clock +7200");
+  game.Restore(old);
+  EXPECT_EQ(NTimeManager::CurrentTime().ToString("dd HH:mm"), "21 10:00");
+  game.Restore(Present());
+  EXPECT_EQ(NTimeManager::CurrentTime().ToString("dd HH:mm"), "20 12:00");
+}
+
 TEST(Snapshots, AMissingOrDamagedFileChangesNothing) {
   QaRig game;
   const auto gone = game.Snap(), damaged = game.Snap();
