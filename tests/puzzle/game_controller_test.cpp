@@ -7,6 +7,7 @@ namespace {
 using test::Game;
 using test::LevelPlayer;
 using test::PuzzleRig;
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(GameController, AWinIsCountedSavedAndPaidOnceAndTheNextLevelFollows) {
@@ -29,18 +30,34 @@ TEST(GameController, AWinIsCountedSavedAndPaidOnceAndTheNextLevelFollows) {
               ElementsAre("StartLevel level_2", "CompleteLevel level_2", "StartLevel level_3"));
 }
 
-TEST(GameController, AWinDuringThePauseIsReportedOnResuming) {
+/// A window that stands over the level: the button that opens it, its id, and the button that goes back.
+struct Over {
+  const char* open;
+  const char* window;
+  const char* back;
+};
+
+class AWinUnder : public testing::TestWithParam<Over> {};
+
+TEST_P(AWinUnder, AWindowIsReportedOnReturning) {
   PuzzleRig game;
   game.LayRow("AAA");
   game.TapRow({0, 1, 2}, 0.1);
-  Game::PauseGame();
+  game.TapButton(GetParam().open);
   game.RunSeconds(2);
-  EXPECT_THAT(game.Look().windows, ElementsAre("Pause"));
-  Game::ResumeGame(true);
+  EXPECT_THAT(game.Look().windows, Contains(GetParam().window));
+  game.TapButton(GetParam().back);
   game.RunSeconds(1);
   EXPECT_THAT(game.Look().windows, ElementsAre("Win"));
   EXPECT_EQ(game.Saved("Chapters/CurrentLevelIndex"), "4");
 }
+
+INSTANTIATE_TEST_SUITE_P(GameController, AWinUnder,
+                         testing::Values(Over{"PauseButton", "Pause", "ResumeButton"},
+                                         Over{"CoinsButton", "PowerUpStore", "CloseButton"}),
+                         [](const testing::TestParamInfo<Over>& info) {
+                           return std::string(info.param.window);
+                         });
 
 TEST(GameController, OfflineNothingFollowsALossAndAReplayIsNoNewStart) {
   PuzzleRig game(7);

@@ -3,6 +3,7 @@
 #include "puzzle/board/level_representation.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "puzzle_rig.h"
+#include "support/monkey.h"
 
 namespace {
 
@@ -30,7 +31,14 @@ class RandomPlay : public testing::TestWithParam<int> {
 
   void Act() {
     if (game_.Shows("Lose")) {
-      if (OneIn(5)) OneIn(30) ? Game::ReplayLevel() : Game::Revive();
+      if (!OneIn(5)) return;
+      if (OneIn(30)) {
+        Game::ReplayLevel();
+        lastDock_.clear();  // The old board goes as a whole, and its tiles come back in the new one.
+        lastInPlay_.clear();
+      } else {
+        Game::Revive();
+      }
     } else if (game_.Shows("Pause")) {
       if (OneIn(15)) Game::ResumeGame(true);
     } else if (OneIn(game_.Level().GetActiveTiles(false).empty() ? 10 : 150)) {
@@ -66,6 +74,12 @@ class RandomPlay : public testing::TestWithParam<int> {
       ASSERT_TRUE(distinct.insert(tile.Get()).second) << "a tile is in two places";
       ++remaining[tile->GetTileData()];
     }
+    for (TileBehavior* gone : lastInPlay_) {
+      ASSERT_TRUE(distinct.contains(gone) || lastDock_.contains(gone)) << "a tile left other than by a match";
+    }
+    lastInPlay_ = distinct;
+    lastDock_.clear();
+    for (const auto element : game_.Dock().Elements()) lastDock_.insert(element.As<TileBehavior>().Get());
     for (const auto& [kind, count] : remaining) ASSERT_EQ(count % 3, 0) << kind->tileTemplate->Name();
     ASSERT_EQ(engine::FindComponents<TileBehavior>().size(), inPlay.size());
     framesEmpty_ = inPlay.empty() && !game_.Shows("Pause") && !game_.Shows("Lose") ? framesEmpty_ + 1 : 0;
@@ -75,6 +89,9 @@ class RandomPlay : public testing::TestWithParam<int> {
   PuzzleRig game_{kLevelIndex, Options()};
   engine::RandomGenerator random_{static_cast<std::uint64_t>(GetParam())};
   int framesEmpty_ = 0;
+  /// As the last frame left them, so that a tile is seen to leave only from the dock.
+  std::set<TileBehavior*> lastInPlay_;
+  std::set<TileBehavior*> lastDock_;
 };
 
 TEST_P(RandomPlay, KeepsEveryTileInOnePlaceAndEndsInAWin) {
@@ -88,6 +105,8 @@ TEST_P(RandomPlay, KeepsEveryTileInOnePlaceAndEndsInAWin) {
   EXPECT_TRUE(game_.Look().tiles.empty() && game_.Dock().IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 9));
+/// Eight seeds, or as many times more as the soak asks for, from the soak's seed on.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
+                         testing::Range(test::SoakSeed(), test::SoakSeed() + 8 * test::SoakFactor()));
 
 }  // namespace
