@@ -7,6 +7,7 @@
 #include "meta/levels/world_level_controller.h"
 #include "meta/missions/buy_furni_sub_mission.h"
 #include "meta/missions/mision_manager.h"
+#include "meta/missions/missions_save_data.h"
 #include "meta/object_store/buy_object_button.h"
 #include "meta/object_store/object_store_controller.h"
 #include "shell/localization/localization.h"
@@ -181,6 +182,19 @@ TEST_F(Shop, SellsEveryPieceOnceInAnOpenRoomAndTellsEveryStoryForAHundredStars) 
   EXPECT_EQ(engine::FindComponents<InGameChapterObject>().size(), 44);
   EXPECT_THAT(Offers(), ElementsAre());
   EXPECT_THAT(game.Look().texts, Contains("Home sweet home"));
+}
+
+TEST(MissionProgress, AMissionWithNothingToBuyLeavesItsBarEmpty) {
+  const struct {
+    std::vector<SubMissionProgress> entries;
+    const char* text;
+    float share;
+  } cases[] = {{{}, "0/0", 0}, {{{"a", 1}, {"b", 0}}, "1/2", 0.5F}, {{{"a", 2}}, "1/1", 1}};
+  for (const auto& [entries, text, share] : cases) {
+    const MissionsSaveData progress{.subMissionsProgress = entries};
+    EXPECT_EQ(progress.ProgressText(), text);
+    EXPECT_EQ(progress.ProgressShare(), share) << text;
+  }
 }
 
 }  // namespace
