@@ -1,11 +1,16 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/encoding.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/any_label.h"
 #include "engine/text/fonts/font.h"
+#include "engine/text/label.h"
 #include "engine/text/layout/shaped_text.h"
+#include "engine/text/layout/text_layout.h"
 #include "flowkit/flow/flowchart.h"
 #include "shell/localization/labels/localized_text_mesh.h"
 #include "shell/localization/tables/index_object.h"
@@ -122,6 +127,21 @@ TEST(AllContent, LabelsNameKnownKeysAndCharacters) {
       EXPECT_EQ(CharactersMissingFrom(*label->ShownFont(), label->text), "") << file.name;
     }
   });
+}
+
+TEST(AllContent, EveryObjectsNameFitsOneLineOfItsCard) {
+  test::Sandbox game;
+  game.Spawn(R"({"template": "parts/canvas", "children": [{"template": "store/offer"}]})");
+  game.RunFrames(1);
+  const Ref<Label> name = FindObject("Offer/Name")->GetComponent<Label>();
+  const auto texts =
+      nlohmann::json::parse(std::ifstream(test::SourceFolder() / "content/text/Texts/furniture.json"));
+  for (const auto& [key, languages] : texts["texts"].items()) {
+    for (const auto& [language, text] : languages.items()) {
+      name->text = text;
+      EXPECT_EQ(name->Layout().LineCount(), 1) << key << " in " << language;
+    }
+  }
 }
 
 }  // namespace
