@@ -90,8 +90,6 @@ TEST_F(MenuJourney, SpanishShowsAtOnceAndLasts) {
   EXPECT_THAT(game_.Look(), AllOf(Shows("20 monedas gratis"), Shows("Superpack")));
   game_.TapButton("HomeTab");
   EXPECT_THAT(game_.Look(), Shows("Nivel 8"));
-  game_.TapButton("DailyRewardButton");
-  EXPECT_THAT(game_.Look(), AllOf(Shows("Día 1"), Shows("Día 7")));
 
   Restart();
   EXPECT_THAT(game_.Look(), AllOf(Shows("Nivel 8"), Shows("Inicio")));

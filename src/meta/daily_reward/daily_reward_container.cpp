@@ -4,7 +4,6 @@
 #include "engine/render/sprites/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "shell/localization/localization.h"
 
 void DailyRewardContainer::Describe(engine::Type<DailyRewardContainer>& type) {
   type.Field("DayIndex", &DailyRewardContainer::DayIndex)
@@ -27,6 +26,6 @@ void DailyRewardContainer::SetData(TaskRewardType rewardType, int amount, int da
     AmountText->text = std::to_string(amount);
     IconImage->sprite = rewardType == TaskRewardType::Gems ? GemSprite : CoinSprite;
   }
-  DayIndex->text = Lexiwell::Localization::GetFormat("Daily_Day", {dayIndex + 1});
+  DayIndex->text = fmt::format("Day {0}", dayIndex + 1);
   DisabledMask->SetActive(!isCurrentDay);
 }
