@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "support/album.h"
 #include "support/boot.h"
+#include "support/cheats_console.h"
 #include "support/level_player.h"
 #include "support/regular.h"
 #include "support/tips.h"
@@ -185,6 +188,46 @@ TEST(EveryScreen, TheMenusAndTheirWindows) {
     game.WaitUntil([](const drive::View& view) { return Value(view, Offers("RemindMeLater")); });
     album.Take(game, "rate_us");
     game.TapButton("RemindMeLater");
+  });
+}
+
+/// A European adult's privacy options and a code that the offline game cannot check; a child's question
+/// before support opens the mail; and the testers' cheats popup, which a push message opens.
+TEST(EveryScreen, ThePrivacyOptionsCodesHelpAndCheats) {
+  ForEachScreen("extras", [](const test::Screen& screen, test::Album& album) {
+    test::JourneyOptions options = screen.Options(R"({"device.country": "ES"})");
+    options.arguments.insert(options.arguments.end(), {"--utc-offset", "+01:00"});
+    test::Journey adult(options);
+    test::Boot(adult, Regular(7));
+    adult.TapButton("SettingsTab");
+    adult.TapButton("PrivacyOptions");
+    adult.WaitUntil([](const drive::View& view) { return Value(view, Offers("Refuse")); });
+    album.Take(adult, "privacy_options");
+    adult.TapButton("Allow");
+    adult.TapButton("Code");
+    adult.Type("WHISK");
+    adult.TapButton("Redeem");
+    album.Take(adult, "wrong_code", 3);
+
+    std::filesystem::create_directories(adult.DataFolder() / "services/push");
+    std::ofstream(adult.DataFolder() / "services/push/open.json")
+        << R"({"data": {"cheats": "{\"Methods\": [{\"classGUID\": \"9D99A232-12D2-4E5C-B411-698E98A24CE7\", )"
+        << R"(\"methodGUID\": \"C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4\"}]}"}})";
+    adult.WaitUntil([](const drive::View& view) { return Value(view, Offers("PageChooser")); });
+    album.Take(adult, "cheats_variables", 1);
+    for (const char* page : {"Methods", "Snapshots", "Clock", "Macros"}) {
+      test::OpenCheatsPage(adult, page);
+      album.Take(adult, std::string("cheats_") + page, 1);
+    }
+
+    test::Journey child(screen.Options());
+    test::BootOptions young = Regular(7);
+    young.age = 9;
+    test::Boot(child, young);
+    child.TapButton("SettingsTab");
+    child.TapButton("SupportButton");
+    child.WaitUntil([](const drive::View& view) { return Value(view, Offers("GoOn")); });
+    album.Take(child, "ask_a_grown_up");
   });
 }
 
