@@ -1,7 +1,39 @@
-// The "save" file of the data folder, in its binary object format.
+// The "save" file of the data folder, in its binary object format, and the records that it holds.
 #include "pipkin/save/global_save.h"
 #include "pipkin/save/nrbf/object_graph.h"
+#include "pipkin/template/currencies/currency.h"
+#include "pipkin/template/lives/lives_system.h"
 #include "support/fuzz_input.h"
+
+namespace {
+
+using namespace Pipkin;
+
+/// Asks for each stored object as one of the game's records, chosen by its hash, as the game asks on first
+/// use.
+void Restore(GlobalSave& save) {
+  for (const SavedDataContainer& stored : std::vector(save.saveObjectsList)) {
+    switch (unsigned(stored.hash) % 5) {
+      case 0:
+        std::ignore = save.GetSaveObject<SimpleIntSave>(stored.hash);
+        break;
+      case 1:
+        std::ignore = save.GetSaveObject<SimpleStringSave>(stored.hash);
+        break;
+      case 2:
+        std::ignore = save.GetSaveObject<SimpleFloatSave>(stored.hash);
+        break;
+      case 3:
+        std::ignore = save.GetSaveObject<LivesSave>(stored.hash);
+        break;
+      default:
+        std::ignore = save.GetSaveObject<Currency::Save>(stored.hash);
+        break;
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Quiet();
@@ -9,14 +41,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Pipkin::GlobalSave save;
+  GlobalSave save;
   try {
-    save = Pipkin::GlobalSave::Decode(fuzz::Text(data, size));
-  } catch (const Pipkin::nrbf::BadStream&) {
-    return 0;
+    save = GlobalSave::Decode(fuzz::Text(data, size));
+  } catch (const std::runtime_error&) {
+    return 0;  // The serializer logs it and starts a new save.
   }
-  // A save that could be read is written again at the next flush, and must read back the same.
+  save.Init(1);
+  Restore(save);
+  std::ignore = save.GameTime();
+  // What could be read is written at the next flush, and must read back the same.
+  save.Flush(false);
   const std::string encoded = save.Encode();
-  fuzz::Require(Pipkin::GlobalSave::Decode(encoded).Encode() == encoded);
+  fuzz::Require(GlobalSave::Decode(encoded).Encode() == encoded);
   return 0;
 }

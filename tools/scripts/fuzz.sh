@@ -36,7 +36,7 @@ failed=0
 printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_target {} '"$seconds" || failed=1
 for name in "${names[@]}"; do
   log=build/fuzz/logs/$name.log
-  printf '%-18s %s  %s\n' "$name" "$(grep -E '^#[0-9]+ +DONE' "$log" | tail -1 | cut -c1-60)" \
+  printf '%-18s %s  %s\n' "$name" "$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 | cut -c1-60)" \
     "$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | cut -d' ' -f2) runs"
   grep -E '^==[0-9]+==ERROR|runtime error|deadly signal|Timeout|out-of-memory' "$log" | head -3 || true
 done
