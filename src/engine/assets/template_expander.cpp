@@ -29,8 +29,9 @@ std::string NameOf(const Json& object) {
 /// Renames a member where it stands, since the order of components matters.
 void Rename(Json& object, const Json& from, const std::string& to, const std::string& place) {
   if (!from.is_string() || !object.contains(from)) Fail(place, "there is no " + from.dump() + " to replace");
+  const auto& old = from.get_ref<const std::string&>();
   Json renamed = Json::object();
-  for (auto& [name, value] : object.items()) renamed[name == from ? to : name] = std::move(value);
+  for (auto& [name, value] : object.items()) renamed[name == old ? to : name] = std::move(value);
   object = std::move(renamed);
 }
 

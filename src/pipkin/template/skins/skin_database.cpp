@@ -22,7 +22,8 @@ std::vector<ISkinData*> AbstractSkinDatabase::AllSkins() {
 
 engine::Ref<AbstractSkinDatabase> SkinsHandler::GetSkinsProvider(std::type_index type) const {
   for (const auto database : skinProviders) {
-    if (type == typeid(*database)) return database;
+    const AbstractSkinDatabase& held = *database;
+    if (type == typeid(held)) return database;
   }
   return nullptr;
 }

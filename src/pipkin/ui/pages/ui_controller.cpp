@@ -33,7 +33,8 @@ void UIController::RegisterPages() {
     const auto page = child->GetComponent<UIPage>();
     if (!page) continue;
     page->CacheComponents();
-    if (pagesLink_.try_emplace(typeid(*page), page).second) {
+    const UIPage& held = *page;
+    if (pagesLink_.try_emplace(typeid(held), page).second) {
       pages_.push_back(page);
     } else {
       engine::LogError(
