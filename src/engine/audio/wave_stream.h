@@ -14,8 +14,9 @@ namespace engine {
 /// neither waits for the other.
 class WaveStream {
  public:
-  /// About a second, so that a slow frame or a seek never leaves the device without samples.
-  static constexpr std::size_t kRingFrames = 1 << 16;
+  /// About five seconds (a megabyte), so that a frame held up by loading a scene, or a device that takes a
+  /// long buffer at once, never runs out of samples.
+  static constexpr std::size_t kRingFrames = 1 << 18;
 
   /// Fills the ring at once.
   WaveStream(std::shared_ptr<const Waveform> waveform, std::size_t firstFrame);

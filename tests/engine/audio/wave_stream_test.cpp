@@ -67,8 +67,9 @@ TEST(WaveStream, AVoiceThatOutrunsTheGameIsSilentAndThenPicksUpInPlace) {
   const auto file = WriteLongSound(folder);
   Voice fromFile(std::make_shared<const Waveform>(file), 0, {}),
       inMemory(std::make_shared<const Waveform>(file, std::numeric_limits<double>::infinity()), 0, {});
-  const std::vector<float> starved = Hear(fromFile, 3, false);
-  Hear(inMemory, 3);
+  const double starving = static_cast<double>(WaveStream::kRingFrames) / kRate + 1;
+  const std::vector<float> starved = Hear(fromFile, starving, false);
+  Hear(inMemory, starving);
   const auto ringEnd = starved.begin() + WaveStream::kRingFrames * AudioOutput::kChannels;
   EXPECT_TRUE(std::all_of(ringEnd, starved.end(), [](float sample) { return sample == 0; }));
   fromFile.Fill();
