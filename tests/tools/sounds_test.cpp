@@ -42,7 +42,8 @@ TEST(Sounds, NoneClipsOrClicksAndTunesLoopWithoutASeam) {
     if (file.kind != "sound") continue;
     SCOPED_TRACE(path);
     const auto clip = engine::Assets::Load<engine::AudioClip>(path);
-    const Samples samples = clip->GetWaveform()->Samples();
+    const engine::Waveform whole(file.location, std::numeric_limits<double>::infinity());
+    const Samples samples = whole.Samples();
     const auto [lowest, highest] = std::minmax_element(samples.data(), samples.data() + samples.size());
     EXPECT_LT(std::max<int>(-*lowest, *highest) / kFullScale, 0.9);
     EXPECT_GT(*highest / kFullScale, 0.1);

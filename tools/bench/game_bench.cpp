@@ -104,6 +104,22 @@ void WinThenAd(benchmark::State& state) {
   });
 }
 
+/// Loads and wins two hundred levels in a row, past the last one. The memory is noted after the twentieth,
+/// once the caches have filled, and after the last; it must not grow. Mesa's noop driver never frees buffers,
+/// so this case runs with the software one.
+void TwoHundredLevels(benchmark::State& state) {
+  TimedGame::Measure(state, Output::Painted, [](TimedGame& game) {
+    for (int level = 1; level <= 200; ++level) {
+      LoadLargestLevel();
+      game.Hurry(2);
+      CustomManagers::VantorCustom_GameController::OnLevelCompleted();
+      game.Hurry(1);
+      if (level == 20 || level == 200) game.NoteMemory();
+    }
+    game.Time(0.1);
+  });
+}
+
 void Once(benchmark::internal::Benchmark* run) {
   run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
@@ -114,6 +130,7 @@ BENCHMARK_CAPTURE(LargestLevel, Painted, Output::Painted)->Apply(Once);
 BENCHMARK(TenTimesTheTiles)->Apply(Once);
 BENCHMARK(LevelLoad)->Apply(Once);
 BENCHMARK(WinThenAd)->Apply(Once);
+BENCHMARK(TwoHundredLevels)->Apply(Once);
 BENCHMARK(OpenObjectStore)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, PowerUpStore, "PowerUpStore", false)->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Settings, "Settings", false)->Apply(Once);

@@ -1,5 +1,6 @@
 #include "timed_game.h"
 
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -50,11 +51,18 @@ std::optional<Result> InOwnProcess(const std::function<Result()>& work) {
   return result;
 }
 
+double ResidentMegabytes() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 }  // namespace
 
 struct TimedGame::Figures {
   double mean, median, percentile99, worst, longestWait;
   int drawCalls;
+  double firstResident, lastResident, mostResident;
 };
 
 void TimedGame::Measure(benchmark::State& state, Rig::Output output, const Script& script,
@@ -71,6 +79,11 @@ void TimedGame::Measure(benchmark::State& state, Rig::Output output, const Scrip
         {"p99", figures->percentile99}, {"worst", figures->worst}, {"wall", figures->longestWait}};
     if (output == Rig::Output::Painted) state.counters["draw calls"] = figures->drawCalls;
     if (output == Rig::Output::None) state.counters["x real time"] = kFrameMilliseconds / figures->mean;
+    if (figures->mostResident > 0) {
+      state.counters["MB first"] = figures->firstResident;
+      state.counters["MB last"] = figures->lastResident;
+      state.counters["MB most"] = figures->mostResident;
+    }
   }
 }
 
@@ -87,6 +100,16 @@ void TimedGame::Wait(double seconds) {
     FinishFrame();
   }
 }
+
+void TimedGame::Hurry(double seconds) {
+  for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+    rig_.RunFrame();
+    // As a window's presenting does, so that the driver lets go of what the frame drew with.
+    if (output_ == Rig::Output::Painted) glFinish();
+  }
+}
+
+void TimedGame::NoteMemory() { resident_.push_back(ResidentMegabytes()); }
 
 void TimedGame::Time(double seconds, const std::function<void()>& action) {
   TimeFrame(action);
@@ -127,7 +150,10 @@ TimedGame::Figures TimedGame::Summarise() {
           .percentile99 = milliseconds_.at(count * 99 / 100),
           .worst = milliseconds_.back(),
           .longestWait = longestWait_,
-          .drawCalls = drawCalls_};
+          .drawCalls = drawCalls_,
+          .firstResident = resident_.empty() ? 0 : resident_.front(),
+          .lastResident = resident_.empty() ? 0 : resident_.back(),
+          .mostResident = resident_.empty() ? 0 : std::ranges::max(resident_)};
 }
 
 }  // namespace bench

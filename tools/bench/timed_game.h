@@ -18,6 +18,10 @@ class TimedGame {
 
   /// Untimed.
   void Wait(double seconds);
+  /// Untimed, and as fast as the frames go: the rasterising threads get no time of their own between them.
+  void Hurry(double seconds);
+  /// The report gives the resident memory at the first and the last of these moments, and the most at any.
+  void NoteMemory();
   /// Times these frames. The action counts as part of the first.
   void Time(
       double seconds, const std::function<void()>& action = [] {});
@@ -40,6 +44,8 @@ class TimedGame {
   /// By the wall clock, so that waiting for another thread counts.
   double longestWait_ = 0;
   int drawCalls_ = 0;
+  /// In megabytes.
+  std::vector<double> resident_;
 };
 
 }  // namespace bench

@@ -8,14 +8,15 @@
 
 namespace engine {
 
-/// A sound, imported from a .wav file. Whatever is sounding plays on if the clip is unloaded.
+/// A sound, imported from a .wav file. Whatever is sounding plays on if the clip is unloaded, and a long one
+/// keeps its file open until then.
 class AudioClip final : public Asset {
  public:
   static std::unique_ptr<Asset> Import(const ContentFile& file) {
-    return std::make_unique<AudioClip>(file.ReadBytes());
+    return std::make_unique<AudioClip>(file.location);
   }
 
-  explicit AudioClip(std::string_view wav) : waveform_(std::make_shared<Waveform>(wav)) {}
+  explicit AudioClip(const std::filesystem::path& file) : waveform_(std::make_shared<Waveform>(file)) {}
 
   /// In seconds.
   float Length() const { return static_cast<float>(waveform_->Seconds()); }

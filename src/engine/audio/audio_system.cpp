@@ -30,8 +30,14 @@ AudioSystem::VoiceId AudioSystem::Start(Voice voice) {
 }
 
 void AudioSystem::Settle() {
-  const std::lock_guard lock(mutex_);
-  std::erase_if(voices_, [](const auto& entry) { return entry.second.IsFinished(); });
+  std::vector<Voice*> voices;
+  {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [](const auto& entry) { return entry.second.IsFinished(); });
+    for (auto& [id, voice] : voices_) voices.push_back(&voice);
+  }
+  // Only this thread removes voices, and reading ahead never waits for the device.
+  for (Voice* voice : voices) voice->Fill();
 }
 
 void AudioSystem::OnPause(bool paused) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/audio/waveform.h"
+#include "engine/audio/wave_stream.h"
 
 namespace engine {
 
@@ -26,14 +26,24 @@ class Voice {
 
   /// Adds the next frames to `output`. While `held`, it fades out and keeps its place.
   void AddTo(std::span<float> output, bool held);
+  /// Reads ahead what a streamed waveform needs; the game's thread calls it.
+  void Fill() {
+    if (stream_) stream_->Fill();
+  }
 
  private:
+  bool StartsSilent() const;
+  /// Gives false while a streamed frame has not been read.
+  bool FramesAround(std::int16_t* here, std::int16_t* next) const;
   void AddFrame(float* frame) const;
   void Advance(double frames);
 
   std::shared_ptr<const Waveform> waveform_;
+  std::unique_ptr<WaveStream> stream_;
   VoiceSettings settings_;
   double position_ = 0;  ///< In frames.
+  /// Frames played since the start, counted from the one before it, as the stream counts them.
+  double played_ = 0;
   float left_ = 0, right_ = 0;
   bool heard_ = false;
   bool stopping_ = false;

@@ -217,6 +217,18 @@ TEST(Pictures, StayRightWhenTheAtlasOverflows) {
   }
 }
 
+TEST(Pictures, ABackdropStaysRightWhenATallerWindowGetsAnotherAtlas) {
+  Stage stage;
+  const auto backdrop = std::make_shared<BitmapArtwork>(Bitmap({600, 600}, Color32{255, 0, 0, 255}));
+  AddSketch([&](DrawList& list) { list.AddQuad(backdrop.get(), kEverything, Color::White()); });
+  for (const Vec2Int& size : {Vec2Int(120, 160), Vec2Int(900, 1200), Vec2Int(120, 160)}) {
+    stage.window.Resize(size);
+    stage.Show();
+    const std::string look = Look(stage);
+    EXPECT_EQ(std::ranges::count(look, 'R') + std::ranges::count(look, ' '), std::ssize(look)) << size.y;
+  }
+}
+
 TEST(Pictures, ATrailFollowsItsObjectAndFades) {
   Stage stage;
   const auto trail = stage.sandbox.Spawn<TrailRenderer>(

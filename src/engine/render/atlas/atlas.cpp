@@ -5,9 +5,9 @@ namespace {
 
 /// A page that fills again sooner than this is too small for the scene, and gets a second one.
 constexpr int kFramesBetweenFreshStarts = 120;
-constexpr int kFramesToKeepOwnTexture = 600;
+constexpr int kFramesBetweenReleases = 600;
 
-Atlas::Place Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner, const Raster& raster) {
+Atlas::Place Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner, Raster& raster) {
   texture->Write(corner, raster.Padded());
   const Vec2 first = Vec2(corner + Raster::kPadding) / Vec2(texture->Size());
   const Vec2 size = Vec2(raster.Size()) / Vec2(texture->Size());
@@ -17,7 +17,7 @@ Atlas::Place Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner, co
 }  // namespace
 
 std::span<const Atlas::Place* const> Atlas::Arrange(std::span<const std::shared_ptr<Raster>> rasters) {
-  if (++frame_ % kFramesToKeepOwnTexture == 0) ReleaseUnused();
+  if (++frame_ % kFramesBetweenReleases == 0) ReleaseUnused();
   if (!PlaceAll(rasters, pages_.empty() || frame_ < nextFreshStart_)) {
     StartAfresh();
     PlaceAll(rasters, true);
@@ -34,15 +34,20 @@ bool Atlas::PlaceAll(std::span<const std::shared_ptr<Raster>> rasters, bool mayA
       if (!place) return false;
       entry = {raster, std::move(*place)};
     }
-    entry.lastUsed = frame_;
     places_.push_back(&entry.place);
   }
   return true;
 }
 
-std::optional<Atlas::Place> Atlas::Upload(const Raster& raster, bool mayAddPage) {
-  const Vec2Int size = raster.Padded().Size();
-  if (NeedsOwnTexture(size)) return Write(std::make_shared<GlTexture>(size), {}, raster);
+std::optional<Atlas::Place> Atlas::Upload(Raster& raster, bool mayAddPage) {
+  const Vec2Int size = raster.PaddedSize();
+  if (NeedsOwnTexture(size)) {
+    // A texture of its own is kept while the raster lives, so the pixels are not needed again unless
+    // another atlas takes the raster.
+    Place place = Write(std::make_shared<GlTexture>(size), {}, raster);
+    raster.DropPixels();
+    return place;
+  }
   for (Page& page : pages_) {
     if (const auto corner = page.packer.Take(size)) return Write(page.texture, *corner, raster);
   }
@@ -58,7 +63,7 @@ bool Atlas::NeedsOwnTexture(Vec2Int size) const {
 void Atlas::StartAfresh() {
   std::erase_if(entries_, [this](const auto& entry) {
     const auto raster = entry.second.raster.lock();
-    return !raster || !NeedsOwnTexture(raster->Padded().Size());
+    return !raster || !NeedsOwnTexture(raster->PaddedSize());
   });
   pages_.erase(pages_.begin() + 1, pages_.end());
   pages_.front().packer = ShelfPacker(pageSide_);
@@ -66,11 +71,7 @@ void Atlas::StartAfresh() {
 }
 
 void Atlas::ReleaseUnused() {
-  std::erase_if(entries_, [this](const auto& entry) {
-    const auto raster = entry.second.raster.lock();
-    const bool isIdle = frame_ - entry.second.lastUsed > kFramesToKeepOwnTexture;
-    return !raster || (isIdle && NeedsOwnTexture(raster->Padded().Size()));
-  });
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.raster.expired(); });
 }
 
 }  // namespace engine

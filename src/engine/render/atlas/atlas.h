@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Keeps rasters in textures. Small ones share a page, so that they batch; a backdrop gets a texture of its
-/// own. When the page is full it starts afresh with what is in view.
+/// own, which holds its only copy until the raster is dropped. When the page is full it starts afresh with
+/// what is in view.
 class Atlas {
  public:
   struct Place {
@@ -33,11 +34,10 @@ class Atlas {
   struct Entry {
     std::weak_ptr<Raster> raster;
     Place place;
-    std::int64_t lastUsed = 0;
   };
 
   bool PlaceAll(std::span<const std::shared_ptr<Raster>> rasters, bool mayAddPage);
-  std::optional<Place> Upload(const Raster& raster, bool mayAddPage);
+  std::optional<Place> Upload(Raster& raster, bool mayAddPage);
   bool NeedsOwnTexture(Vec2Int size) const;
   void StartAfresh();
   void ReleaseUnused();

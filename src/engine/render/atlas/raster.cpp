@@ -30,11 +30,27 @@ void Raster::Finish() {
   if (finished_) return;
   const std::lock_guard lock(mutex_);
   if (finished_) return;
-  padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), size_ + 2 * kPadding);
+  Make();
+  finished_ = true;
+}
+
+const Bitmap& Raster::Padded() {
+  if (dropped_) {
+    Make();
+    dropped_ = false;
+  }
+  return padded_;
+}
+
+void Raster::DropPixels() {
+  padded_ = Bitmap();
+  dropped_ = true;
+}
+
+void Raster::Make() {
+  padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), PaddedSize());
   Premultiply(padded_.Data(), padded_.Data() + padded_.Width() * padded_.Height());
   RepeatEdges(padded_);
-  artwork_.reset();
-  finished_ = true;
 }
 
 }  // namespace engine

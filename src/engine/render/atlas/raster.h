@@ -8,7 +8,8 @@
 namespace engine {
 
 /// One artwork at one size, ready for the atlas: premultiplied, inside a ring of repeated edge pixels so that
-/// filtering never reaches a neighbour.
+/// filtering never reaches a neighbour. It keeps its artwork, so that pixels it has dropped can be made
+/// again.
 class Raster {
  public:
   static constexpr int kPadding = 1;
@@ -19,14 +20,20 @@ class Raster {
   void Finish();
   bool IsFinished() const { return finished_; }
 
-  /// Only when finished.
-  const Bitmap& Padded() const { return padded_; }
+  /// Only when finished. Pixels that were dropped are made again, on this thread.
+  const Bitmap& Padded();
+  /// Frees the pixels once a texture holds their only needed copy; it stays finished. Only when finished.
+  void DropPixels();
   Vec2Int Size() const { return size_; }
+  Vec2Int PaddedSize() const { return size_ + 2 * kPadding; }
 
  private:
+  void Make();
+
   std::shared_ptr<const Artwork> artwork_;
   Vec2Int size_;
   Bitmap padded_;
+  bool dropped_ = false;
   std::mutex mutex_;
   std::atomic<bool> finished_ = false;
 };
