@@ -17,9 +17,9 @@ constexpr int kMostStepsToLevel = 200;
 /// Opting out of the sale of data ends with closing the game.
 constexpr std::string_view kOptOut = "Opt Out";
 
-constexpr const char* kBalances[] = {"Currencies/Coins",  "Currencies/Gems",  "Currencies/Stars",
-                                     "PowerUps/Undo",     "PowerUps/Shuffle", "PowerUps/Hint",
-                                     "PowerUps/ExtraSlot"};
+constexpr const char* kBalances[] = {
+    "Currencies/Coins", "Currencies/Gems", "Currencies/Stars",   "PowerUps/Undo",
+    "PowerUps/Shuffle", "PowerUps/Hint",   "PowerUps/ExtraSlot", "Chapters/PiggyBankCoinsToGive"};
 
 /// How the lines begin that the game logs as errors when a player backs out or is offline.
 constexpr std::string_view kOrdinaryErrors[] = {
