@@ -21,9 +21,11 @@ constexpr const char* kBalances[] = {
     "Currencies/Coins", "Currencies/Gems", "Currencies/Stars",   "PowerUps/Undo",
     "PowerUps/Shuffle", "PowerUps/Hint",   "PowerUps/ExtraSlot", "Chapters/PiggyBankCoinsToGive"};
 
-/// How the lines begin that the game logs as errors when a player backs out or is offline.
+/// How the lines begin that the game logs as errors when a player backs out, is offline, or asks for a level
+/// again before the next interstitial has loaded.
 constexpr std::string_view kOrdinaryErrors[] = {
-    "DEBUG MODE IS SET TO", "Purchase failed: ", "Ad not completed: ", "LevelPlayOnInitFailed"};
+    "DEBUG MODE IS SET TO", "Purchase failed: ", "Ad not completed: ", "LevelPlayOnInitFailed",
+    "Interstitial is capped: "};
 
 /// The buttons that lead towards a level, the most direct first.
 constexpr std::string_view kWayToLevel[] = {
