@@ -91,9 +91,11 @@ void Monkey::Act(const View& view) {
   Drag(from, AnyPixel(), random_.Range(0.0F, 0.3F));
 }
 
+// The question about opting out is the device's own dialog, which may stand over a popup of the game.
 void Monkey::Decline(const View& view) {
   const auto other = std::ranges::find_if(view.buttons, [](auto& button) { return button.name != kOptOut; });
-  if (TopOf(view) != "Settings" || other == view.buttons.end()) return Key(engine::Key::Escape);
+  const bool asksToOptOut = std::ranges::count(view.buttons, kOptOut, &drive::ButtonView::name) > 0;
+  if (!asksToOptOut || other == view.buttons.end()) return Key(engine::Key::Escape);
   Tap({other->x, other->y});
 }
 
