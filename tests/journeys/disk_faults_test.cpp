@@ -17,6 +17,10 @@ using Disk = std::shared_ptr<test::FaultyFileSystem>;
 constexpr int kRecord = 15;
 constexpr int kLevel = 3;
 
+bool IsStoreFile(std::string_view name) {
+  return name.starts_with("preferences") || name.starts_with("save");
+}
+
 int& Record() { return Pipkin::SaveController::GetSaveObject<LevelSave>("level")->MaxReachedLevelIndex; }
 
 class DiskFaults : public Test {
@@ -65,7 +69,12 @@ class DiskFaults : public Test {
       return true;
     }
     WinAndQuit(*game);
-    EXPECT_THAT(game->log.TakeErrors(), AllOf(SizeIs(Le(2)), Each(HasSubstr("Input/output error"))));
+    // Each store logs its first fault as an error. The local services keep no store of the player.
+    const auto errors = game->log.TakeErrors();
+    EXPECT_THAT(errors, AllOf(SizeIs(Le(2)), Each(HasSubstr("Input/output error"))));
+    if (std::ranges::any_of(disk->FailedFiles(), IsStoreFile)) {
+      EXPECT_THAT(errors, Not(IsEmpty()));
+    }
     return disk->HasFailed();
   }
 

@@ -2,6 +2,7 @@
 
 #include "services/attribution/local/local_attribution.h"
 #include "services/firebase/local/local_firebase_app.h"
+#include "services/local/service_files.h"
 #include "services/store/product.h"
 #include "support/analytics.h"
 
@@ -48,6 +49,14 @@ TEST(Services, AJournalThatCannotBeWrittenWarnsOnceAndRecovers) {
   journal.Record("number", 3);
   EXPECT_THAT(test::ServiceFileLines("blocked.jsonl"),
               ElementsAre(R"({"time":"2026-12-20T10:00:00Z","number":3})"));
+}
+
+TEST(Services, AServiceFileThatCannotBeReadWarnsAndAMissingOneDoesNot) {
+  test::Sandbox game;
+  EXPECT_EQ(ReadServiceFile("absent.json"), std::nullopt);
+  std::filesystem::create_directories(ServicePath("blocked.json"));
+  EXPECT_EQ(ReadServiceFile("blocked.json"), std::nullopt);
+  EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(HasSubstr("Cannot read")));
 }
 
 TEST(Services, AStoppedAttributionDropsEverything) {

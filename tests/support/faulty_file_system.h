@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "engine/host/posix/posix_file_system.h"
 
@@ -19,26 +20,33 @@ class FaultyFileSystem : public engine::PosixFileSystem {
   void RefuseWrites(std::errc reason) { refusal_ = reason; }
   void Heal() { bad_ = 0; }
   bool HasFailed() const { return failed_; }
+  /// The names of the files whose operations failed, in that order.
+  std::vector<std::string> FailedFiles() {
+    const std::scoped_lock lock(mutex_);
+    return failedFiles_;
+  }
 
   engine::FileValue<std::string> Read(const engine::Path& file) override {
-    return Fails() ? engine::FileValue<std::string>{Fault()} : PosixFileSystem::Read(file);
+    return Fails(file) ? engine::FileValue<std::string>{Fault()} : PosixFileSystem::Read(file);
   }
   engine::FileResult Write(const engine::Path& file, std::string_view bytes) override {
     if (refusal_ != std::errc{}) return {std::make_error_code(refusal_)};
-    if (!Fails()) return PosixFileSystem::Write(file, bytes);
+    if (!Fails(file)) return PosixFileSystem::Write(file, bytes);
     std::ignore = PosixFileSystem::Write(file, bytes.substr(0, bytes.size() / 2));
     return Fault();
   }
   engine::FileResult Rename(const engine::Path& from, const engine::Path& to) override {
     if (refusal_ != std::errc{}) return {std::make_error_code(refusal_)};
-    return Fails() ? Fault() : PosixFileSystem::Rename(from, to);
+    return Fails(to) ? Fault() : PosixFileSystem::Rename(from, to);
   }
 
  private:
   static engine::FileResult Fault() { return {std::make_error_code(std::errc::io_error)}; }
 
-  bool Fails() {
+  bool Fails(const engine::Path& file) {
     if (good_-- > 0 || bad_-- <= 0) return false;
+    const std::scoped_lock lock(mutex_);
+    failedFiles_.push_back(file.filename().string());
     return failed_ = true;
   }
 
@@ -46,6 +54,8 @@ class FaultyFileSystem : public engine::PosixFileSystem {
   std::atomic<int> good_ = 0;
   std::atomic<int> bad_ = 0;
   std::atomic<bool> failed_ = false;
+  std::mutex mutex_;
+  std::vector<std::string> failedFiles_;
 };
 
 }  // namespace test

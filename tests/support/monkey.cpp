@@ -17,13 +17,15 @@ constexpr int kMostStepsToLevel = 200;
 /// Opting out of the sale of data ends with closing the game.
 constexpr std::string_view kOptOut = "Opt Out";
 
-constexpr const char* kBalances[] = {"Currencies/Coins",  "Currencies/Gems",  "Currencies/Stars",
-                                     "PowerUps/Undo",     "PowerUps/Shuffle", "PowerUps/Hint",
-                                     "PowerUps/ExtraSlot"};
+constexpr const char* kBalances[] = {
+    "Currencies/Coins", "Currencies/Gems", "Currencies/Stars",   "PowerUps/Undo",
+    "PowerUps/Shuffle", "PowerUps/Hint",   "PowerUps/ExtraSlot", "Chapters/PiggyBankCoinsToGive"};
 
-/// How the lines begin that the game logs as errors when a player backs out or is offline.
+/// How the lines begin that the game logs as errors when a player backs out, is offline, or asks for a level
+/// again before the next interstitial has loaded.
 constexpr std::string_view kOrdinaryErrors[] = {
-    "DEBUG MODE IS SET TO", "Purchase failed: ", "Ad not completed: ", "LevelPlayOnInitFailed"};
+    "DEBUG MODE IS SET TO", "Purchase failed: ", "Ad not completed: ", "LevelPlayOnInitFailed",
+    "Interstitial is capped: "};
 
 /// The buttons that lead towards a level, the most direct first.
 constexpr std::string_view kWayToLevel[] = {
@@ -89,9 +91,11 @@ void Monkey::Act(const View& view) {
   Drag(from, AnyPixel(), random_.Range(0.0F, 0.3F));
 }
 
+// The question about opting out is the device's own dialog, which may stand over a popup of the game.
 void Monkey::Decline(const View& view) {
   const auto other = std::ranges::find_if(view.buttons, [](auto& button) { return button.name != kOptOut; });
-  if (TopOf(view) != "Settings" || other == view.buttons.end()) return Key(engine::Key::Escape);
+  const bool asksToOptOut = std::ranges::count(view.buttons, kOptOut, &drive::ButtonView::name) > 0;
+  if (!asksToOptOut || other == view.buttons.end()) return Key(engine::Key::Escape);
   Tap({other->x, other->y});
 }
 

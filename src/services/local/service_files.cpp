@@ -11,8 +11,11 @@ std::filesystem::path ServicePath(std::string_view name) {
 }
 
 std::optional<std::string> ReadServiceFile(std::string_view name) {
-  auto read = engine::Host::Current().Files().Read(ServicePath(name));
-  return read ? std::optional(std::move(read.value)) : std::nullopt;
+  const engine::Path file = ServicePath(name);
+  auto read = engine::Host::Current().Files().Read(file);
+  if (read) return std::move(read.value);
+  if (!read.IsMissing()) engine::LogWarning("Cannot read {}: {}", file.string(), read.Message());
+  return std::nullopt;
 }
 
 bool WriteServiceFile(std::string_view name, std::string_view bytes) {
