@@ -13,7 +13,8 @@ engine::Ref<GlimManager> GlimManager::Instance() {
 void GlimManager::OnCreate() {
   managers_ = engine::FindComponents<GlimToolManager>();
   for (const auto& manager : managers_) {
-    engine::Log("{} ({})", manager->Name(), engine::RequireType(typeid(*manager)).name);
+    const GlimToolManager& each = *manager;
+    engine::Log("{} ({})", each.Name(), engine::RequireType(typeid(each)).name);
   }
   for (const auto& manager : managers_) manager->Init();
   engine::KeepAcrossScenes(GetObject());
