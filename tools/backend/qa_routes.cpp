@@ -15,7 +15,7 @@ const std::string kBase = "/api/v2/cheats/game";
 constexpr int kFirstId = 100001;
 constexpr int kFirstKey = 500001;
 
-Reply Accept(std::string_view message, Json more = Json::object()) {
+Reply Accept(std::string_view message, const Json& more = Json::object()) {
   Json reply{{"success", 1}, {"code", 200}, {"message", message}};
   reply.update(more);
   return Reply::Of(reply);

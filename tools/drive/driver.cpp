@@ -13,7 +13,9 @@ const Command& FindCommand(std::string_view name) {
   const auto commands = Commands();
   const auto found = std::ranges::find(commands, name, &Command::name);
   if (found != commands.end()) return *found;
-  const auto names = commands | std::views::transform(&Command::name);
+  std::vector<std::string_view> names;
+  names.reserve(commands.size());
+  for (const Command& command : commands) names.push_back(command.name);
   throw std::runtime_error(fmt::format("unknown command \"{}\"; try {}", name, fmt::join(names, ", ")));
 }
 

@@ -49,7 +49,8 @@ Plan WithOneMore(const Sight& sight, const Plan& plan, const std::vector<int>& t
 Plan PlanTriple(const Sight& sight, int kind, const std::vector<int>& tiles) {
   const int missing = kTriple - InDock(sight, kind);
   if (std::ssize(tiles) < missing) return {};
-  const int limit = std::min<int>(missing + kMostExtraTiles, DockBase::kSlotCount - std::ssize(sight.dock));
+  const int limit =
+      std::min<int>(missing + kMostExtraTiles, DockBase::kSlotCount - int(std::ssize(sight.dock)));
   Plan plan;
   do {
     plan = WithOneMore(sight, plan, tiles, limit);

@@ -23,7 +23,7 @@ std::string Format() {
   Append(format, 2, 1);  // Plain integer samples.
   Append(format, 2, kChannels);
   Append(format, 4, kSampleRate);
-  Append(format, 4, kSampleRate * kFrameBytes);
+  Append(format, 4, std::int64_t{kSampleRate} * kFrameBytes);
   Append(format, 2, kFrameBytes);
   Append(format, 2, 16);  // Bits in a sample.
   return format;

@@ -9,8 +9,9 @@ namespace {
 
 std::vector<Gradient::Key> SpacedEvenly(const std::vector<Reader>& colors) {
   std::vector<Gradient::Key> keys;
+  keys.reserve(colors.size());
   for (const Reader& color : colors) {
-    keys.push_back({InverseLerp(0, colors.size() - 1, keys.size()), Read<Color>(color)});
+    keys.push_back({InverseLerp(0, float(colors.size() - 1), float(keys.size())), Read<Color>(color)});
   }
   return keys;
 }

@@ -30,9 +30,9 @@ class OrderedMap {
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> entries) { InsertAll(entries); }
   OrderedMap(const OrderedMap& other) { InsertAll(other); }
-  OrderedMap(OrderedMap&&) = default;
+  OrderedMap(OrderedMap&&) noexcept = default;
   OrderedMap& operator=(const OrderedMap& other) { return *this = OrderedMap(other); }
-  OrderedMap& operator=(OrderedMap&&) = default;
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
 
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }

@@ -18,7 +18,7 @@ Settings::Settings(std::string_view json, std::string source) : source_(std::mov
 
 void Settings::Take(const std::string& key, const Json& value) {
   if (value.is_object()) {
-    for (const auto& [name, member] : value.items()) Take(key + "." + name, member);
+    for (const auto& [name, member] : value.items()) Take(fmt::format("{}.{}", key, name), member);
   }
   if (value.is_string()) values_[key] = value.get<std::string>();
   if (value.is_number()) values_[key] = value.get<double>();

@@ -95,6 +95,7 @@ class SceneObject final : public Object {
   template <class T>
   static std::vector<Ref<T>> RefsFrom(const std::vector<ObjectId>& ids) {
     std::vector<Ref<T>> refs;
+    refs.reserve(ids.size());
     for (const ObjectId id : ids) refs.push_back(Ref<T>::FromId(id));
     return refs;
   }

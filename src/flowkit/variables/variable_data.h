@@ -16,7 +16,7 @@ struct VariableData {
 
   T Get(const Flowchart& flowchart) const {
     if (variable.empty()) return constant;
-    const Value value = flowchart.RequireVariable(variable).GetAnyValue();
+    Value value = flowchart.RequireVariable(variable).GetAnyValue();
     if constexpr (std::is_same_v<T, Value>) {
       return value;
     } else {

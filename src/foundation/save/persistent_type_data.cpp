@@ -32,7 +32,7 @@ bool IsRecordText(std::string_view text) {
 }  // namespace
 
 std::vector<engine::EnumMember<TypeData>> ListMembers(TypeData) {
-  using enum TypeData;
+  using enum PersistentTypeData::TypeData;
   return {{Int, "Int"},           {Float, "Float"},   {String, "String"}, {Bool, "Bool"},
           {DateTime, "DateTime"}, {Double, "Double"}, {Null, "Null"}};
 }

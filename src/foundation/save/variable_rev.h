@@ -40,6 +40,8 @@ class VariableRev : public NewVariableGenericInfo {
 template <class T>
 class NewVariableInfo : public NewVariableGenericInfo {
  public:
+  // The three texts are moved from below; the check does not see that in a template.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   NewVariableInfo(std::string collection, std::string name, T value, std::string about, engine::Guid id)
       : defaultValue(std::move(value)) {
     typeData = PersistentTypeData::GetEnumFromType<T>();

@@ -40,12 +40,13 @@ void HandlePlacementContentReady(const OfferwallPlacement& placement) {
   if (!placement.hasContent) Log("TJPlacement. no content");
 }
 
-void HandleOnPurchaseRequest(Offerwall::Completion complete, const std::string& /*productId*/) {
+void HandleOnPurchaseRequest(const Offerwall::Completion& complete, const std::string& /*productId*/) {
   Log("TJPlacement. HandleOnPurchaseRequest");
   complete();
 }
 
-void HandleOnRewardRequest(Offerwall::Completion complete, const std::string& /*itemId*/, int /*quantity*/) {
+void HandleOnRewardRequest(const Offerwall::Completion& complete, const std::string& /*itemId*/,
+                           int /*quantity*/) {
   Log("TJPlacement. HandleOnRewardRequest");
   complete();
 }

@@ -181,6 +181,7 @@ void GlimStoreManager::FetchAdditionalProducts(const std::vector<StoreProductIte
   if (std::exchange(isFetching_, true))
     return LogError("Product items already fetching, please wait until it's done");
   std::vector<services::ProductDefinition> definitions;
+  definitions.reserve(productItems.size());
   for (const StoreProductItem& item : productItems) definitions.push_back({item.bundle, item.type});
   const auto thenCall = [this](auto callback) {
     return [this, callback](const auto&... result) {
@@ -188,8 +189,8 @@ void GlimStoreManager::FetchAdditionalProducts(const std::vector<StoreProductIte
       callback(result...);
     };
   };
-  m_StoreController->FetchAdditionalProducts(definitions, {this, thenCall(onSuccess)},
-                                             {this, thenCall(onFailure)});
+  m_StoreController->FetchAdditionalProducts(definitions, {this, thenCall(std::move(onSuccess))},
+                                             {this, thenCall(std::move(onFailure))});
 }
 
 bool GlimStoreManager::checkIfProductIsAvailableForSubscriptionManager(const std::string& receipt) {

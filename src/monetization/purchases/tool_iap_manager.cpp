@@ -70,7 +70,8 @@ void ToolIAPManager::PurchaseProduct(IAP_Product product, OnSuccessPurchase onSu
   const std::string id = IdOf(product);
   requests_[id] = {onSuccess, std::move(onFailed)};
   const bool grants = bool(onSuccess);
-  storeManager_->BuyProductID(id, [grants, onSuccess] { return !grants || onSuccess; });
+  storeManager_->BuyProductID(id,
+                              [grants, onSuccess = std::move(onSuccess)] { return !grants || onSuccess; });
 }
 
 bool ToolIAPManager::NonConsumableHasBeenPurchased(IAP_Product product) const {

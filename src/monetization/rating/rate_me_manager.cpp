@@ -29,7 +29,8 @@ std::string MajorAndMinor(std::string_view version) {
   for (std::size_t i = 0; i + 2 < parts.size(); ++i) {
     const std::string major = parts[i].substr(engine::TrimEnd(parts[i], kDigits).size());
     const std::string& minor = parts[i + 1];
-    if (!major.empty() && !minor.empty() && engine::Trim(minor, kDigits).empty()) return major + "." + minor;
+    if (!major.empty() && !minor.empty() && engine::Trim(minor, kDigits).empty())
+      return fmt::format("{}.{}", major, minor);
   }
   return {};
 }

@@ -13,6 +13,7 @@ namespace {
 std::vector<DateTime> DatesOf(const std::vector<NDateModifierGroup>& groups,
                               DateTime (NDateModifierGroup::*search)() const) {
   std::vector<DateTime> dates;
+  dates.reserve(groups.size());
   for (const NDateModifierGroup& group : groups) dates.push_back((group.*search)());
   return dates;
 }

@@ -20,7 +20,7 @@ struct NActivitySMVariable {
   using List = std::vector<NActivitySMVariable>;
   using TypeData = Glimmerbark::VeziRivezurev::TypeData;
   using VariableBase = Glimmerbark::VeziRivezurev::VariableBase;
-  using enum VariableCompareOperator;
+  using enum Flowkit::CompareOperator;
 
   static constexpr std::array AllCompareOperators{Equals,      NotEquals,        LessThan,
                                                   GreaterThan, LessThanOrEquals, GreaterThanOrEquals};

@@ -17,6 +17,7 @@ namespace {
 template <class T>
 std::vector<Ref<T>> InstantiateAll(const std::vector<Ref<T>>& templates) {
   std::vector<Ref<T>> instances;
+  instances.reserve(templates.size());
   for (const auto original : templates) instances.push_back(engine::Instantiate(original));
   return instances;
 }
@@ -61,8 +62,7 @@ ActivityList NSceneController::ChooseForVisit(const ActivityIds& forced, bool on
   auto& stream = RuntimeData::Stream();
   entering ? stream.SetSeedStep(saved.SeedStepSinceLastLoad())
            : saved.SetSeedStepSinceLastLoad(stream.LastStep());
-  const ActivityList chosen =
-      SelectActivities(onlyForced ? forced : saved.OverwrittenActivities(), onlyForced);
+  ActivityList chosen = SelectActivities(onlyForced ? forced : saved.OverwrittenActivities(), onlyForced);
   if (!entering || !saved.HasOverwrittenActivitiesWithoutRandom()) return chosen;
   ActivityList removed;
   return NActivitiesFilter(sceneData, saved.OverwrittenActivitiesWithoutRandom(), false)
@@ -117,6 +117,8 @@ void NSceneController::Exchange(const ActivityList& leaving, const ActivityIds& 
   GenerateActivities(NActivityDatabase::GetActivitiesByIds(newcomers));
 }
 
+// By value: the list may be `generatedActivityControllers_` itself, from which the loop erases.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void NSceneController::UnloadActivities(Controllers controllers) {
   for (const auto controller : controllers) {
     if (!controller) continue;

@@ -57,7 +57,7 @@ bool Lists(const Entries& entries, const Entry& entry) { return std::ranges::cou
 /// Draws once, and takes that entry out.
 Entry DrawFrom(Entries& entries) {
   const auto drawn = entries.begin() + RuntimeData::Stream().Range(0, static_cast<int>(entries.size()));
-  const Entry entry = *drawn;
+  Entry entry = *drawn;
   entries.erase(drawn);
   return entry;
 }

@@ -51,7 +51,7 @@ ActivityList NActivitiesFilter::Filter(const ActivityList& activitiesData, Activ
       removed_.push_back(EntryOf(activity));
     }
   }
-  const ActivityList chosen = SettleCompany();
+  ActivityList chosen = SettleCompany();
   removedActivities = DataOf(removed_);
   return chosen;
 }

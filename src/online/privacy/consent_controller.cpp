@@ -21,7 +21,7 @@ services::ConsentRequest MakeRequest() {
 }
 
 OnComplete ThenUpdateError(OnComplete first) {
-  return OnComplete::Unowned([first](const Error& error) {
+  return OnComplete::Unowned([first = std::move(first)](const Error& error) {
     first(error);
     ConsentController::UpdateError(error);
   });
@@ -30,7 +30,7 @@ OnComplete ThenUpdateError(OnComplete first) {
 /// Logs the start and the outcome.
 void GatherAloud(OnComplete then) {
   engine::Log("Gathering consent.");
-  ConsentController::GatherConsent(OnComplete::Unowned([then](const Error& error) {
+  ConsentController::GatherConsent(OnComplete::Unowned([then = std::move(then)](const Error& error) {
     if (error) {
       engine::LogError("Failed to gather consent with error: {}", *error);
     } else {
@@ -62,7 +62,7 @@ void ConsentController::ShowConsentPopup() { GatherAloud(nullptr); }
 
 void ConsentController::GatherConsent(OnComplete onComplete) {
   Service().Update(MakeRequest(),
-                   OnComplete::Unowned([done = ThenUpdateError(onComplete)](const Error& error) {
+                   OnComplete::Unowned([done = ThenUpdateError(std::move(onComplete))](const Error& error) {
                      error ? done(error) : Service().ShowFormIfRequired(done);
                    }));
 }
@@ -77,7 +77,7 @@ void ConsentController::OpenPrivacyOptions() {
 void ConsentController::ShowPrivacyOptionsForm(OnComplete onComplete) {
   engine::Log("Showing privacy options form.");
   Service().ShowPrivacyOptionsForm(
-      OnComplete::Unowned([done = ThenUpdateError(onComplete)](const Error& error) {
+      OnComplete::Unowned([done = ThenUpdateError(std::move(onComplete))](const Error& error) {
         if (error) engine::LogError("Error showing privacy options form with error: {}", *error);
         done(error);
       }));

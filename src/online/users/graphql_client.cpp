@@ -51,7 +51,8 @@ std::string GraphqlClient::BodyOf(const GraphqlRequest& request) const {
 
 void GraphqlClient::Post(const GraphqlRequest& request, std::function<void(const Reader&)> read,
                          engine::Callback<> done) const {
-  const auto onReply = [read, done, operation = request.operation](const WebRequest& reply) {
+  const auto onReply = [read = std::move(read), done = std::move(done),
+                        operation = request.operation](const WebRequest& reply) {
     try {
       ReadData(reply, read);
     } catch (const std::runtime_error& error) {

@@ -75,9 +75,11 @@ void GraphqlServices::Send(std::string operation, const Variables& variables, Ha
 void GraphqlServices::CurrentUserQuery(Callback<const User&> onUserFound, Callback<> onNoUser) {
   if (AuthToken.empty()) return;
   Log("graphql: User.CurrentUser.Query");
-  Send<CurrentUserResponse>("CurrentUser", Named<int>(), [=](const auto& data) {
-    data && data->me ? onUserFound(*data->me) : onNoUser();
-  });
+  Send<CurrentUserResponse>(
+      "CurrentUser", Named<int>(),
+      [onUserFound = std::move(onUserFound), onNoUser = std::move(onNoUser)](const auto& data) {
+        data && data->me ? onUserFound(*data->me) : onNoUser();
+      });
 }
 
 void GraphqlServices::ChangeUser(const std::string& userName, const std::string& userEmail,
@@ -106,8 +108,9 @@ void GraphqlServices::CreateUserMutation(const std::string& userName, const std:
 }
 
 void GraphqlServices::ScheduleUserDelete(Callback<bool> onDone) {
-  Send<ScheduleUserDeleteResponse>("ScheduleUserDelete", Named<int>{{"days", 0}}, [=](const auto& data) {
-    if (!data) engine::LogError("there were an issue with deleting user");
-    onDone(data && data->scheduleUserDelete);
-  });
+  Send<ScheduleUserDeleteResponse>("ScheduleUserDelete", Named<int>{{"days", 0}},
+                                   [onDone = std::move(onDone)](const auto& data) {
+                                     if (!data) engine::LogError("there were an issue with deleting user");
+                                     onDone(data && data->scheduleUserDelete);
+                                   });
 }

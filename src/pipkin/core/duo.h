@@ -77,7 +77,7 @@ struct DuoInt : NumberDuo<DuoInt, int> {
   int Random() const;
   /// A half goes to the even neighbour.
   int Lerp(float t) const;
-  DuoFloat ToDuoFloat() const { return DuoFloat(firstValue, secondValue); }
+  DuoFloat ToDuoFloat() const { return DuoFloat(float(firstValue), float(secondValue)); }
 };
 
 struct DuoDouble : NumberDuo<DuoDouble, double> {

@@ -17,7 +17,7 @@ void DrawLine(engine::Texture& texture, engine::Vec2 p1, engine::Vec2 p2, engine
   engine::Bitmap pixels = texture.Pixels();
   const int steps = engine::CeilToInt(std::max(std::abs(p2.x - p1.x), std::abs(p2.y - p1.y)));
   for (int step = 0; step <= steps; ++step) {
-    const engine::Vec2 point = engine::Lerp(p1, p2, engine::InverseLerp(0, steps, step));
+    const engine::Vec2 point = engine::Lerp(p1, p2, engine::InverseLerp(0, float(steps), float(step)));
     Plot(pixels, engine::RoundToInt(point.x), engine::RoundToInt(point.y), color);
   }
   texture.SetPixels(std::move(pixels));

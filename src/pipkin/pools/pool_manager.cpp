@@ -26,7 +26,7 @@ std::shared_ptr<IPool> PoolManager::GetPoolByName(std::string_view name) {
   return nullptr;
 }
 
-void PoolManager::DestroyPool(std::shared_ptr<IPool> pool) {
+void PoolManager::DestroyPool(const std::shared_ptr<IPool>& pool) {
   if (!pool) {
     return engine::LogError(
         "[Pool]: Attempted to destroy a null pool reference. Please ensure a valid IPool instance is "

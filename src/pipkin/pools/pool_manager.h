@@ -38,7 +38,7 @@ class PoolManager {
   /// An unknown name is logged, and gives null.
   static std::shared_ptr<IPool> GetPoolByName(std::string_view name);
   /// Clears the pool and frees its name, if the name is this pool's own.
-  static void DestroyPool(std::shared_ptr<IPool> pool);
+  static void DestroyPool(const std::shared_ptr<IPool>& pool);
   /// Takes back every copy of every pool, to its container.
   static void ReturnToPool();
   static void UnloadStatic();

@@ -39,7 +39,8 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
   if (!HasActiveTweens()) return;
   if (requiresActiveReorganization_) ReorganizeUpdateActiveTweens();
   StepAll(deltaTime, unscaledDeltaTime);
-  for (const TweenCasePtr& tween : std::views::reverse(killingTweens_)) RemoveActiveTween(*tween);
+  for (auto tween = killingTweens_.rbegin(); tween != killingTweens_.rend(); ++tween)
+    RemoveActiveTween(**tween);
   killingTweens_.clear();
 }
 

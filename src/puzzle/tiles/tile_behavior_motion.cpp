@@ -49,7 +49,7 @@ void TileBehavior::Fly(std::function<Vec3()> destination, Vec3 scale, SimpleCall
   SetSortingOrder(0);
   moveTweenCase_ = Pipkin::StartCase<TileFlight>(TileFlight::kDuration, GetTransform(), *visuals,
                                                  std::move(destination), std::min(scale.x, scale.y));
-  moveTweenCase_->OnComplete({this, [this, onCompleted] { Land(onCompleted); }});
+  moveTweenCase_->OnComplete({this, [this, onCompleted = std::move(onCompleted)] { Land(onCompleted); }});
 }
 
 void TileBehavior::Land(const SimpleCallback& onCompleted) {

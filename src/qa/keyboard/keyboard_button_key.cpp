@@ -33,7 +33,7 @@ void KeyboardButtonKey::OnStart() {
 }
 
 engine::Callback<> KeyboardButtonKey::Action() {
-  const engine::Callback<> type{this, [this] { keyBoard->AddCharToInput(Char); }};
+  engine::Callback<> type{this, [this] { keyBoard->AddCharToInput(Char); }};
   if (IsChar) return type;
   if (BackspaceKey) return {keyBoard, &VirtualKeyBoard::RemoveChar};
   if (EnterKey) return {keyBoard, &VirtualKeyBoard::HideKeyBoard};

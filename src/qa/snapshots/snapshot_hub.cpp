@@ -102,7 +102,7 @@ SnapShotDB::Record SnapshotHub::MakeSnapshot(SnapShot::TypeSH type) {
   if (!HasStoreElseToast()) return nullptr;
   OnSnapshotCreated.Invoke();
   Log("Snapshot {}", engine::EnumName(type));
-  const auto record = SHDB->AddSnapshot(LiveBackup(), type);
+  auto record = SHDB->AddSnapshot(LiveBackup(), type);
   SaveDB();
   return record;
 }

@@ -14,7 +14,7 @@ namespace services {
 /// no file before the first record. A full one replaces "<name>.previous.jsonl", so it never grows for good.
 class Journal {
  public:
-  static constexpr std::uint64_t kFullSize = 256 * 1024;
+  static constexpr std::uint64_t kFullSize = std::uint64_t{256} * 1024;
 
   explicit Journal(std::string name) : name_(std::move(name)) {}
 

@@ -26,7 +26,7 @@ engine::Ref<engine::AudioClip> Retained(const engine::AssetLoad& load) {
 }  // namespace
 
 Request ToolAudioManager::LoadAndPlay(Entry entry, Player play, bool clearClip, engine::Callback<> finished) {
-  const auto request = std::make_shared<AudioManagement::SoundRequest>();
+  auto request = std::make_shared<AudioManagement::SoundRequest>();
   if (!entry || !aManager_) {
     request->Complete(0);
     return request;

@@ -47,7 +47,7 @@ std::string Localization::Get(std::string_view key, bool& fallbackText, bool onl
 }
 
 std::string Localization::GetFormat(std::string_view key, const TextArguments& arguments) {
-  const std::string text = Get(key);
+  std::string text = Get(key);
   if (arguments.empty() || key.empty()) return text;
   try {
     return engine::FormatList(text, std::vector<engine::FormatArgument>(arguments.begin(), arguments.end()));

@@ -13,7 +13,7 @@ namespace Lexiwell {
 namespace {
 
 constexpr int kMostPasses = 16;
-constexpr std::size_t kMostGrowth = 16 * 1024;
+constexpr std::size_t kMostGrowth = std::size_t{16} * 1024;
 
 using Found = std::optional<std::string>;
 

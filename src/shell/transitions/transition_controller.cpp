@@ -39,16 +39,16 @@ void TransitionController::OnCreate() {
 }
 
 void TransitionController::FadeIn(float speed, engine::Callback<> FadeInFinished) {
-  StartFade(Direction::In, speed, FadeInFinished);
+  StartFade(Direction::In, speed, std::move(FadeInFinished));
 }
 
 void TransitionController::FadeOut(float speed, engine::Callback<> FadeOutFinished) {
-  StartFade(Direction::Out, speed, FadeOutFinished);
+  StartFade(Direction::Out, speed, std::move(FadeOutFinished));
 }
 
 void TransitionController::StartFade(Direction direction, float speed, engine::Callback<> finished) {
   runningFade_.Stop();
-  runningFade_ = StartRoutine(Fade(direction, speed, finished));
+  runningFade_ = StartRoutine(Fade(direction, speed, std::move(finished)));
 }
 
 engine::Routine TransitionController::Fade(Direction direction, float speed, engine::Callback<> finished) {

@@ -17,9 +17,15 @@ Tween Tween::SetEase(Ease ease) const { return With(motion_, &Motion::ease, ease
 Tween Tween::SetDelay(float seconds) const { return With(motion_, &Motion::delay, std::max(seconds, 0.0F)); }
 Tween Tween::SetUnscaled(bool unscaled) const { return With(motion_, &Motion::unscaled, unscaled); }
 Tween Tween::SetTarget(Ref<Object> target) const { return With(motion_, &Motion::target, target.Id()); }
-Tween Tween::OnStart(Callback<> callback) const { return With(motion_, &Motion::onStart, callback); }
-Tween Tween::OnUpdate(Callback<> callback) const { return With(motion_, &Motion::onUpdate, callback); }
-Tween Tween::OnComplete(Callback<> callback) const { return With(motion_, &Motion::onComplete, callback); }
+Tween Tween::OnStart(Callback<> callback) const {
+  return With(motion_, &Motion::onStart, std::move(callback));
+}
+Tween Tween::OnUpdate(Callback<> callback) const {
+  return With(motion_, &Motion::onUpdate, std::move(callback));
+}
+Tween Tween::OnComplete(Callback<> callback) const {
+  return With(motion_, &Motion::onComplete, std::move(callback));
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
   With(motion_, &Motion::loopType, type);

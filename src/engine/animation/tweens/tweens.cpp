@@ -12,7 +12,7 @@ class Tweens::ValueMotion final : public Motion {
 
  private:
   void Begin() override { blend_ = begin_(); }
-  void Show(double progress) override { blend_(progress >= 1 ? 1 : Eased(ease, progress)); }
+  void Show(double progress) override { blend_(progress >= 1 ? 1 : Eased(ease, float(progress))); }
 
   std::function<Blend()> begin_;
   Blend blend_;

@@ -83,7 +83,7 @@ void CurlTransfer::SetHeaders() {
   // Without this, a large body first waits for the server's leave to be sent.
   headers_ = curl_slist_append(headers_, "Expect:");
   for (const auto& [name, value] : request_.headers) {
-    const std::string line = Join(SplitAtAny(name + ": " + value, "\r\n"), " ");
+    const std::string line = Join(SplitAtAny(fmt::format("{}: {}", name, value), "\r\n"), " ");
     headers_ = curl_slist_append(headers_, line.c_str());
   }
   curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);

@@ -89,7 +89,8 @@ void SdlInput::PostFinger(FingerAction action, const SDL_TouchFingerEvent& event
 
 int SdlInput::NumberOf(std::int64_t finger) {
   int unused = 0;
-  while (std::ranges::count(std::views::values(fingers_), unused) > 0) ++unused;
+  const auto taken = [&unused](const auto& entry) { return entry.second == unused; };
+  while (std::ranges::any_of(fingers_, taken)) ++unused;
   return fingers_.try_emplace(finger, unused).first->second;
 }
 

@@ -4,7 +4,7 @@ namespace engine {
 
 void RasterWorkers::Add(std::weak_ptr<Raster> raster, bool urgent) {
   static const std::size_t kThreads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
-  if (threads_.size() < kThreads) threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+  if (threads_.size() < kThreads) threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   const std::lock_guard lock(mutex_);
   waiting_.insert(urgent ? waiting_.begin() : waiting_.end(), std::move(raster));
   added_.notify_one();

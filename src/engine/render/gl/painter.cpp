@@ -17,9 +17,14 @@ void Send(GLenum target, GLuint buffer, std::span<const T> data) {
   glBufferData(target, data.size_bytes(), data.data(), GL_STREAM_DRAW);
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): what GL asks for
+}
+
 void Point(GLuint attribute, int count, GLenum type, int stride, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, BufferOffset(offset));
 }
 
 void Clear(Color color) {
@@ -106,8 +111,8 @@ std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t 
   UseStencil(state);
   shading_.Use(state, list.Views()[state.view].worldToClip);
   places[first]->texture->Bind(0);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(items[first].firstIndex * sizeof(std::uint32_t)));
+  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                 BufferOffset(items[first].firstIndex * sizeof(std::uint32_t)));
   ++drawCalls_;
   return end;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@ struct Color32 {
   std::uint8_t a = 0;
 
   static Color32 From(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
-  static std::uint8_t Byte(float share) { return share > 0 ? std::uint8_t(Clamp01(share) * 255 + 0.5F) : 0; }
+  static std::uint8_t Byte(float share) {
+    return share > 0 ? std::uint8_t(std::lround(Clamp01(share) * 255)) : 0;
+  }
 
   Color ToColor() const { return Color{float(r), float(g), float(b), float(a)} * (1 / 255.0F); }
   bool operator==(const Color32&) const = default;

@@ -20,7 +20,8 @@ struct Contour {
 
   Vertex At(int index) const {
     const int corner = index % kPoints / kPointsPerCorner;
-    const float angle = (corner + index % kPointsPerCorner / (kPointsPerCorner - 1.0F)) * kPi / 2;
+    const float angle =
+        (float(corner) + float(index % kPointsPerCorner) / (kPointsPerCorner - 1.0F)) * kPi / 2;
     const Vec2 side{corner == 0 || corner == 3 ? 1 : -1, corner < 2 ? 1 : -1};
     const Vec2 center = area.Center() + side * (area.Size() / 2.0F - radius);
     const Vec2 point = center + Vec2(std::cos(angle), std::sin(angle)) * (radius + offset);
@@ -29,10 +30,10 @@ struct Contour {
 };
 
 void DrawBand(DrawList& list, const Contour& inner, const Contour& outer) {
-  std::array<Vertex, 4 * kPoints> corners;
+  std::array<Vertex, std::size_t{4} * kPoints> corners;
   for (int index = 0; index < kPoints; ++index) {
     const Vertex quad[] = {inner.At(index), outer.At(index), outer.At(index + 1), inner.At(index + 1)};
-    std::ranges::copy(quad, corners.begin() + 4 * index);
+    std::ranges::copy(quad, corners.begin() + std::ptrdiff_t{4} * index);
   }
   list.AddQuads(nullptr, Vec2(1), corners);
 }

@@ -26,7 +26,7 @@ Vec2Int GridLayoutGroup::CellCount(int children) const {
 }
 
 float GridLayoutGroup::Extent(int cells, Axis axis) const {
-  return cells > 0 ? cells * cellSize[axis] + (cells - 1) * spacing[axis] : 0;
+  return cells > 0 ? float(cells) * cellSize[axis] + float(cells - 1) * spacing[axis] : 0;
 }
 
 LayoutSize GridLayoutGroup::MeasureChildren(Children children, Axis axis) const {
@@ -42,7 +42,7 @@ void GridLayoutGroup::ArrangeChildren(Children children, Axis axis) {
     const Vec2Int cell{index % cells.x, index / cells.x};
     const Vec2Int filled{std::min(cells.x, count - cell.y * cells.x), cells.y};
     const float margin = (InnerSize(axis) - Extent(filled[axis], axis)) * Alignment(axis);
-    Place(index, axis, margin + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+    Place(index, axis, margin + float(cell[axis]) * (cellSize[axis] + spacing[axis]), cellSize[axis]);
   }
 }
 

@@ -36,7 +36,7 @@ float LayoutGroup::InnerSize(Axis axis) const { return Rectangle().Size()[axis] 
 
 float LayoutGroup::Alignment(Axis axis) const {
   const int cell = int(childAlignment);
-  return (axis == kHorizontal ? cell % 3 : cell / 3) / 2.0F;
+  return float(axis == kHorizontal ? cell % 3 : cell / 3) / 2.0F;
 }
 
 void LayoutGroup::Place(std::size_t index, Axis axis, float start, float size) {

@@ -2,7 +2,8 @@
 
 #include "narrative/dialogue/characters/glim_character.h"
 
-/// Each is the end of a portrait's name.
+/// Each is the end of a portrait's name, underscore and all.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): they must spell the portraits' names.
 enum class PortraitSuffixes { None = -1, _Neutral, _Thinking, _Loving, _Sad, _Ashamed, _Surprised };
 
 /// A character with a portrait for each mood.

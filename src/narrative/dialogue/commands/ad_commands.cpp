@@ -50,7 +50,7 @@ std::string PlayAdvert::AutomaticPlacement() const {
   const auto owner = flowchart ? flowchart->OwnerController() : nullptr;
   const auto activity = owner ? owner->GetActivityController() : nullptr;
   if (!activity) return {};
-  const std::string id = std::to_string(activity->data->Id());
+  std::string id = std::to_string(activity->data->Id());
   if (activity->data->Type() != NActivityType::Actor) return id;
   const auto meeting = activity->data.As<NCharacterActivityData>();
   return id + "_" +

@@ -17,7 +17,7 @@ using Found = std::optional<std::string>;
 
 // For texts that bring in their own placeholders.
 constexpr int kMostPasses = 16;
-constexpr std::size_t kMostGrowth = 16 * 1024;
+constexpr std::size_t kMostGrowth = std::size_t{16} * 1024;
 
 struct Placeholder {
   /// With its braces.

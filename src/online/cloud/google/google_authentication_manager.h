@@ -16,7 +16,7 @@ class GoogleAuthenticationManager : public engine::Object, public ICloudSave {
   void DownloadData(engine::Callback<CloudDownloadStatus>) override {}
   void DeleteData(engine::Callback<>, engine::Callback<>) override {}
 
-  void SignInWithGoogle(const std::string& /*message*/, engine::Callback<> /*onDone*/) {}
+  void SignInWithGoogle(const std::string& /*message*/, const engine::Callback<>& /*onDone*/) {}
   void ConnectGooglePlayGamesWithFirebase() {}
 };
 

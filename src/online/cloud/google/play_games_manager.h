@@ -20,11 +20,11 @@ class PlayGamesManager {
   static bool IsAuthenticated() { return false; }
   static void AuthenticatePlayGamesOnStart() {}
   static void AuthenticatePlayGames() {}
-  static void LinkFirebase(engine::Ref<engine::Object> /*auth*/, engine::Callback<bool> /*onLink*/) {}
-  static void ReadPlayGamesSave(engine::Callback<const std::string&> /*onSuccess*/,
-                                engine::Callback<> /*onError*/) {}
-  static void SaveDataToPlayGamesCloud(const std::string& /*json*/, engine::Callback<> /*onSuccess*/,
-                                       engine::Callback<> /*onError*/) {}
+  static void LinkFirebase(engine::Ref<engine::Object> /*auth*/, const engine::Callback<bool>& /*onLink*/) {}
+  static void ReadPlayGamesSave(const engine::Callback<const std::string&>& /*onSuccess*/,
+                                const engine::Callback<>& /*onError*/) {}
+  static void SaveDataToPlayGamesCloud(const std::string& /*json*/, const engine::Callback<>& /*onSuccess*/,
+                                       const engine::Callback<>& /*onError*/) {}
   static void DeleteGameData() {}
 };
 

@@ -19,9 +19,11 @@ void FracturedExplosion::Describe(engine::Type<FracturedExplosion>& type) {
 }
 
 void FracturedExplosion::Init() {
-  const auto pieces = fracturedObject->GetTransform().Children();
+  auto pieces = fracturedObject->GetTransform().Children();
+  std::ranges::reverse(pieces);
   fractures_.clear();
-  for (const auto piece : pieces | std::views::reverse) {
+  fractures_.reserve(pieces.size());
+  for (const auto piece : pieces) {
     fractures_.push_back({piece->Parent(), piece->GetComponent<engine::RigidBody>(), piece->LocalPosition(),
                           piece->LocalEulerAngles()});
   }

@@ -87,7 +87,7 @@ ParticleCasePtr ParticlesController::PlayParticle(engine::Ref<engine::ParticleSy
 ParticleCasePtr ParticlesController::Start(engine::Ref<engine::ParticleSystem> particleSystem, float delay,
                                            bool resetParent) {
   if (particleSystem) particleSystem->GetObject().SetActive(true);
-  const auto particleCase = std::make_shared<ParticleCase>(particleSystem, delay > 0, resetParent);
+  auto particleCase = std::make_shared<ParticleCase>(particleSystem, delay > 0, resetParent);
   delay > 0 ? PlayLater(particleCase, delay) : activeParticles_.push_back(particleCase);
   return particleCase;
 }

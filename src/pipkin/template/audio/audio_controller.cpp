@@ -114,7 +114,7 @@ std::shared_ptr<AudioSourceCase> AudioController::SourceFor(Ref<engine::AudioCli
     engine::LogError("[AudioController]: Audio clip is null");
     return nullptr;
   }
-  const auto source = GetAudioSource();
+  auto source = GetAudioSource();
   source->AudioSource()->spatialBlend = spatialBlend;
   source->AudioSource()->pitch = pitch;
   return source;

@@ -38,7 +38,7 @@ void LivesPopup::SlideOut(SimpleCallback onHidden) {
 TweenCasePtr LivesPopup::Slide(engine::Vec2 position, engine::Color color, Ease::Type easing) {
   std::exchange(motion_, {}).Kill();
   motion_ += DOColor(backgroundImage, color, kSlideSeconds);
-  const TweenCasePtr slide = DOAnchoredPosition(panel, position, kSlideSeconds)->SetEasing(easing);
+  TweenCasePtr slide = DOAnchoredPosition(panel, position, kSlideSeconds)->SetEasing(easing);
   motion_ += slide;
   return slide;
 }

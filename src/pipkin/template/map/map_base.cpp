@@ -178,7 +178,7 @@ void MapBase::TopRubber(engine::Ref<MapChunkBehavior> chunk) {
 void MapBase::StartRubber(float from, float to, SimpleFloatCallback move) {
   KillActive(rubberCase_);
   // Springing back can bring a missing chunk into view, as a drag can.
-  const auto step = [this, move](float position) {
+  const auto step = [this, move = std::move(move)](float position) {
     move(position);
     CheckTopChunks();
     CheckBottomChunks();

@@ -75,7 +75,7 @@ void UIComplete::ShowRewardLabel(float rewardAmounts, bool immediately, float du
 }
 
 void UIComplete::Pay(int amount, SimpleCallback onPaid) {
-  const auto credit = [amount, onPaid] {
+  const auto credit = [amount, onPaid = std::move(onPaid)] {
     CurrencyController::Add(CurrencyType::Coins, amount);
     onPaid();
   };

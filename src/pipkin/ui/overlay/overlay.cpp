@@ -28,7 +28,7 @@ void Overlay::Show(float duration, SimpleCallback onCompleted, bool showLoadingA
 }
 
 void Overlay::Hide(float duration, SimpleCallback onCompleted) {
-  overlayPanel_->Hide(duration, {overlayPanel_, [onCompleted] {
+  overlayPanel_->Hide(duration, {overlayPanel_, [onCompleted = std::move(onCompleted)] {
                                    Conceal();
                                    onCompleted();
                                  }});

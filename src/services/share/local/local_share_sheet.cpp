@@ -25,14 +25,14 @@ bool Keep(const ShareRequest& request) {
 }  // namespace
 
 void LocalShareSheet::Share(ShareRequest request, Done done) {
-  Later({this, [this, request = std::move(request), done]() mutable { Open(std::move(request), done); }});
+  Later({this, [this, request = std::move(request), done = std::move(done)] { Open(request, done); }});
 }
 
-void LocalShareSheet::Open(ShareRequest request, Done done) {
+void LocalShareSheet::Open(const ShareRequest& request, Done done) {
   if (sheet_) return done(ShareResult::NotShared, "");
   const auto texture = request.picture.IsEmpty() ? nullptr : engine::Texture::Create(request.picture);
   const auto preview = texture ? engine::Sprite::Create(*texture) : nullptr;
-  const auto answered = [this, request, done, texture, preview](bool chosen) {
+  const auto answered = [this, request, done = std::move(done), texture, preview](bool chosen) {
     engine::Destroy(preview);
     engine::Destroy(texture);
     const bool shared = chosen && Keep(request);

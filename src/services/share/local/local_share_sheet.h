@@ -14,7 +14,7 @@ class LocalShareSheet : public ShareSheet {
   void Share(ShareRequest request, Done done) override;
 
  private:
-  void Open(ShareRequest request, Done done);
+  void Open(const ShareRequest& request, Done done);
 
   engine::Ref<ServiceScreen> sheet_;
 };

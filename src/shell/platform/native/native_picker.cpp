@@ -17,15 +17,16 @@ void NativePicker::Describe(engine::Type<NativePicker>& type) {
 
 void NativePicker::PickDate(int year, int month, int day, engine::Callback<int, int, int> picked) {
   NativePicker& picker = Create({{year, 1, 9999}, {month, 1, 12}, {day, 1, 31}});
-  picker.Ask("Year, month and day", {&picker, [&wheels = picker.wheels_, picked] {
+  picker.Ask("Year, month and day", {&picker, [&wheels = picker.wheels_, picked = std::move(picked)] {
                                        picked(wheels[kYear].value, wheels[kMonth].value, wheels[kDay].value);
                                      }});
 }
 
 void NativePicker::PickTime(int hour, int minute, engine::Callback<int, int> picked) {
   NativePicker& picker = Create({{hour, 0, 23}, {minute, 0, 59}});
-  picker.Ask("Hour and minute",
-             {&picker, [&wheels = picker.wheels_, picked] { picked(wheels[0].value, wheels[1].value); }});
+  picker.Ask("Hour and minute", {&picker, [&wheels = picker.wheels_, picked = std::move(picked)] {
+                                   picked(wheels[0].value, wheels[1].value);
+                                 }});
 }
 
 NativePicker& NativePicker::Create(std::vector<Wheel> wheels) {
