@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "support/album.h"
 #include "support/boot.h"
 #include "support/cheats_console.h"
@@ -209,10 +207,7 @@ TEST(EveryScreen, ThePrivacyOptionsCodesHelpAndCheats) {
     adult.TapButton("Redeem");
     album.Take(adult, "wrong_code", 3);
 
-    std::filesystem::create_directories(adult.DataFolder() / "services/push");
-    std::ofstream(adult.DataFolder() / "services/push/open.json")
-        << R"({"data": {"cheats": "{\"Methods\": [{\"classGUID\": \"9D99A232-12D2-4E5C-B411-698E98A24CE7\", )"
-        << R"(\"methodGUID\": \"C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4\"}]}"}})";
+    test::PushOpenCheats(adult);
     adult.WaitUntil([](const drive::View& view) { return Value(view, Offers("PageChooser")); });
     album.Take(adult, "cheats_variables", 1);
     for (const char* page : {"Methods", "Snapshots", "Clock", "Macros"}) {

@@ -1,7 +1,4 @@
-#include <fstream>
-
 #include "backend/server.h"
-#include "engine/types/field_json.h"
 #include "support/cheats_console.h"
 #include "support/journey.h"
 #include "support/level_player.h"
@@ -20,11 +17,7 @@ struct Tester : test::Journey {
     test::Boot(*this);
     test::HearWelcome(*this);
     test::LevelPlayer(*this).WaitForBoard();
-    const std::string bundle = R"({"Methods": [{"classGUID": "9D99A232-12D2-4E5C-B411-698E98A24CE7",
-                                                "methodGUID": "C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4"}]})";
-    std::filesystem::create_directories(DataFolder() / "services/push");
-    std::ofstream(DataFolder() / "services/push/open.json")
-        << R"({"data": {"cheats": )" << engine::ToJson(bundle) << "}}";
+    test::PushOpenCheats(*this);
     test::OpenCheatsPage(*this, "Macros");
     TapButton("ShowToolButton");
     TapButton("CloseButton");

@@ -44,9 +44,9 @@ std::set<std::string> StoryLines() {
 
 /// Plays every level in turn, spends the Stars as soon as they buy something, and reads every line of
 /// dialogue, knowing only what a person sees.
-class Player {
+class Person {
  public:
-  explicit Player(test::Sandbox& game) : game_(game) {}
+  explicit Person(test::Sandbox& game) : game_(game) {}
 
   /// Until the level with that number is reached.
   void PlayUntilLevel(int number) {
@@ -144,7 +144,7 @@ TEST(WholeGame, AFreshSavePlaysPastTheLastLevelBuysEverythingAndReadsEveryStory)
   test::Sandbox game({.scene = ""});
   test::Boot(game);
   test::HearWelcome(game);
-  Player player(game);
+  Person player(game);
   player.PlayUntilLevel(kLevels + 3);
 
   EXPECT_EQ(player.objectsBought.size(), kObjects);

@@ -1,10 +1,22 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
-#include "support/player.h"
+#include "engine/types/field_json.h"
+#include "support/journey.h"
 
 namespace test {
+
+/// Opens the cheats popup by a push message, as the QA team can before the settings are in reach.
+inline void PushOpenCheats(Journey& game) {
+  const std::string bundle = R"({"Methods": [{"classGUID": "9D99A232-12D2-4E5C-B411-698E98A24CE7",
+                                              "methodGUID": "C6189084-7BD0-4E3C-9FCC-7B7E8B67E6C4"}]})";
+  std::filesystem::create_directories(game.DataFolder() / "services/push");
+  std::ofstream(game.DataFolder() / "services/push/open.json")
+      << R"({"data": {"cheats": )" << engine::ToJson(bundle) << "}}";
+}
 
 /// Replaces what the input field of that name holds.
 inline void Fill(Player& game, std::string_view field, std::string_view text) {
