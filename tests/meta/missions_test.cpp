@@ -154,6 +154,35 @@ TEST_F(Shop, ReportsSpritesThatAreMissing) {
               Contains("LoadLockedSprite, invalid or not found sprite reference: SubSprite_2"));
 }
 
+TEST_F(Shop, LooksUpIconsByIdAndOpensARoomForNothing) {
+  const auto objects = engine::Assets::Create<ChapterObjectsData>();
+  for (const char* sprite : {"furniture/cafe/rug", "nowhere"}) {
+    objects->ChapterObjects.push_back(engine::Assets::Create<ChapterObject>());
+    objects->ChapterObjects.back()->ObjectID = "rug";
+    objects->ChapterObjects.back()->ObjectSprite = {sprite};
+  }
+  std::vector<std::string> icons;
+  const ChapterObject::OnSprite keep{
+      objects, [&](engine::Ref<engine::Sprite> icon) { icons.push_back(icon->Path()); }};
+  objects->GetChapterObjectSprite("rug", keep);
+  objects->GetChapterObjectSprite("sofa", keep);
+  game.RunFrames(2);
+  EXPECT_THAT(icons, ElementsAre("furniture/cafe/rug"));
+  EXPECT_THAT(game.log.TakeErrors(), testing::IsSupersetOf({"ChapterObject with ID sofa not found.",
+                                                            "No se pudo cargar el sprite."}));
+
+  Open();
+  const auto annex = game.Spawn<WorldChunkObject>(
+      R"({"name": "Annex", "WorldChunkObject": {"ChapterData": "Chapters/lounge", "ParentTransform": "#",
+    "LockedPrefab": "world/rooms/lounge_run_down", "UnlockedPrefab": "world/rooms/lounge_restored"}})");
+  game.RunFrames(2);
+  EXPECT_EQ(SpriteAt("Annex"), "rooms/lounge_run_down");
+  annex->PurchaseWorldChunk();
+  game.RunFrames(2);
+  EXPECT_TRUE(Inventory().IsWorldChunkUnlocked("lounge"));
+  EXPECT_EQ(SpriteAt("Annex"), "rooms/lounge_restored");
+}
+
 TEST_F(Shop, SellsEveryPieceOnceInAnOpenRoomAndTellsEveryStoryForAHundredStars) {
   game.Set("Currencies/Stars", "100");
   Open();
