@@ -1,11 +1,14 @@
+#include "engine/animation/machines/animator.h"
 #include "engine/assets/streaming.h"
 #include "engine/core/strings.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "flowkit/story_sandbox.h"
 #include "flowkit/writer/writer.h"
 #include "foundation/save/save_manager.h"
 #include "narrative/dialogue/flowcharts/flowchart_event_handler.h"
 #include "narrative/dialogue/registry/asset_records.h"
 #include "narrative/dialogue/registry/narrative_assets.h"
+#include "narrative/dialogue/say/glim_say_dialog.h"
 #include "narrative/dialogue/text/substitute_text.h"
 
 namespace {
@@ -145,6 +148,40 @@ TEST(GlimSay, PicksAVariantAndKeepsToItsShowCount) {
   story->ExecuteBlock("Init");
   EXPECT_FALSE(story->HasExecutingBlocks());
   EXPECT_EQ(story->FindBlock("Init")->Commands()[0]->GetSummary(), " Random say");
+}
+
+TEST(GlimSayDialog, AFinishedLineFadesAtOnceOrClosesOverItsFadeTime) {
+  const auto dialogFile = [](const char* name, const char* fade) {
+    return std::pair(fmt::format("templates/SayDialogs/{}.json", name),
+                     fmt::format(R"({{"name": "{}", "template": "Prefabs/SayDialog",
+        "GlimSayDialog": {{"$replaces": "SayDialog", "fadeDuration": {}}},
+        "Animator": {{"machine": {{"layers": {{"Base": {{"states": {{"open": {{}}, "close": {{}}}}}}}}}}}}}})",
+                                 name, fade));
+  };
+  test::StorySandbox game({.files = {dialogFile("Sudden", "0"), dialogFile("Slow", "0.5")}});
+  const auto sayThrough = [&](const std::string& name) {
+    game.Tell(R"({"$type": "GlimSay", "character": "#", "storyText": "Hi"})",
+              R"("GlimCharacter": {"setSayDialog": "SayDialogs/)" + name + R"("})");
+    EXPECT_THAT(game.ReadLine(), ElementsAre("Hi"));
+    return NarrativeAssets::GetSayDialogue(name).As<GlimSayDialog>();
+  };
+  const auto alpha = [](const GlimSayDialog& dialog) {
+    return dialog.GetComponent<engine::CanvasGroup>()->alpha;
+  };
+
+  const auto sudden = sayThrough("Sudden");
+  ASSERT_TRUE(sudden);
+  game.RunSeconds(0.3);
+  EXPECT_EQ(alpha(*sudden), 0) << "without a fade time the line goes at once";
+
+  const auto slow = sayThrough("Slow");
+  ASSERT_TRUE(slow);
+  game.RunSeconds(0.3);
+  EXPECT_EQ(alpha(*slow), 1) << "the animator fades it, not the canvas";
+  EXPECT_EQ(slow->UIAnimator->CurrentState().name, "close");
+  EXPECT_TRUE(slow->GetObject().ActiveSelf());
+  game.RunSeconds(0.5);
+  EXPECT_FALSE(slow->GetObject().ActiveSelf());
 }
 
 TEST(GlimTypewriter, OneTapCompletesTheTextAndTheNextEndsTheLine) {
