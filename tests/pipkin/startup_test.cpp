@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "pipkin/pipkin_sandbox.h"
 #include "pipkin/save/save_controller.h"
+#include "pipkin/startup/core_modules.h"
 #include "pipkin/startup/game_loading.h"
 #include "pipkin/startup/initializer.h"
 #include "pipkin/tween/tween.h"
@@ -90,6 +91,27 @@ TEST(PipkinStartup, ASimpleLoadStaysInItsScene) {
   game.Wait(3);
   EXPECT_EQ(game.Look().scene, "Init");
   EXPECT_FALSE(engine::FindObject("Screen"));
+}
+
+TEST(PipkinStartup, TheScreenFollowsTheDisplayOnlyWhenAsked) {
+  test::Sandbox game;  // Its display runs at 60 Hz.
+  struct Case {
+    bool automatic;
+    AllowedFrameRates fallback;
+    int sleepTimeout;
+    int frameRate;
+    bool awake;
+  };
+  for (const Case& row : {Case{false, AllowedFrameRates::Rate90, ScreenSettings::kNeverSleep, 90, true},
+                          Case{true, AllowedFrameRates::Rate30, 30, 60, false}}) {
+    ScreenSettings settings;
+    settings.setFrameRateAutomatically = row.automatic;
+    settings.defaultFrameRate = row.fallback;
+    settings.sleepTimeout = row.sleepTimeout;
+    settings.CreateComponent();
+    EXPECT_EQ(game.GetHost().targetFrameRate, row.frameRate);
+    EXPECT_EQ(game.GetHost().KeepsScreenAwake(), row.awake);
+  }
 }
 
 }  // namespace
