@@ -54,7 +54,8 @@ TEST(EventChannels, SendFromTheLastListenerToTheFirst) {
 }
 
 TEST(Fetchables, CallBackWithTheAssetOrNone) {
-  test::Sandbox game({.files = {{"text/notes/a.txt", "a"}, {"text/notes/b.txt", "b"}}});
+  test::Sandbox game(
+      {.files = {{"text/notes/a.txt", "a"}, {"text/notes/b.txt", "b"}, {"templates/Crate.json", "{}"}}});
   const auto host = game.Spawn<EventsList>(R"({"EventsList": {}})");
   std::vector<std::string> got;
   const auto note =
@@ -69,6 +70,15 @@ TEST(Fetchables, CallBackWithTheAssetOrNone) {
   game.RunFrames();
   EXPECT_THAT(got, ElementsAre("coin", "-", "star", "-", "-", "gem"));
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre("LoadFetchableSprite, invalid key: icons/none"));
+
+  got.clear();
+  const auto named = [&](auto asset) { got.push_back(asset ? asset->Name() : "-"); };
+  host->StartRoutine(LoadFetchableSceneObject("Crate", OnLoaded<SceneObject>::Unowned(named)));
+  host->StartRoutine(LoadFetchableSceneObject("Nothing", OnLoaded<SceneObject>::Unowned(named)));
+  host->StartRoutine(LoadFetchableAudioClip("furnish", OnLoaded<AudioClip>::Unowned(named)));
+  game.RunFrames();
+  EXPECT_THAT(got, ElementsAre("Crate", "-", "furnish"));
+  EXPECT_THAT(game.log.TakeErrors(), ElementsAre("LoadFetchableSceneObject, invalid key: Nothing"));
 
   EXPECT_EQ(LoadFetchablesByLabel<TextAsset>("notes").value().size(), 2);
   host->StartRoutine(LoadFetchablesByLabelAsync<TextAsset>(

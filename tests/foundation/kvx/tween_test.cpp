@@ -61,6 +61,9 @@ TEST_F(KvxTweens, AreReplacedPausedAndStoppedByOwnerOrId) {
   game.RunSeconds(0.75);
   EXPECT_NEAR(running->Value(), 0.75, 1e-4);
   EXPECT_EQ(paused->Time(), 0);
+  TweenManager::ResumeTween(second);
+  game.RunSeconds(0.125);
+  EXPECT_NEAR(paused->Time(), 0.125, 0.02);
 
   TweenManager::StopTween("move", Tween::StopAction::CompleteInterpolationAndCallFinish);
   EXPECT_THAT(notes, testing::UnorderedElementsAre(21, 31));

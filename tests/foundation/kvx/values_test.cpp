@@ -2,6 +2,7 @@
 
 #include "engine/render/lines/debug_lines.h"
 #include "engine/types/field_json.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "foundation/kvx/drawing/advanced_debug.h"
 #include "foundation/kvx/drawing/advanced_gizmos.h"
 #include "foundation/kvx/editor/asset_creation.h"
@@ -119,6 +120,45 @@ TEST(ButtonResizer, AddsALargerUnseenTarget) {
   test::Sandbox game;
   const auto button = game.Spawn(R"({"rect": {"size": [100, 40]}, "ButtonResizer": {"scaleMutiplier": 2}})");
   EXPECT_EQ(button->GetTransform().Find("ResizedButton")->AsRect()->Size(), engine::Vec2(200, 80));
+}
+
+TEST(ObjectUtilities, ResetPlacesCopyShallowlyAndAddAComponentOnce) {
+  test::Sandbox game;
+  const auto parent = game.Spawn("{}");
+  parent->GetTransform().SetLocalPosition({3, 1, 0});
+  parent->GetTransform().SetLocalEulerAngles({0, 90, 0});
+  parent->GetTransform().SetLocalScale(Vec3(2));
+  const auto child = game.Spawn("{}");
+  engine::Transform& place = child->GetTransform();
+  place.SetParent(parent->GetTransform());
+  place.SetLocalPosition({1, 2, 3});
+  place.SetLocalEulerAngles({10, 20, 30});
+  place.SetLocalScale(Vec3(3));
+  ExtensionMethods::GlobalReset(place);
+  EXPECT_LT(glm::length(place.Position()), 1e-4F);
+  EXPECT_NEAR(std::abs(glm::dot(place.Rotation(), engine::Quat(1, 0, 0, 0))), 1, 1e-5);
+  EXPECT_EQ(place.LocalScale(), Vec3(1));
+  place.SetLocalPosition({4, 5, 6});
+  place.SetLocalEulerAngles({0, 0, 45});
+  ExtensionMethods::LocalReset(place);
+  EXPECT_EQ(place.LocalPosition(), Vec3(0));
+  EXPECT_EQ(place.LocalRotation(), engine::Quat(1, 0, 0, 0));
+
+  struct Holder {
+    int count = 0;
+    std::shared_ptr<int> shared;
+  };
+  const auto original = std::make_shared<Holder>(Holder{7, std::make_shared<int>(1)});
+  const auto copy = ExtensionMethods::CloneObject(original);
+  EXPECT_NE(copy, original);
+  EXPECT_EQ(copy->count, 7);
+  EXPECT_EQ(copy->shared, original->shared);
+  EXPECT_EQ(ExtensionMethods::CloneObject(std::shared_ptr<Holder>()), nullptr);
+
+  using VeziRivezurev::Utils::ObjectUtils::GetOrAddComponent;
+  const auto group = GetOrAddComponent<engine::CanvasGroup>(*child);
+  EXPECT_EQ(GetOrAddComponent<engine::CanvasGroup>(*child), group);
+  EXPECT_EQ(child->GetComponents<engine::CanvasGroup>().size(), 1U);
 }
 
 TEST(DebugDrawing, MakesRealLines) {

@@ -50,6 +50,12 @@ TEST_F(SaveStore, FindsVariablesByEveryKindOfName) {
   EXPECT_TRUE(At("Shop:Cups").GetCollection()->IsEditable());
   EXPECT_FALSE(At("Cats:Cat").GetCollection()->IsEditable());
   EXPECT_FALSE(SaveManager::Store().Collections.Collections[0].IsEditable());
+
+  const auto tutorials = SaveManager::Store().VariablesFromOwner(Glimmerbark::VarOwner::Tutorial);
+  ASSERT_EQ(tutorials.size(), 1U);
+  EXPECT_EQ(tutorials[0]->FullPath(), "Cats:Cat");
+  EXPECT_THAT(SaveManager::Store().VariablesIDFromOwner(Glimmerbark::VarOwner::Tutorial),
+              ElementsAre(engine::Guid::Parse(SaveId(7))));
 }
 
 TEST_F(SaveStore, WritesEachTypeInItsTextForm) {
@@ -139,6 +145,9 @@ TEST_F(SaveStore, GlobalValuesOutlastARestartOfTheStore) {
   EXPECT_TRUE(SaveManager::GetGlobalVar("testing", false));
   EXPECT_EQ(SaveManager::GetStringGlobalVar("shown"), "2026-01-02 00:00:00.0000000");
   EXPECT_THROW(SaveManager::GetGlobalVar("testing", 0), InvalidCastError);
+  EXPECT_EQ(SaveManager::GetGlobalType("shown"), &typeid(DateTime));
+  EXPECT_FALSE(SaveManager::GetGlobalType("unset"));
+  EXPECT_FALSE(SaveManager::GetStringGlobalVar("unset"));
   EXPECT_EQ(At("Shop:Cups").GetCollection()->Vars.size(), 4U);
 }
 

@@ -1,7 +1,9 @@
 #include "../../puzzle/puzzle_rig.h"
 #include "engine/animation/machines/animator.h"
+#include "engine/preferences/preferences.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/http/reward_response.h"
 #include "foundation/locator/glim.h"
 #include "monetization/ads/tool_ads_manager.h"
 #include "qa/cheats/test_cheat_component.h"
@@ -10,6 +12,7 @@
 #include "qa/samples/scene_samples.h"
 #include "qa/samples/test_save_manager.h"
 #include "qa/samples/time_sample.h"
+#include "services/notifications/local/local_notifications.h"
 #include "shell/localization/localization.h"
 #include "shell/windows/menu_controller.h"
 #include "support/regular.h"
@@ -59,6 +62,33 @@ TEST(Samples, TheManagersSampleFollowsTheAdsAndStacksItsPopups) {
   game.Wait(1);
   EXPECT_THAT(game.Look().popups, IsEmpty());
   EXPECT_THAT(game.log.TakeInfos(), Contains("Modal on Open"));
+}
+
+TEST(Samples, TheManagersSampleReachesTheNotificationsTheStoreCountryAndTheRewardReply) {
+  OnTheMenu game;
+  const auto sample = game.Spawn<ManagersTest>(R"({"ManagersTest": {}})");
+  game.RunFrames(2);
+  engine::Preferences::SetInt("PlayerAge", 30);
+  auto& device = services::Get<services::LocalNotifications>();
+  const std::size_t before = device.Scheduled().size();
+  sample->CallNotification();
+  ASSERT_EQ(device.Scheduled().size(), before + 1);
+  const auto& scheduled = device.Scheduled().back();
+  EXPECT_EQ(scheduled.channelId, "daily_notify");
+  EXPECT_EQ(scheduled.text, "Custom Notification 01");
+
+  sample->GetCountry();
+  game.Wait(1);
+  EXPECT_THAT(game.Look().texts, IsSupersetOf({"Pais", "USA"}));
+  game.TapButton("No");
+  game.Wait(1);
+  EXPECT_THAT(game.Look().popups, IsEmpty());
+
+  Glimmerbark::Http::RewardResponse reply;
+  reply.bundles = {{.reply = "Enjoy", .quantity = 2, .reward_name = "Coins"}};
+  game.log.TakeInfos();
+  sample->OnPasswordSuccess(reply);
+  EXPECT_THAT(game.log.TakeInfos(), ElementsAre("Success : Coins", "Quantity : 2", "Message : Enjoy"));
 }
 
 TEST(Samples, TheSmallOnesReachTheirServices) {
