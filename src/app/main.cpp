@@ -13,9 +13,10 @@ constexpr engine::Vec2Int kIconSize{128, 128};
 void Play(const app::Options<engine::WindowOptions>& options) {
   engine::SdlHost host(options.host);
   const auto game = app::MakeGame(host, options.content);
-  host.GetDisplay().SetIcon(engine::Assets::Load<engine::Sprite>("app/icon")->Art()->Rasterise(kIconSize));
   game->Start(options.scene);
-  engine::WindowLoop(host, *game).Run();
+  engine::WindowLoop(host, *game).Run([&host] {
+    host.GetDisplay().SetIcon(engine::Assets::Load<engine::Sprite>("app/icon")->Art()->Rasterise(kIconSize));
+  });
 }
 
 }  // namespace
