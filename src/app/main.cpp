@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "app/game.h"
 #include "app/options.h"
 #include "app/program.h"
@@ -22,6 +24,9 @@ void Play(const app::Options<engine::WindowOptions>& options) {
 }  // namespace
 
 int main(int count, char** words) {
+  // Rasters are large, made on worker threads and freed on this one. Left to the allocator, their blocks
+  // stay in its heaps once freed; mapped on their own, they go back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   return app::RunProgram([&] {
     if (const auto options = app::ReadWindowOptions(count, words)) Play(*options);
   });
