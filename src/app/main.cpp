@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "app/game.h"
 #include "app/options.h"
 #include "app/program.h"
@@ -13,14 +15,18 @@ constexpr engine::Vec2Int kIconSize{128, 128};
 void Play(const app::Options<engine::WindowOptions>& options) {
   engine::SdlHost host(options.host);
   const auto game = app::MakeGame(host, options.content);
-  host.GetDisplay().SetIcon(engine::Assets::Load<engine::Sprite>("app/icon")->Art()->Rasterise(kIconSize));
   game->Start(options.scene);
-  engine::WindowLoop(host, *game).Run();
+  engine::WindowLoop(host, *game).Run([&host] {
+    host.GetDisplay().SetIcon(engine::Assets::Load<engine::Sprite>("app/icon")->Art()->Rasterise(kIconSize));
+  });
 }
 
 }  // namespace
 
 int main(int count, char** words) {
+  // Rasters are large, made on worker threads and freed on this one. Left to the allocator, their blocks
+  // stay in its heaps once freed; mapped on their own, they go back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   return app::RunProgram([&] {
     if (const auto options = app::ReadWindowOptions(count, words)) Play(*options);
   });

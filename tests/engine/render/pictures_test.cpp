@@ -217,6 +217,36 @@ TEST(Pictures, StayRightWhenTheAtlasOverflows) {
   }
 }
 
+// The page keeps no pixels of ours: a fresh start copies those in view to the new page, and reads back the
+// others, which come back later.
+TEST(Pictures, StayRightAfterThePageStartsAfresh) {
+  Stage stage;
+  const auto square = [](Color32 color) {
+    return std::make_shared<BitmapArtwork>(Bitmap({390, 390}, color));
+  };
+  std::vector<std::shared_ptr<Artwork>> kept, added;
+  for (int index = 0; index < 24; ++index) {
+    if (index < 18) kept.push_back(square(index % 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255}));
+    added.push_back(square({0, 255, 0, 255}));
+  }
+  std::vector<Artwork*> shown;
+  AddSketch([&](DrawList& list) {
+    for (std::size_t index = 0; index < shown.size(); ++index)
+      list.AddQuad(shown[index], {index % 6 - 3.0F, 3.0F - index / 6, 1, 1}, Color::White());
+  });
+  const auto show = [&](std::span<const std::shared_ptr<Artwork>> first,
+                        std::span<const std::shared_ptr<Artwork>> then) {
+    shown.clear();
+    for (const auto& picture : first) shown.push_back(picture.get());
+    for (const auto& picture : then) shown.push_back(picture.get());
+    return Look(stage);
+  };
+  EXPECT_EQ(show(kept, {}), "BRBRBR BRBRBR BRBRBR ...... ...... ...... ...... ......");
+  // A small screen's page holds 25 of these.
+  EXPECT_EQ(show(std::span(kept).first(6), added), "BRBRBR GGGGGG GGGGGG GGGGGG GGGGGG ...... ...... ......");
+  EXPECT_EQ(show(kept, {}), "BRBRBR BRBRBR BRBRBR ...... ...... ...... ...... ......");
+}
+
 TEST(Pictures, ABackdropStaysRightWhenATallerWindowGetsAnotherAtlas) {
   Stage stage;
   const auto backdrop = std::make_shared<BitmapArtwork>(Bitmap({600, 600}, Color32{255, 0, 0, 255}));

@@ -3,16 +3,15 @@
 #include <memory>
 #include <string>
 
-#include <curl/curl.h>
-
 #include "engine/host/http_transfer.h"
+#include "engine/host/posix/curl_library.h"
 
 namespace engine {
 
 /// One request as a libcurl handle.
 class CurlTransfer {
  public:
-  CurlTransfer(HttpRequest request, std::shared_ptr<HttpTransfer> transfer);
+  CurlTransfer(const CurlLibrary& curl, HttpRequest request, std::shared_ptr<HttpTransfer> transfer);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
   ~CurlTransfer();
@@ -30,9 +29,10 @@ class CurlTransfer {
   void SetHeaders();
   void SetBody();
 
+  const CurlLibrary& curl_;
   HttpRequest request_;
   std::shared_ptr<HttpTransfer> transfer_;
-  CURL* handle_ = curl_easy_init();
+  CURL* handle_ = curl_.easy_init();
   curl_slist* headers_ = nullptr;
   curl_mime* sections_ = nullptr;
   std::string received_;

@@ -13,7 +13,7 @@ namespace engine {
 /// Carries HTTP transfers side by side on one thread, so that no frame waits for a handshake.
 class CurlWorker {
  public:
-  CurlWorker();
+  explicit CurlWorker(const CurlLibrary& curl);
   /// Drops what is still on its way.
   ~CurlWorker();
 
@@ -24,6 +24,7 @@ class CurlWorker {
   void StartWaiting();
   void FinishCompleted();
 
+  const CurlLibrary& curl_;
   CURLM* multi_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<CurlTransfer>> waiting_;

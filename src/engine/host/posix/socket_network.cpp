@@ -48,7 +48,14 @@ SocketNetwork::SocketNetwork() = default;
 SocketNetwork::~SocketNetwork() = default;
 
 void SocketNetwork::Transmit(HttpRequest request, std::shared_ptr<HttpTransfer> transfer) {
-  if (!worker_) worker_ = std::make_unique<CurlWorker>();
+  if (!worker_) {
+    const CurlLibrary* curl = CurlLibrary::Open();
+    if (!curl) {
+      transfer->Finish(HttpReply::Failed("libcurl is not installed"));
+      return;
+    }
+    worker_ = std::make_unique<CurlWorker>(*curl);
+  }
   worker_->Add(std::move(request), std::move(transfer));
 }
 

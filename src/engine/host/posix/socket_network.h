@@ -8,7 +8,7 @@ namespace engine {
 
 class CurlWorker;
 
-/// The real network. Its thread starts with the first request that needs a socket.
+/// The real network. Its thread starts, and libcurl is opened, with the first request that needs a socket.
 class SocketNetwork : public Network {
  public:
   SocketNetwork();

@@ -23,15 +23,17 @@ double SteadyNow() { return Seconds(std::chrono::steady_clock::now().time_since_
 WindowLoop::WindowLoop(SdlHost& host, Engine& engine)
     : host_(host), engine_(engine), input_(host.GetDisplay()) {}
 
-void WindowLoop::Run() {
+void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
   host_.GetDisplay().Show();
   lastFrame_ = SteadyNow();
+  bool first = true;
   // Events are read after the sleep, so each frame answers the very latest input.
   for (HandleEvents(); !host_.IsClosing(); HandleEvents()) {
     if (engine_.IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kHiddenWakeMilliseconds);
     } else {
       RunFrame();
+      if (std::exchange(first, false) && afterFirstFrame) afterFirstFrame();
       SleepUntilNextFrame();
     }
   }

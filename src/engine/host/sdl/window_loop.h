@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/host/frame_pacer.h"
 #include "engine/host/sdl/sdl_input.h"
 
@@ -15,8 +17,9 @@ class WindowLoop {
  public:
   WindowLoop(SdlHost& host, Engine& engine);
 
-  /// Shows the window, and returns with the engine closed once the host is closing.
-  void Run();
+  /// Shows the window, and returns with the engine closed once the host is closing. `afterFirstFrame` runs
+  /// once the first picture is on the screen, for what that picture does not need.
+  void Run(const std::function<void()>& afterFirstFrame = {});
 
  private:
   void RunFrame();

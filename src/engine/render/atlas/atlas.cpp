@@ -7,13 +7,6 @@ namespace {
 constexpr int kFramesBetweenFreshStarts = 120;
 constexpr int kFramesBetweenReleases = 600;
 
-Atlas::Place Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner, Raster& raster) {
-  texture->Write(corner, raster.Padded());
-  const Vec2 first = Vec2(corner + Raster::kPadding) / Vec2(texture->Size());
-  const Vec2 size = Vec2(raster.Size()) / Vec2(texture->Size());
-  return {texture, {first.x, first.y + size.y, size.x, -size.y}};
-}
-
 }  // namespace
 
 std::span<const Atlas::Place* const> Atlas::Arrange(std::span<const std::shared_ptr<Raster>> rasters) {
@@ -21,6 +14,7 @@ std::span<const Atlas::Place* const> Atlas::Arrange(std::span<const std::shared_
   if (!PlaceAll(rasters, pages_.empty() || frame_ < nextFreshStart_)) {
     StartAfresh();
     PlaceAll(rasters, true);
+    KeepPixelsOfThoseLeftOut();
   }
   return places_;
 }
@@ -30,24 +24,18 @@ bool Atlas::PlaceAll(std::span<const std::shared_ptr<Raster>> rasters, bool mayA
   for (const auto& raster : rasters) {
     Entry& entry = entries_[raster.get()];
     if (entry.raster.expired()) {
-      std::optional<Place> place = Upload(*raster, mayAddPage);
-      if (!place) return false;
-      entry = {raster, std::move(*place)};
+      std::optional<Entry> uploaded = Upload(raster, mayAddPage);
+      if (!uploaded) return false;
+      entry = std::move(*uploaded);
     }
     places_.push_back(&entry.place);
   }
   return true;
 }
 
-std::optional<Atlas::Place> Atlas::Upload(Raster& raster, bool mayAddPage) {
-  const Vec2Int size = raster.PaddedSize();
-  if (NeedsOwnTexture(size)) {
-    // A texture of its own is kept while the raster lives, so the pixels are not needed again unless
-    // another atlas takes the raster.
-    Place place = Write(std::make_shared<GlTexture>(size), {}, raster);
-    raster.DropPixels();
-    return place;
-  }
+std::optional<Atlas::Entry> Atlas::Upload(const std::shared_ptr<Raster>& raster, bool mayAddPage) {
+  const Vec2Int size = raster->PaddedSize();
+  if (NeedsOwnTexture(size)) return Write(std::make_shared<GlTexture>(size), {}, raster);
   for (Page& page : pages_) {
     if (const auto corner = page.packer.Take(size)) return Write(page.texture, *corner, raster);
   }
@@ -56,18 +44,53 @@ std::optional<Atlas::Place> Atlas::Upload(Raster& raster, bool mayAddPage) {
   return Write(pages_.back().texture, *pages_.back().packer.Take(size), raster);
 }
 
+// The pixels are needed again only when another atlas takes the raster, and are then made again.
+Atlas::Entry Atlas::Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner,
+                          const std::shared_ptr<Raster>& raster) {
+  const auto before = before_.find(raster.get());
+  if (before != before_.end()) {
+    const Entry& old = before->second;
+    texture->Copy(corner, *old.place.texture, old.corner, raster->PaddedSize());
+    before_.erase(before);
+  } else {
+    texture->Write(corner, raster->Padded());
+    raster->DropPixels();
+  }
+  const Vec2 first = Vec2(corner + Raster::kPadding) / Vec2(texture->Size());
+  const Vec2 size = Vec2(raster->Size()) / Vec2(texture->Size());
+  return {raster, {texture, {first.x, first.y + size.y, size.x, -size.y}}, corner};
+}
+
 bool Atlas::NeedsOwnTexture(Vec2Int size) const {
   return size.x > pageSide_ / 2 || size.y > pageSide_ / 4 || size.x * size.y > pageSide_ * pageSide_ / 24;
 }
 
 void Atlas::StartAfresh() {
-  std::erase_if(entries_, [this](const auto& entry) {
-    const auto raster = entry.second.raster.lock();
-    return !raster || !NeedsOwnTexture(raster->PaddedSize());
-  });
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    const auto raster = entry->second.raster.lock();
+    if (raster && NeedsOwnTexture(raster->PaddedSize())) {
+      ++entry;
+      continue;
+    }
+    if (raster)
+      before_.insert(entries_.extract(entry++));
+    else
+      entry = entries_.erase(entry);
+  }
+  // A new texture, so that the old one can be copied from.
   pages_.erase(pages_.begin() + 1, pages_.end());
-  pages_.front().packer = ShelfPacker(pageSide_);
+  pages_.front() = {std::make_shared<GlTexture>(Vec2Int(pageSide_)), ShelfPacker(pageSide_)};
   nextFreshStart_ = frame_ + kFramesBetweenFreshStarts;
+}
+
+/// Those not in view lose their place, so their pixels are read back before the old page goes: making them
+/// again would be slow, and hold up the frame that shows them.
+void Atlas::KeepPixelsOfThoseLeftOut() {
+  for (const auto& [key, entry] : before_) {
+    if (const auto raster = entry.raster.lock())
+      raster->RestorePixels(entry.place.texture->Read(entry.corner, raster->PaddedSize()));
+  }
+  before_.clear();
 }
 
 void Atlas::ReleaseUnused() {

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-/// Keeps rasters in textures. Small ones share a page, so that they batch; a backdrop gets a texture of its
-/// own, which holds its only copy until the raster is dropped. When the page is full it starts afresh with
-/// what is in view.
+/// Keeps rasters in textures, which hold their only copy: a raster's pixels are freed once written. Small
+/// ones share a page, so that they batch; a backdrop gets a texture of its own. When the page is full it
+/// starts afresh with what is in view, copied from the old page.
 class Atlas {
  public:
   struct Place {
@@ -34,17 +34,23 @@ class Atlas {
   struct Entry {
     std::weak_ptr<Raster> raster;
     Place place;
+    Vec2Int corner;  ///< Of the padded raster in the texture.
   };
 
   bool PlaceAll(std::span<const std::shared_ptr<Raster>> rasters, bool mayAddPage);
-  std::optional<Place> Upload(Raster& raster, bool mayAddPage);
+  std::optional<Entry> Upload(const std::shared_ptr<Raster>& raster, bool mayAddPage);
+  Entry Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner,
+              const std::shared_ptr<Raster>& raster);
   bool NeedsOwnTexture(Vec2Int size) const;
   void StartAfresh();
+  void KeepPixelsOfThoseLeftOut();
   void ReleaseUnused();
 
   int pageSide_;
   std::vector<Page> pages_;
   std::unordered_map<const Raster*, Entry> entries_;
+  /// Where the rasters lay before the page started afresh, until they are copied to the new one.
+  std::unordered_map<const Raster*, Entry> before_;
   std::vector<const Place*> places_;
   std::int64_t frame_ = 0;
   std::int64_t nextFreshStart_ = 0;

@@ -47,6 +47,11 @@ void Raster::DropPixels() {
   dropped_ = true;
 }
 
+void Raster::RestorePixels(Bitmap padded) {
+  padded_ = std::move(padded);
+  dropped_ = false;
+}
+
 void Raster::Make() {
   padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), PaddedSize());
   Premultiply(padded_.Data(), padded_.Data() + padded_.Width() * padded_.Height());

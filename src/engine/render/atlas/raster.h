@@ -24,6 +24,8 @@ class Raster {
   const Bitmap& Padded();
   /// Frees the pixels once a texture holds their only needed copy; it stays finished. Only when finished.
   void DropPixels();
+  /// Gives back pixels that were dropped, as read from a texture.
+  void RestorePixels(Bitmap padded);
   Vec2Int Size() const { return size_; }
   Vec2Int PaddedSize() const { return size_ + 2 * kPadding; }
 

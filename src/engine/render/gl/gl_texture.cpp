@@ -29,6 +29,32 @@ void GlTexture::Write(Vec2Int corner, const Bitmap& bitmap) {
                   GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
+void GlTexture::Copy(Vec2Int corner, const GlTexture& source, Vec2Int sourceCorner, Vec2Int size) {
+  source.WhileRead([&] {
+    Bind(kScratchUnit);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, sourceCorner.x, sourceCorner.y, size.x, size.y);
+  });
+}
+
+Bitmap GlTexture::Read(Vec2Int corner, Vec2Int size) const {
+  Bitmap pixels(size);
+  WhileRead(
+      [&] { glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data()); });
+  return pixels;
+}
+
+void GlTexture::WhileRead(const std::function<void()>& read) const {
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  GLuint reading = 0;
+  glGenFramebuffers(1, &reading);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  read();
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawing));
+  glDeleteFramebuffers(1, &reading);
+}
+
 void GlTexture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, name_);

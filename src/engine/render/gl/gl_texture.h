@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/images/bitmap.h"
 
 namespace engine {
@@ -16,12 +18,19 @@ class GlTexture {
 
   /// The bitmap's first row goes to the lowest t.
   void Write(Vec2Int corner, const Bitmap& bitmap);
+  /// Copies a rectangle of another texture to `corner`, without going through memory of ours.
+  void Copy(Vec2Int corner, const GlTexture& source, Vec2Int sourceCorner, Vec2Int size);
+  /// A rectangle of it, rows as `Write` takes them.
+  Bitmap Read(Vec2Int corner, Vec2Int size) const;
   void Bind(int unit) const;
 
   unsigned Name() const { return name_; }
   Vec2Int Size() const { return size_; }
 
  private:
+  /// Runs `read` with this texture as the framebuffer.
+  void WhileRead(const std::function<void()>& read) const;
+
   unsigned name_ = 0;
   Vec2Int size_;
 };
