@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/item_log/item_log_bases.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/transform.h"
 
 namespace Glimmerbark::Inventory::UI {
@@ -71,6 +72,9 @@ class ItemLogPageCore : public ItemLogPageBase {
     OnPageChanged.Invoke(CurrentPage());
     OnPageHasChenged(parentWindow_->mainPage);
   }
+
+  /// The items' pictures need not stay while the log is closed.
+  void OnDisable() override { engine::UnloadUnusedAssets(); }
 
  private:
   engine::Vec2 OffsetFromFrame() const {

@@ -110,4 +110,10 @@ void RenderSystem::Warm(const Artwork& artwork) {
   if (display_.IsVisible()) pipeline_->rasters.Warm(artwork);
 }
 
+void RenderSystem::ReleaseUnshown() { pipeline_->rasters.ReleaseUnshown(); }
+
+void UnloadUnusedAssets() {
+  if (auto* rendering = FindSystem<RenderSystem>()) rendering->ReleaseUnshown();
+}
+
 }  // namespace engine

@@ -32,6 +32,9 @@ class RenderSystem final : public System {
   /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
   void Warm(const Artwork& artwork);
 
+  /// Frees the pictures of drawings that were shown and are no longer; see `UnloadUnusedAssets`.
+  void ReleaseUnshown();
+
   /// How many the last picture took, shown or captured.
   int DrawCalls() const;
 
@@ -49,5 +52,10 @@ class RenderSystem final : public System {
   Vec2Int displaySize_;
   bool invalid_ = true;
 };
+
+/// Frees what was made for drawings that have been shown and are not in view now, as a window does when it
+/// closes. They are made again if they come back into view; what was made ahead of a first showing stays.
+/// Assets themselves stay loaded: a `Ref` to one never goes stale.
+void UnloadUnusedAssets();
 
 }  // namespace engine

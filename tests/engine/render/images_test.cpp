@@ -104,6 +104,26 @@ TEST(RasterCache, DropsTheLongestUnusedWhenOverBudget) {
   EXPECT_THAT(art->Widths(), ElementsAre(100, 50, 141, 100));
 }
 
+TEST(RasterCache, ReleasesWhatWasShownAndIsNoLongerButKeepsWhatWasMadeAhead) {
+  RasterCache cache;
+  const auto gone = std::make_shared<RecordedDrawing>();
+  const auto staying = std::make_shared<RecordedDrawing>();
+  const auto ahead = std::make_shared<RecordedDrawing>();
+  const auto show = [&](std::initializer_list<const Artwork*> arts) {
+    std::vector<DrawList::Item> items;
+    for (const Artwork* art : arts) items.push_back({.artwork = art, .density = 1});
+    cache.Choose(items, Sharpness::Now);
+  };
+  cache.Warm(*ahead);
+  show({gone.get(), staying.get()});
+  show({staying.get()});
+  cache.ReleaseUnshown();
+  show({gone.get(), staying.get(), ahead.get()});
+  EXPECT_THAT(gone->Widths(), ElementsAre(100, 100));
+  EXPECT_THAT(staying->Widths(), ElementsAre(100));
+  EXPECT_THAT(ahead->Widths(), ElementsAre(100));
+}
+
 TEST(ShelfPacker, FillsMostOfItsSquareWithoutOverlap) {
   ShelfPacker packer(256);
   std::set<std::pair<int, int>> covered;

@@ -50,18 +50,23 @@ std::shared_ptr<Raster> RasterCache::ChooseOne(const Artwork& artwork, float den
   const bool atOnce = sharpness == Sharpness::Now || artwork.GetKind() == Artwork::Kind::Pixels;
   const bool isQuick = artwork.GetKind() == Artwork::Kind::Outline;
   if (atOnce || (wanted.raster && (isQuick || wanted.raster->IsFinished())))
-    return Begin(wanted, artwork, true).raster;
+    return Shown(Begin(wanted, artwork, true));
 
   settling_ = true;
   Step* standIn = NearestFinished(steps, level);
   if (!standIn) {
     // What first appears small is usually growing.
-    return Begin(StepAt(steps, std::max(level, LevelFor(artwork, usualDensity_))), artwork, true).raster;
+    return Shown(Begin(StepAt(steps, std::max(level, LevelFor(artwork, usualDensity_))), artwork, true));
   }
   const bool isBlurred = standIn->level < level - 1;
   if (isBlurred || frame_ - wanted.wantedSince >= kFramesToSettle) Begin(wanted, artwork, true);
   standIn->lastUsed = frame_;
-  return standIn->raster;
+  return Shown(*standIn);
+}
+
+const std::shared_ptr<Raster>& RasterCache::Shown(Step& step) {
+  step.shown = true;
+  return step.raster;
 }
 
 RasterCache::Step& RasterCache::Want(Steps& steps, int level) {
@@ -96,6 +101,15 @@ RasterCache::Step* RasterCache::NearestFinished(Steps& steps, int level) {
   return nearest;
 }
 
+void RasterCache::ReleaseUnshown() {
+  for (auto& [id, steps] : byArtwork_) {
+    for (Step& step : steps) {
+      if (step.raster && step.shown && step.lastUsed < frame_) Drop(step);
+    }
+  }
+  ForgetEmpty();
+}
+
 /// Drops what has been unused for longest, until there is room to spare.
 void RasterCache::Trim() {
   std::vector<Step*> unused;
@@ -107,8 +121,17 @@ void RasterCache::Trim() {
   std::ranges::sort(unused, {}, &Step::lastUsed);
   for (Step* step : unused) {
     if (bytes_ <= byteBudget_ / 4 * 3) break;
-    bytes_ -= BytesOf(*std::exchange(step->raster, nullptr));
+    Drop(*step);
   }
+  ForgetEmpty();
+}
+
+void RasterCache::Drop(Step& step) {
+  bytes_ -= BytesOf(*std::exchange(step.raster, nullptr));
+  step.shown = false;
+}
+
+void RasterCache::ForgetEmpty() {
   std::erase_if(byArtwork_, [](const auto& entry) {
     return std::ranges::none_of(entry.second, [](const Step& step) { return step.raster != nullptr; });
   });

@@ -35,6 +35,10 @@ class RasterCache {
   /// picture.
   bool IsSettling() const { return settling_; }
 
+  /// Drops the rasters of drawings that have been shown but were not in the last choice; they are made
+  /// again if they are shown again. Those made ahead of their first showing stay.
+  void ReleaseUnshown();
+
  private:
   struct Step {
     int level = 0;
@@ -42,6 +46,7 @@ class RasterCache {
     std::int64_t wantedSince = 0;
     std::int64_t lastWanted = -2;
     std::int64_t lastUsed = 0;
+    bool shown = false;
   };
   using Steps = std::vector<Step>;
 
@@ -50,7 +55,10 @@ class RasterCache {
   Step& Begin(Step& step, const Artwork& artwork, bool urgent);
   static Step& StepAt(Steps& steps, int level);
   static Step* NearestFinished(Steps& steps, int level);
+  static const std::shared_ptr<Raster>& Shown(Step& step);
   void Trim();
+  void Drop(Step& step);
+  void ForgetEmpty();
 
   std::unordered_map<std::uint32_t, Steps> byArtwork_;
   std::vector<std::shared_ptr<Raster>> chosen_;
