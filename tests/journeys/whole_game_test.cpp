@@ -253,8 +253,8 @@ TEST_P(WholeGame, Leg) {
     if (WritesCheckpoints()) return end.Write(CheckpointAt(leg.until));
     const Checkpoint next = Checkpoint::Read(CheckpointAt(leg.until));
     SCOPED_TRACE(
-        "This leg no longer ends where the next begins. If the game was meant to change, write the "
-        "checkpoints again: see above the legs in this file.");
+        "This leg no longer ends where the next begins. If the game was meant to change, run "
+        "tools/scripts/checkpoints.sh.");
     EXPECT_THAT(Differences(end.files, next.files), IsEmpty());
     EXPECT_EQ(nlohmann::json(end.memory).dump(1), nlohmann::json(next.memory).dump(1));
     EXPECT_EQ(end.utcTicks, next.utcTicks);
