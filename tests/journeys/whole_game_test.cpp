@@ -54,7 +54,6 @@ struct Memory {
   /// What the player had when they last left the store for want of Stars.
   int starsWhenLastInStore = -1;
   NLOHMANN_DEFINE_TYPE_INTRUSIVE(Memory, objectsBought, missionsDone, linesRead, owned, starsWhenLastInStore)
-  bool operator==(const Memory&) const = default;
 };
 
 /// Plays every level in turn, spends the Stars as soon as they buy something, and reads every line of

@@ -6,11 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --preset debug --log-level=WARNING
 cmake --build --preset debug --parallel "$(nproc)" --target puddlewhisk-tests
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 rm -rf tests/journeys/whole_game
 legs=$(build/debug/puddlewhisk-tests --gtest_list_tests --gtest_filter='*/WholeGame.Leg/*' | sed -n 's/^  \([^ ]*\).*/\1/p')
 for leg in $legs; do
-  echo "Leg $leg" >&2
-  PUDDLEWHISK_WRITE_CHECKPOINTS=1 build/debug/puddlewhisk-tests --gtest_filter="*/WholeGame.$leg" \
-    --gtest_brief=1 >/dev/null
+  echo "$leg" >&2
+  if ! PUDDLEWHISK_WRITE_CHECKPOINTS=1 build/debug/puddlewhisk-tests --gtest_filter="*/WholeGame.$leg" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
 done
-git status --short tests/journeys/whole_game | head
+git status --short tests/journeys/whole_game
