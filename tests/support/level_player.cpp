@@ -88,8 +88,7 @@ Plan LevelPlayer::PlanFor(const View& view, const std::string& kind) const {
   return plan;
 }
 
-void LevelPlayer::TakeBestTile() {
-  const View view = game_.Look();
+void LevelPlayer::TakeBestOf(const View& view) {
   MeasureTiles(view);
   std::map<std::string, Plan> plans;
   std::map<const TileView*, std::size_t> costs;
@@ -107,8 +106,7 @@ void LevelPlayer::TakeBestTile() {
        }));
 }
 
-void LevelPlayer::TakeWorstTile() {
-  const View view = game_.Look();
+void LevelPlayer::TakeWorstOf(const View& view) {
   MeasureTiles(view);
   Take(view, Cheapest(view, step_, [&](const TileView& tile) { return InDock(view, tile.kind); }));
 }
@@ -120,25 +118,25 @@ void LevelPlayer::Take(const View& view, const TileView& tile) {
   game_.Wait(mayMatch ? 0.9 : 0.25);
 }
 
-bool LevelPlayer::PlayWith(void (LevelPlayer::*move)()) {
+bool LevelPlayer::PlayWith(void (LevelPlayer::*move)(const View&)) {
   const auto isOver = [](const View& view) { return Shows(view, "Win") || Shows(view, "Lose"); };
   step_ = 0;
   for (int taps = 0; taps < kMostTaps; ++taps) {
     const View view = game_.Look();
     if (isOver(view) || view.tiles.empty()) break;
-    (this->*move)();
+    (this->*move)(view);
   }
   return Shows(game_.WaitUntil(isOver), "Win");
 }
 
-bool LevelPlayer::TryToWin() { return PlayWith(&LevelPlayer::TakeBestTile); }
+bool LevelPlayer::TryToWin() { return PlayWith(&LevelPlayer::TakeBestOf); }
 
 void LevelPlayer::Win() {
   if (!TryToWin()) throw std::runtime_error("the level was lost");
 }
 
 void LevelPlayer::Lose() {
-  if (PlayWith(&LevelPlayer::TakeWorstTile)) throw std::runtime_error("the level could not be lost");
+  if (PlayWith(&LevelPlayer::TakeWorstOf)) throw std::runtime_error("the level could not be lost");
 }
 
 }  // namespace test

@@ -19,17 +19,20 @@ class LevelPlayer {
   void Lose();
 
   // One tap, and the wait until the dock is at rest.
-  void TakeBestTile();
-  void TakeWorstTile();
+  void TakeBestTile() { TakeBestOf(game_.Look()); }
+  void TakeWorstTile() { TakeWorstOf(game_.Look()); }
 
  private:
+  // The same, on what the screen shows now.
+  void TakeBestOf(const drive::View& view);
+  void TakeWorstOf(const drive::View& view);
   /// From the next tile to take to the last: those that give the quickest triple of that kind.
   std::vector<const drive::TileView*> PlanFor(const drive::View& view, const std::string& kind) const;
   void AddWithCover(const drive::View& view, const drive::TileView& tile,
                     std::vector<const drive::TileView*>& plan) const;
   void MeasureTiles(const drive::View& view);
   void Take(const drive::View& view, const drive::TileView& tile);
-  bool PlayWith(void (LevelPlayer::*move)());
+  bool PlayWith(void (LevelPlayer::*move)(const drive::View&));
 
   Player& game_;
   /// Pixels between neighbours.
