@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/assets/content_index.h"
 #include "engine/scene/scene_object.h"

@@ -14,16 +14,6 @@ inline bool Approximately(float a, float b) {
          std::max(1e-6F * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
-/// Runs from 0 up to `length` and back as `value` grows.
-inline float PingPong(float value, float length) {
-  return length - std::abs(Repeat(value, length * 2) - length);
-}
-
-/// Blends with a slow start and a slow end; `t` is clamped to 0..1.
-inline float SmoothStep(float from, float to, float t) {
-  return Lerp(from, to, glm::smoothstep(0.0F, 1.0F, t));
-}
-
 /// The shortest turn from one angle to another, in -180..180 degrees.
 inline float DeltaAngle(float from, float to) { return 180 - Repeat(180 - (to - from), 360); }
 

@@ -48,10 +48,6 @@ Ref<SceneObject> FindObject(std::string_view path) {
   return FirstActive([path](const SceneObject& object) { return IsAtPath(object, path); });
 }
 
-Ref<SceneObject> FindObjectWithTag(std::string_view tag) {
-  return FirstActive([tag](const SceneObject& object) { return object.tag == tag; });
-}
-
 ObjectId FindComponent(Caster cast, Inactive inactive) {
   ObjectId found;
   ForEachTopObject(inactive, [&](const SceneObject& object) {

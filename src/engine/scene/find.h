@@ -10,7 +10,6 @@ namespace engine {
 
 /// The first active object of that name, or at a path of names such as "Canvas/Title".
 Ref<SceneObject> FindObject(std::string_view path);
-Ref<SceneObject> FindObjectWithTag(std::string_view tag);
 
 ObjectId FindComponent(Caster cast, Inactive inactive = Inactive::Skip);
 std::vector<ObjectId> FindComponents(Caster cast, Inactive inactive = Inactive::Skip);

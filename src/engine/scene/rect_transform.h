@@ -19,8 +19,6 @@ class RectTransform final : public Transform {
   /// How much larger the rectangle is than the space between its anchors.
   Vec2 SizeDelta() const { return layout_.sizeDelta; }
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetAnchorMin(Vec2 min) { SetAnchors(min, layout_.anchorMax); }
-  void SetAnchorMax(Vec2 max) { SetAnchors(layout_.anchorMin, max); }
   void SetPivot(Vec2 pivot);
   void SetAnchoredPosition(Vec2 position);
   void SetSizeDelta(Vec2 sizeDelta);

@@ -38,7 +38,6 @@ class World {
   void Quit();
 
   bool IsPaused() const { return paused_; }
-  bool IsFocused() const { return focused_; }
   bool IsQuitting() const { return quitting_; }
 
   /// Raised once every component has heard of a pause, a loss of focus or the quit, so that what they wrote

@@ -25,7 +25,6 @@ class Block final : public engine::Object {
 
   bool IsExecuting() const { return executing_; }
   int ExecutionCount() const { return executionCount_; }
-  engine::Ref<Command> ActiveCommand() const { return activeCommand_; }
 
   /// Runs up to the first wait. `onComplete` is called when it is idle again, also after a `Stop`. False,
   /// with a warning, when it is executing already or its flowchart's object is not active.

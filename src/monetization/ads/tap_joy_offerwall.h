@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "services/offerwall/offerwall.h"

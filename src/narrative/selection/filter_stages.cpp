@@ -8,7 +8,6 @@
 #include "narrative/selection/n_activities_filter.h"
 #include "narrative/selection/selection_state.h"
 
-using engine::Ref;
 using Entries = NActivitiesFilter::Entries;
 using Entry = NActivitiesFilter::Entry;
 using RuntimeData = NSceneController::RuntimeData;

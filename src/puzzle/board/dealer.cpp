@@ -1,7 +1,5 @@
 #include "puzzle/board/dealer.h"
 
-#include <optional>
-
 #include "engine/core/random.h"
 #include "pipkin/core/collections.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
 #include "shell/currency/currency_type.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "qa/popup/cheats_ui_section.h"
 #include "qa/popup/page_controls.h"
 

@@ -52,8 +52,6 @@ void Animator::Enter(AnimationName state, int layer, std::optional<float> normal
   poseIsStale_ = true;
 }
 
-bool Animator::HasState(AnimationName state, int layer) { return LayerWithState(state, layer) != nullptr; }
-
 AnimatorStateInfo Animator::CurrentState(int layer) {
   const LayerPlayer* player = FindLayer(layer);
   if (!player) return {};

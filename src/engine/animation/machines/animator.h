@@ -48,7 +48,6 @@ class Animator final : public Component {
   /// playing goes on. An unknown state is a warning.
   void Play(AnimationName state, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
   void CrossFade(AnimationName state, float seconds, int layer = kAnyLayer);
-  bool HasState(AnimationName state, int layer = kAnyLayer);
   /// Empty for a layer that there is not.
   AnimatorStateInfo CurrentState(int layer = 0);
   /// Whether it is running, with a clip that loops or has not yet reached its end.

@@ -33,7 +33,6 @@ class Canvas final : public Renderer {
   bool overrideSorting = false;
 
   const Canvas& RootCanvas() const;
-  bool IsRootCanvas() const { return &RootCanvas() == this; }
   /// The camera through which screen positions map onto it; none for an overlay.
   Ref<Camera> EventCamera() const;
   /// The size of the screen or of the camera's picture.

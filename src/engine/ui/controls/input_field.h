@@ -47,7 +47,6 @@ class InputField : public Selectable, public ISelectHandler, public IDeselectHan
   /// As if typed at the caret: only what the content type and the limit allow.
   void Insert(std::string_view typed);
 
-  bool IsFocused() const { return focused_; }
   void ActivateInputField();
   void DeactivateInputField();
 

@@ -88,10 +88,6 @@ Vec2 ScrollView::NormalizedPosition() const {
   return (range.high - content->AnchoredPosition()) / glm::max(range.high - range.low, 1.0F);
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  for (const int axis : {0, 1}) SetNormalized(axis, position[axis]);
-}
-
 void ScrollView::SetNormalized(int axis, float position) {
   if (!content) return;
   UpdateLayout(*content);

@@ -45,9 +45,7 @@ class ScrollView : public UiComponent,
   /// (0, 0) shows the content's bottom left corner and (1, 1) its top right. Overstretched, it is beyond
   /// 0..1.
   Vec2 NormalizedPosition() const;
-  float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-  void SetNormalizedPosition(Vec2 position);
   void SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
   void SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
 

@@ -42,10 +42,6 @@ void Image::Describe(Type<Image>& type) {
       .Field("fillClockwise", &Image::fillClockwise);
 }
 
-void Image::SetNativeSize() {
-  if (sprite) Rectangle().SetSize(sprite->Size());
-}
-
 void Image::Draw(DrawList& list, Color tint) {
   const Color shade = color * tint;
   const Sprite* shown = ShownSprite();

@@ -33,9 +33,6 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
   bool fillClockwise = true;
 
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
-
   void Draw(DrawList& list, Color tint) override;
   float PreferredWidth() override { return PreferredSize().x; }
   float PreferredHeight() override { return PreferredSize().y; }
