@@ -29,15 +29,15 @@ void Serve(backend::ServerOptions options) {
 }  // namespace
 
 int main(int count, char** words) {
-  backend::ServerOptions options{.port = kUsualPort};
-  CLI::App app("Stands in for the maker's servers, on this machine only.");
-  app.add_option("--data", options.dataFolder, "The folder that the replies come from")
-      ->capture_default_str();
-  app.add_option("--port", options.port, "0 takes any that is free")
-      ->check(CLI::Range(0, 65535))
-      ->capture_default_str();
-  CLI11_PARSE(app, count, words);
   try {
+    backend::ServerOptions options{.port = kUsualPort};
+    CLI::App app("Stands in for the maker's servers, on this machine only.");
+    app.add_option("--data", options.dataFolder, "The folder that the replies come from")
+        ->capture_default_str();
+    app.add_option("--port", options.port, "0 takes any that is free")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    CLI11_PARSE(app, count, words);
     Serve(std::move(options));
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -21,7 +21,7 @@ Arguments::Arguments(std::string_view line) : rest_(SkipBlanks(line)) {
 std::string Arguments::Word() {
   rest_ = SkipBlanks(rest_);
   if (rest_.empty()) throw UsageError();
-  const std::string word(rest_.substr(0, rest_.find(' ')));
+  std::string word(rest_.substr(0, rest_.find(' ')));
   rest_.remove_prefix(std::min(word.size() + 1, rest_.size()));
   return word;
 }

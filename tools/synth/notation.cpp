@@ -1,7 +1,7 @@
 #include "synth/notation.h"
 
+#include <algorithm>
 #include <charconv>
-#include <ranges>
 #include <span>
 #include <stdexcept>
 
@@ -32,8 +32,10 @@ double TakeStrength(std::string_view& chord) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
-  for (const auto piece : std::views::split(text, separator)) {
-    if (!piece.empty()) pieces.emplace_back(piece.begin(), piece.end());
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    if (end > 0) pieces.push_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return pieces;
 }

@@ -66,6 +66,7 @@ std::array<double, 2> Reflect(std::vector<Wall>& walls, double input) {
 void AddReverb(const Signal& send, double seconds, Stereo& mix) {
   std::vector<Delay> diffusers(kDiffuserDelays.begin(), kDiffuserDelays.end());
   std::vector<Wall> walls;
+  walls.reserve(kWallDelays.size());
   for (const size_t length : kWallDelays)
     walls.push_back({Delay(length), FromDecibels(-60 * ToSeconds(length) / seconds)});
   Filter lowCut(kLowCutHertz);

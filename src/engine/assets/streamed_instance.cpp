@@ -9,7 +9,7 @@ void StreamedInstance::Replace(Ref<Object> owner, const AssetReference& prefab, 
                                Callback<> onMade) {
   Release();
   load_ = prefab.Stream();
-  load_->WhenDone({owner, [this, load = load_.get(), key = prefab.key, parent, onMade] {
+  load_->WhenDone({owner, [this, load = load_.get(), key = prefab.key, parent, onMade = std::move(onMade)] {
                      if (load->IsReleased()) return;
                      const auto original = load->Result<SceneObject>();
                      if (!original) return LogError("Could not load the template {}. {}", key, load->Error());

@@ -144,7 +144,7 @@ std::string FormatNumber(double value, std::string_view format) { return FormatF
 std::string FormatWholeNumber(bool negative, std::uint64_t magnitude, std::uint64_t bits,
                               std::string_view format) {
   const auto standard = format.empty() ? StandardFormat{'D'} : StandardFormat::Read(format);
-  const char letter = standard ? standard->letter : 0;
+  const char letter = standard ? standard->letter : '\0';
   if (letter != 'D' && letter != 'X') {
     return FormatDecimal(Decimal::Read(negative, fmt::to_string(magnitude)), 20, format);
   }

@@ -14,7 +14,7 @@ std::vector<PatternStep> SplitPattern(std::string_view pattern, std::string_view
     if (character == '\\' && i + 1 < pattern.size()) {
       steps.push_back({pattern[++i], 0});
     } else if (quote ? character == quote : character == '\'' || character == '"') {
-      quote = quote ? 0 : character;
+      quote = quote ? '\0' : character;
     } else if (quote || fieldLetters.find(character) == std::string_view::npos) {
       steps.push_back({character, 0});
     } else {

@@ -10,7 +10,7 @@
 namespace engine {
 
 std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Handler onDone) {
-  const std::shared_ptr<WebRequest> sent(new WebRequest(std::move(request), std::move(onDone)));
+  std::shared_ptr<WebRequest> sent(new WebRequest(std::move(request), std::move(onDone)));
   GetSystem<WebSystem>().Watch(sent);
   return sent;
 }

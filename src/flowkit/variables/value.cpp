@@ -56,7 +56,7 @@ Value ConvertLike(const Value& model, const Value& value) {
 }
 
 Value Apply(const Value& value, SetOperator setOperator, const Value& operand) {
-  const Value other = ConvertLike(value, operand);
+  Value other = ConvertLike(value, operand);
   if (setOperator == SetOperator::Assign) return other;
   if (NumberIn(value)) return NumberLike(value, Calculate(*NumberIn(value), setOperator, *NumberIn(other)));
   if (setOperator == SetOperator::Negate && holds_alternative<bool>(value)) return !std::get<bool>(other);

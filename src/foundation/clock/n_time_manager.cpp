@@ -51,7 +51,7 @@ void NTimeManager::OverwriteCurrentTime(DateTime date) { overwrittenTime_ = date
 
 int NTimeManager::DayLenght() const { return Config()->dayDuration; }
 
-void NTimeManager::ScheduleNewTask(Callback<> action, DateTime dateOfExecution) {
+void NTimeManager::ScheduleNewTask(const Callback<>& action, DateTime dateOfExecution) {
   const std::int64_t delay = (dateOfExecution - CurrentTime()).Ticks() / TimeSpan::kTicksPerSecond;
   if (delay <= 0) return action();
   ForgetFinishedTasks();

@@ -38,7 +38,7 @@ class NTimeManager : public engine::Component, public ITimeHandler {
 
   /// Runs the action after the whole seconds that remain until that date, or inside the call if there are
   /// none. An action that is scheduled twice runs twice.
-  void ScheduleNewTask(engine::Callback<> action, engine::DateTime dateOfExecution);
+  void ScheduleNewTask(const engine::Callback<>& action, engine::DateTime dateOfExecution);
   /// Cancels the first of the action's schedulings.
   void RemoveActiveTask(const engine::Callback<>& action);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/find.h"
 
 namespace Glimmerbark::Http {
@@ -22,30 +24,33 @@ engine::Ref<HttpRequestCore> HttpRequestCore::Instance() {
 
 std::string HttpRequestCore::ProcessParameters(const Parameters& parameters) {
   std::string query;
-  for (const auto& [key, value] : parameters) query += (query.empty() ? "?" : "&") + key + "=" + value;
+  for (const auto& [key, value] : parameters)
+    query += fmt::format("{}{}={}", query.empty() ? '?' : '&', key, value);
   return query;
 }
 
-void HttpRequestCore::HTTPGET(const std::string& url, Action action) { Send("GET", {.url = url}, action); }
+void HttpRequestCore::HTTPGET(const std::string& url, Action action) {
+  Send("GET", {.url = url}, std::move(action));
+}
 
 void HttpRequestCore::HTTPGET(const std::string& url, const Parameters& parameters, Action action) {
-  HTTPGET(url + ProcessParameters(parameters), action);
+  HTTPGET(url + ProcessParameters(parameters), std::move(action));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, const engine::WebForm& formData, Action action) {
-  Send("POST", formData.ToPost(url), action);
+  Send("POST", formData.ToPost(url), std::move(action));
 }
 
 void HttpRequestCore::HTTPPOST(const std::string& url, const Sections& formData, Action action) {
-  Send("POST", {.url = url, .sections = formData}, action);
+  Send("POST", {.url = url, .sections = formData}, std::move(action));
 }
 
 void HttpRequestCore::HTTPPATCH(const std::string& url, const engine::WebForm& formData, Action action) {
-  Send("PATCH", formData.ToPost(url), action);
+  Send("PATCH", formData.ToPost(url), std::move(action));
 }
 
 void HttpRequestCore::HTTPPATCH(const std::string& url, const Sections& formData, Action action) {
-  Send("PATCH", {.url = url, .sections = formData}, action);
+  Send("PATCH", {.url = url, .sections = formData}, std::move(action));
 }
 
 void HttpRequestCore::Send(std::string method, engine::HttpRequest request, Action action) {

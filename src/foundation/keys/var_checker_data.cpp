@@ -113,8 +113,8 @@ std::string VarCheckerData::UpdateJSON(VarCheckerData& other) const {
   other.Class.resize(other.Namespace.size());
   for (std::size_t index = 0; index < Collections().size(); ++index) {
     if (PositionOfName(other.Namespace, Collections()[index]) < 0) {
-      other.Namespace.insert(other.Namespace.begin() + index, Collections()[index]);
-      other.Class.emplace(other.Class.begin() + index);
+      other.Namespace.insert(other.Namespace.begin() + std::ptrdiff_t(index), Collections()[index]);
+      other.Class.emplace(other.Class.begin() + std::ptrdiff_t(index));
     }
     VarCheckerDataMember& member = other.Class[PositionOfName(other.Namespace, Collections()[index])];
     const KeyTable& table = Vars()[index];

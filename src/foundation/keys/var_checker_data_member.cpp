@@ -17,8 +17,8 @@ void VarCheckerDataMember::InsertVariable(std::size_t position, const std::strin
                                           const std::string& value) {
   if (name.empty() || PositionOfName(Variable, name) >= 0 || position > Variable.size()) return;
   Value.resize(Variable.size());
-  Variable.insert(Variable.begin() + position, name);
-  Value.insert(Value.begin() + position, value);
+  Variable.insert(Variable.begin() + std::ptrdiff_t(position), name);
+  Value.insert(Value.begin() + std::ptrdiff_t(position), value);
 }
 
 void VarCheckerDataMember::RemoveVariable(std::string_view name) {

@@ -115,7 +115,7 @@ float CameraController::MoveToTarget(Vec2 position, float minTimeMoving, float m
     onFinishAction();
     return duration;
   }
-  const auto arrive = [this, onFinishAction] {
+  const auto arrive = [this, onFinishAction = std::move(onFinishAction)] {
     EnableDrag(true);
     onFinishAction();
     engine::Log("<color=#47DDFA>DoMove finished</color>");
@@ -134,7 +134,7 @@ float CameraController::MoveToTarget(const engine::Transform& target, float minT
 }
 
 void CameraController::ZoomCamera(float zoom, float timeZooming, Ease easeType, Callback<> onFinishAction) {
-  const auto arrive = [this, onFinishAction] {
+  const auto arrive = [this, onFinishAction = std::move(onFinishAction)] {
     cameraZoom_->EnableZoom(true);
     onFinishAction();
   };
@@ -191,11 +191,13 @@ void CameraController::PlaySequence(std::vector<CameraAction> actions) {
 
 void CameraController::PlayAction(const CameraAction& action, Callback<> OnActionFinish) {
   if (action.Type == CameraActionType::Zoom) {
-    ZoomCamera(action.ZoomTarget, action.ActionTime, action.EaseType, OnActionFinish);
+    ZoomCamera(action.ZoomTarget, action.ActionTime, action.EaseType, std::move(OnActionFinish));
   } else if (action.Type == CameraActionType::Move && action.Target) {
-    MoveToTarget(*action.Target, action.minActionTime, action.ActionTime, action.EaseType, OnActionFinish);
+    MoveToTarget(*action.Target, action.minActionTime, action.ActionTime, action.EaseType,
+                 std::move(OnActionFinish));
   } else if (action.Type == CameraActionType::Move) {
-    MoveToTarget(action.Position, action.minActionTime, action.ActionTime, action.EaseType, OnActionFinish);
+    MoveToTarget(action.Position, action.minActionTime, action.ActionTime, action.EaseType,
+                 std::move(OnActionFinish));
   }
 }
 

@@ -51,13 +51,14 @@ AssetHandle ChapterObject::LoadPart(std::string_view logPrefix,
     onLoaded(nullptr);
     return nullptr;
   }
-  const AssetHandle handle = part->sprite.Stream();
-  handle->WhenDone({this, [load = handle.get(), logPrefix, name = part->idName, onLoaded] {
-                      if (load->IsReleased()) return;
-                      const auto sprite = load->Result<Sprite>();
-                      if (!sprite) engine::LogError("{}, error loading sprite: {}", logPrefix, name);
-                      onLoaded(sprite);
-                    }});
+  AssetHandle handle = part->sprite.Stream();
+  handle->WhenDone(
+      {this, [load = handle.get(), logPrefix, name = part->idName, onLoaded = std::move(onLoaded)] {
+         if (load->IsReleased()) return;
+         const auto sprite = load->Result<Sprite>();
+         if (!sprite) engine::LogError("{}, error loading sprite: {}", logPrefix, name);
+         onLoaded(sprite);
+       }});
   return handle;
 }
 
@@ -68,7 +69,7 @@ void ChapterObjectsData::Describe(engine::Type<ChapterObjectsData>& type) {
 
 void ChapterObjectsData::GetChapterObjectSprite(const std::string& objectID,
                                                 ChapterObject::OnSprite onLoaded) {
-  const auto passOn = [onLoaded](Ref<Sprite> icon) {
+  const auto passOn = [onLoaded = std::move(onLoaded)](Ref<Sprite> icon) {
     icon ? onLoaded(icon) : engine::LogError("No se pudo cargar el sprite.");
   };
   bool found = false;

@@ -7,7 +7,7 @@ using namespace VantorFramework;
 
 void NoInternetUI::RequireConnection(engine::Callback<> onConnected) {
   const auto menus = MenuController::Instance();
-  const auto answer = [menus, onConnected](bool connected) {
+  const auto answer = [menus, onConnected = std::move(onConnected)](bool connected) {
     if (connected) return onConnected();
     // A second tap may have come before the first one's answer.
     if (menus->IsWindowShowing(WindowIDs::NO_INTERNET_WINDOW_ID)) return;

@@ -73,7 +73,8 @@ void AvatarEmotionController::RefreshAnimations() {
 
 AnimationAlias& AvatarEmotionController::MappingOf(const std::string& clipName) {
   const auto found = std::ranges::find(aliasMappings, clipName, &AnimationAlias::originalName);
-  return found != aliasMappings.end() ? *found : aliasMappings.emplace_back(clipName, clipName);
+  return found != aliasMappings.end() ? *found
+                                      : aliasMappings.emplace_back(AnimationAlias{clipName, clipName});
 }
 
 std::vector<std::string> AvatarEmotionController::GetAnimationAliases() const {

@@ -46,7 +46,8 @@ engine::Routine CaptureSeenByMainCamera(std::string name, std::array<engine::Vec
 
 engine::Bitmap InFormat(engine::Bitmap pixels, TextureFormat format) {
   if (format == TextureFormat::RGBA32) return pixels;
-  for (engine::Color32& pixel : std::span(pixels.Data(), pixels.Width() * pixels.Height())) pixel.a = 255;
+  for (engine::Color32& pixel : std::span(pixels.Data(), std::size_t(pixels.Width()) * pixels.Height()))
+    pixel.a = 255;
   return pixels;
 }
 
@@ -56,13 +57,13 @@ void ScreenTaker::OnCreate() {
 
 void ScreenTaker::CaptureScreen(Taken callback, TextureFormat format) {
   Log("{}-CaptureScreen", LogName());
-  StartRoutine(Capture({}, engine::Screen::Size(), callback, format));
+  StartRoutine(Capture({}, engine::Screen::Size(), std::move(callback), format));
 }
 
 void ScreenTaker::CaptureRect(const engine::RectTransform& area, Taken callback, TextureFormat format,
                               Ref<Camera>) {
   Log("{}-CaptureRect", LogName());
-  StartRoutine(CaptureSeenByMainCamera(LogName(), area.WorldCorners(), callback, format));
+  StartRoutine(CaptureSeenByMainCamera(LogName(), area.WorldCorners(), std::move(callback), format));
 }
 
 void ScreenTaker::CaptureRectPerspective(const engine::RectTransform& area, Taken callback,
@@ -70,13 +71,13 @@ void ScreenTaker::CaptureRectPerspective(const engine::RectTransform& area, Take
   Log("{}-RectCapturePerspective", LogName());
   const auto corners = area.WorldCorners();
   StartRoutine(Capture(WorldToScreenPoint(camera, corners[0]), WorldToScreenPoint(camera, corners[2]),
-                       callback, format));
+                       std::move(callback), format));
 }
 
 void ScreenTaker::CaptureRect(Vec2 screenMin, Vec2 screenMax, Taken callback, TextureFormat format,
                               Ref<Camera>) {
   Log("{}-RectCapture {} {}", LogName(), PointText(screenMin), PointText(screenMax));
-  StartRoutine(Capture(screenMin, screenMax, callback, format));
+  StartRoutine(Capture(screenMin, screenMax, std::move(callback), format));
 }
 
 void ScreenTakerExample::Describe(engine::Type<ScreenTakerExample>& type) {

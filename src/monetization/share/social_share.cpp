@@ -47,10 +47,11 @@ void SocialShareState::ShareMedia(const std::string& message, Ref<engine::Textur
                                   engine::Callback<ShareResult> resultCallback) {
   engine::Log("ShareMedia");
   canvasToDisable = toDisable;
-  const auto done = ShareSheet::Done::Unowned([resultCallback](ShareResult result, const std::string&) {
-    SetGroupShown(canvasToDisable, false);
-    resultCallback(result);
-  });
+  const auto done = ShareSheet::Done::Unowned(
+      [resultCallback = std::move(resultCallback)](ShareResult result, const std::string&) {
+        SetGroupShown(canvasToDisable, false);
+        resultCallback(result);
+      });
   services::Get<ShareSheet>().Share({.text = message,
                                      .picture = texture ? texture->Pixels() : engine::Bitmap(),
                                      .pictureName = "Image.png"},

@@ -12,6 +12,7 @@ namespace {
 /// `count` values from `lowest` up, beginning at `start` and going round.
 std::vector<int> RoundFrom(int start, int lowest, int count) {
   std::vector<int> values;
+  values.reserve(std::size_t(std::max(count, 0)));
   for (int step = 0; step < count; ++step) values.push_back((start - lowest + step) % count + lowest);
   return values;
 }

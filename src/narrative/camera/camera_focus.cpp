@@ -61,19 +61,20 @@ void CameraDrag::FocusSmoothly(Ref<NActivityController> activity, Callback<> onF
                                bool modifyProcessing) {
   lastFocusedActivity_ = activity;
   const FocusSettings& focus = activity->data->GetFocusSettings();
-  FocusSmoothlyOn(BeginFocus(focus, activity->GetTransform().Position(), modifyProcessing), focus, onFinish);
+  FocusSmoothlyOn(BeginFocus(focus, activity->GetTransform().Position(), modifyProcessing), focus,
+                  std::move(onFinish));
 }
 
 void CameraDrag::FocusSmoothly(Vec2 targetPosition, const FocusSettings& focusSettings, Callback<> onFinish,
                                bool modifyProcessing) {
   View view = BeginFocus(focusSettings, targetPosition, modifyProcessing);
   view.fov = FOV() - view.fov;
-  FocusSmoothlyOn(view, focusSettings, onFinish);
+  FocusSmoothlyOn(view, focusSettings, std::move(onFinish));
 }
 
 void CameraDrag::FocusSmoothlyOn(const View& view, const FocusSettings& focus, Callback<> onFinish) {
   focusing_ = true;
-  DoMoveSmoothly(view, focus.Time(), ShapeOf(focus), onFinish);
+  DoMoveSmoothly(view, focus.Time(), ShapeOf(focus), std::move(onFinish));
 }
 
 FocusAxes CameraDrag::LastResetAxis() const {
@@ -95,7 +96,7 @@ void CameraDrag::ResetToStateBeforeFocus(FocusAxes positionResetAxis) {
 void CameraDrag::ResetToStateBeforeFocusSmoothly(FocusAxes positionResetAxis, Callback<> onFinish) {
   resettingFocus_ = true;
   DoMoveSmoothly(RestoredView(positionResetAxis), Settings().FocusTime(),
-                 ShapeOf(Settings().FocusTimeEaseModifier()), {this, [this, onFinish] {
+                 ShapeOf(Settings().FocusTimeEaseModifier()), {this, [this, onFinish = std::move(onFinish)] {
                                                                  SetProcessingFocus(false);
                                                                  onFinish();
                                                                }});
@@ -114,10 +115,10 @@ void CameraDrag::DoMoveSmoothly(View target, float seconds, std::function<float(
                                 Callback<> onFinish) {
   moving_ = true;
   target.fov = FovOrCurrent(target.fov);
-  const auto step = [this, start = CurrentView(), target, shape](Tween& tween) {
+  const auto step = [this, start = CurrentView(), target, shape = std::move(shape)](Tween& tween) {
     ShowBetween(start, target, shape(tween.Value()));
   };
-  const auto finish = [this, onFinish] {
+  const auto finish = [this, onFinish = std::move(onFinish)] {
     EndSmoothMove();
     onFinish();
   };

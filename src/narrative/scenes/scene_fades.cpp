@@ -5,11 +5,11 @@
 
 void CoverScene(float seconds, engine::Callback<> onCovered) {
   const auto wipe = Glim::Transitions();
-  wipe ? wipe->FadeIn(seconds, onCovered) : onCovered();
+  wipe ? wipe->FadeIn(seconds, std::move(onCovered)) : onCovered();
 }
 
 void UncoverScene(engine::Callback<> onUncovered) {
   constexpr float kSeconds = 0.5F;
   const auto wipe = Glim::Transitions();
-  wipe ? wipe->FadeOut(kSeconds, onUncovered) : onUncovered();
+  wipe ? wipe->FadeOut(kSeconds, std::move(onUncovered)) : onUncovered();
 }

@@ -40,11 +40,11 @@ TutorialBlock& TutorialManager::Step(TutorialKeys key) {
   return *found;
 }
 
-bool TutorialManager::Trigger(TutorialKeys key, engine::Callback<> onTrigger, engine::Callback<>) {
+bool TutorialManager::Trigger(TutorialKeys key, engine::Callback<> onTrigger, const engine::Callback<>&) {
   auto& steps = Instance()->blocks;
   const auto running = std::ranges::find_if(steps, &TutorialBlock::Triggered);
   if (running == steps.end()) return Step(key).Trigger(onTrigger);
-  running->onFinish.Add(instance_, [key, onTrigger] { Step(key).Trigger(onTrigger); });
+  running->onFinish.Add(instance_, [key, onTrigger = std::move(onTrigger)] { Step(key).Trigger(onTrigger); });
   return false;
 }
 

@@ -21,7 +21,8 @@ class TutorialManager final : public engine::Asset {
 
   /// While another step runs it gives false, and triggers this one when that one finishes. `onFinish` is not
   /// used.
-  static bool Trigger(TutorialKeys key, engine::Callback<> onTrigger = {}, engine::Callback<> onFinish = {});
+  static bool Trigger(TutorialKeys key, engine::Callback<> onTrigger = {},
+                      const engine::Callback<>& onFinish = {});
   static bool Finish(TutorialKeys key) { return Step(key).Finish(false); }
   static bool ForceFinish(TutorialKeys key) { return Step(key).Finish(true); }
 

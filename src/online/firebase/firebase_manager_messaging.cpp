@@ -99,5 +99,7 @@ bool FirebaseManager::LogTaskCompletion(const TaskResult& task, std::string_view
 }
 
 services::TaskDone FirebaseManager::CompletionLogger(std::string operation) {
-  return {this, [this, operation](const TaskResult& task) { LogTaskCompletion(task, operation); }};
+  return {this, [this, operation = std::move(operation)](const TaskResult& task) {
+            LogTaskCompletion(task, operation);
+          }};
 }

@@ -85,7 +85,7 @@ void GraphqlServices::CurrentUserQuery(Callback<const User&> onUserFound, Callba
 void GraphqlServices::ChangeUser(const std::string& userName, const std::string& userEmail,
                                  const std::string& avatarData, const std::string& rawDta,
                                  Callback<> onUserFound, Callback<> onNoUser) {
-  const auto update = [=, this](const User& user) {
+  const auto update = [=, this, onUserFound = std::move(onUserFound)](const User& user) {
     Log("loaded user with uid: " + user.uid);
     Log("graphql: User.UpdateUser.Mutation");
     Payload payload = PayloadOf(userName, userEmail);
@@ -94,17 +94,19 @@ void GraphqlServices::ChangeUser(const std::string& userName, const std::string&
     Send<CurrentUserResponse>("UpdateUser", Named<Payload>{{"payload", payload}},
                               [=](const auto& data) { data ? onUserFound() : onNoUser(); });
   };
-  CurrentUserQuery({this, update}, onNoUser);
+  CurrentUserQuery({this, update}, std::move(onNoUser));
 }
 
 void GraphqlServices::CreateUserMutation(const std::string& userName, const std::string& userEmail,
                                          Callback<> onCreateSuccess, Callback<> onCreateFailure) {
   Log("graphql: User.CreateUser.Mutation, name: {}, email: {}", userName, userEmail);
   const Named<Payload> variables{{"payload", PayloadOf(userName, userEmail)}};
-  Send<CreateUserResponse>("CreateUser", variables, [=](const auto& data) {
-    if (data) engine::LogError(engine::ToText(data->createUser));
-    data && data->createUser ? onCreateSuccess() : onCreateFailure();
-  });
+  Send<CreateUserResponse>("CreateUser", variables,
+                           [onCreateSuccess = std::move(onCreateSuccess),
+                            onCreateFailure = std::move(onCreateFailure)](const auto& data) {
+                             if (data) engine::LogError(engine::ToText(data->createUser));
+                             data && data->createUser ? onCreateSuccess() : onCreateFailure();
+                           });
 }
 
 void GraphqlServices::ScheduleUserDelete(Callback<bool> onDone) {

@@ -33,7 +33,7 @@ class PoolBase : public IPool, public std::enable_shared_from_this<PoolBase> {
 
   template <class P, class... Args>
   static std::shared_ptr<P> MakeRegistered(Args&&... args) {
-    const auto pool = std::make_shared<P>(std::forward<Args>(args)...);
+    auto pool = std::make_shared<P>(std::forward<Args>(args)...);
     pool->Init();
     return pool;
   }

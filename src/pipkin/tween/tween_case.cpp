@@ -122,7 +122,7 @@ void TweenCase::UpdateState(float deltaTime) {
       continue;
     }
     const SimpleCallback callback = callbackData_[index].callback;
-    callbackData_.erase(callbackData_.begin() + index);
+    callbackData_.erase(callbackData_.begin() + std::ptrdiff_t(index));
     callback();
   }
 }

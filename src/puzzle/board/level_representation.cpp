@@ -39,6 +39,7 @@ void LevelRepresentation::SpawnObjects(Pipkin::PreloadedLevelData& preloaded) {
 // Effects come last, for a link looks for its neighbours.
 void LevelRepresentation::Spawn(const std::vector<DealtTile>& dealt) {
   std::vector<EffectData> effects;
+  effects.reserve(dealt.size());
   for (const auto& [kind, position, effect] : dealt) effects.push_back({SpawnTile(kind, position), effect});
   for (const auto& [tile, type] : effects) {
     if (const auto prototype = controller_->GetTileEffect(type)) prototype->ApplyEffect(tile);

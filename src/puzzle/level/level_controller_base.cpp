@@ -128,7 +128,7 @@ void LevelControllerBase::OnLateFrame() {
 }
 
 void LevelControllerBase::ShowBoard(SimpleCallback onLevelLoaded) {
-  const auto finish = [this, onLevelLoaded] {
+  const auto finish = [this, onLevelLoaded = std::move(onLevelLoaded)] {
     isLevelLoaded_ = true;
     RaycastController::Enable();
     isBusy_ = false;

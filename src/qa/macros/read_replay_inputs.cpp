@@ -57,7 +57,7 @@ bool ReadReplayInputs::CompareCurrentAspectRatioWithAnother(int width, int heigh
 }
 
 engine::Callback<> ReadReplayInputs::InThisReplay(engine::Callback<> callback) {
-  return {this, [this, callback, replay = replayNumber_] {
+  return {this, [this, callback = std::move(callback), replay = replayNumber_] {
             if (replay == replayNumber_) callback();
           }};
 }

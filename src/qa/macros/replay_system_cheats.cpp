@@ -40,7 +40,8 @@ void ReplaySystemCheats::CancelRecording() { WriteReplayInputs::Instance()->Stop
 void ReplaySystemCheats::DownloadAndPlay(int idMacro, engine::Callback<> onPlaying) {
   using Macro = QaServerClient::Macro;
   QaServerClient::DownloadMacro(
-      idMacro, engine::Callback<const Macro&>::Unowned([onPlaying](const Macro& macro) {
+      idMacro,
+      engine::Callback<const Macro&>::Unowned([onPlaying = std::move(onPlaying)](const Macro& macro) {
         NativeToast::Show(engine::Format("The Macro {0} is Playing...", macro.idMacro),
                           NativeToast::Length::Long);
         ExecuteMacro(macro.macro);

@@ -102,7 +102,9 @@ void QaServerClient::VerifyMe(const std::string& key, Callback<> OnSuccess, Call
       .AddField("bundleName", Application::Identifier())
       .AddField("key", key);
   Send(Post("/game/verifyDevice", form),
-       [=](const WebRequest& request) { OnVerifiedSuccess(request, OnSuccess, OnError); });
+       [OnSuccess = std::move(OnSuccess), OnError = std::move(OnError)](const WebRequest& request) {
+         OnVerifiedSuccess(request, OnSuccess, OnError);
+       });
 }
 
 bool QaServerClient::DownloadSnapshot(const std::string& idSnapshotServer) {
@@ -139,11 +141,14 @@ void QaServerClient::UploadMacro(const std::string& name, const std::string& des
       .AddField("bundleName", Application::Identifier())
       .AddField("version", Application::Version())
       .AddField("creationTime", SnapShot::DateText(creationTime));
-  Send(Post("/game/macros", form),
-       [=](const WebRequest& request) { OnUploadMacroSuccess(request, OnSuccess); });
+  Send(Post("/game/macros", form), [OnSuccess = std::move(OnSuccess)](const WebRequest& request) {
+    OnUploadMacroSuccess(request, OnSuccess);
+  });
 }
 
 void QaServerClient::DownloadMacro(int idMacro, Callback<const Macro&> OnSuccess) {
   Send(Get("/game/macros/", idMacro, "deviceUniqueIdentifier"),
-       [=](const WebRequest& request) { OnDownloadMacroSuccess(request, OnSuccess); });
+       [OnSuccess = std::move(OnSuccess)](const WebRequest& request) {
+         OnDownloadMacroSuccess(request, OnSuccess);
+       });
 }

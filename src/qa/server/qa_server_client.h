@@ -71,10 +71,10 @@ class QaServerClient {
   static void DownloadMacro(int idMacro, engine::Callback<const Macro&> OnSuccess);
 
  private:
-  static void OnSusbcribedSuccess(const WebRequest& request, engine::Callback<> OnSuccess,
-                                  engine::Callback<> OnError);
-  static void OnVerifiedSuccess(const WebRequest& request, engine::Callback<> OnSuccess,
-                                engine::Callback<> OnError);
+  static void OnSusbcribedSuccess(const WebRequest& request, const engine::Callback<>& OnSuccess,
+                                  const engine::Callback<>& OnError);
+  static void OnVerifiedSuccess(const WebRequest& request, const engine::Callback<>& OnSuccess,
+                                const engine::Callback<>& OnError);
   static void OnDownloadSuccess(const WebRequest& request);
   static void OnUploadSuccess(const WebRequest& request);
   static void OnUploadMacroSuccess(const WebRequest& request, engine::Callback<int> OnSuccess);

@@ -64,8 +64,8 @@ void OfferToApply(const QaServerClient::Snapshot& bundle) {
 
 }  // namespace
 
-void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, Callback<> OnSuccess,
-                                         Callback<> OnError) {
+void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, const Callback<>& OnSuccess,
+                                         const Callback<>& OnError) {
   const bool accepted = Handle<Response>(request, [](const Response& reply) {
     if (!IsAccepted(reply, "SubscribeMe: ")) return false;
     NativeToast::Show("SubscribeMe: " + ServerReply::Abridged(reply.message));
@@ -77,7 +77,8 @@ void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, Callback<> O
   accepted ? OnSuccess() : OnError();
 }
 
-void QaServerClient::OnVerifiedSuccess(const WebRequest& request, Callback<> OnSuccess, Callback<> OnError) {
+void QaServerClient::OnVerifiedSuccess(const WebRequest& request, const Callback<>& OnSuccess,
+                                       const Callback<>& OnError) {
   if (!Handle<Response>(request, [](const Response& reply) { return IsAccepted(reply, "VerifyMeError: "); }))
     return OnError();
   Log("Verified");

@@ -13,12 +13,17 @@ namespace {
 
 using SnapshotFiles::Disk;
 
-template <class Records, class Test>
-SnapShotDB::Record FirstOf(const Records& records, Test test) {
-  for (const SnapShotDB::Record& record : records) {
-    if (test(*record)) return record;
+template <class Iterator, class Test>
+SnapShotDB::Record FirstOf(Iterator first, Iterator last, Test test) {
+  for (; first != last; ++first) {
+    if (test(**first)) return *first;
   }
   return nullptr;
+}
+
+template <class Records, class Test>
+SnapShotDB::Record FirstOf(const Records& records, Test test) {
+  return FirstOf(records.begin(), records.end(), std::move(test));
 }
 
 void Delete(const engine::Path& path) {
@@ -53,11 +58,11 @@ SnapShotDB::Record SnapShotDB::AddSnapshot(std::string_view json, TypeSH type) {
   if (!CheckSpace()) RemoveOldSnapshot();
   const int branch = SnapshotPreferences::currentBranchId();
   const int number = SnapshotPreferences::lastSnapshotID();
-  const Record last =
-      FirstOf(snapShot | std::views::reverse, [branch](const SnapShot& one) { return one.branch == branch; });
+  const Record last = FirstOf(snapShot.rbegin(), snapShot.rend(),
+                              [branch](const SnapShot& one) { return one.branch == branch; });
   const std::string previous = last ? last->file : branch != 0 ? SnapshotPreferences::RestoredFile() : "";
   const auto now = Glimmerbark::TimeManager::NTimeManager::CurrentTime();
-  const Record added = Append(json, SnapShot::Taken(now, previous, "", type, number));
+  Record added = Append(json, SnapShot::Taken(now, previous, "", type, number));
   SnapshotPreferences::SetLastSnapshotID(number + 1);
   if (last) last->nextFile = added->file;
   return added;
@@ -83,7 +88,7 @@ int SnapShotDB::CountUnimportant() const {
 
 bool SnapShotDB::CheckSpace() const { return CountUnimportant() < SnapshotPreferences::MaxSnapShots(); }
 
-bool SnapShotDB::CheckSnapshotFile(Record record) {
+bool SnapShotDB::CheckSnapshotFile(const Record& record) {
   if (!Disk().Inspect(SnapshotFiles::Backup(record->file)).IsMissing()) return true;
   RemoveSnapshot(record);
   return false;
@@ -97,6 +102,8 @@ SnapShotDB::Record SnapShotDB::Find(std::string_view fileName) const {
   return FirstOf(snapShot, [fileName](const SnapShot& one) { return one.file == fileName; });
 }
 
+// By value: the record may be an element of `snapShot`, which Erase removes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SnapShotDB::RemoveSnapshot(Record record) {
   if (!record) return;
   const bool hasSuccessor = std::ranges::count(snapShot, record->file, &SnapShot::prevFile) > 0;

@@ -39,7 +39,7 @@ class SnapShotDB {
   int CountUnimportant() const;
   bool CheckSpace() const;
   /// Removes a record whose file is gone.
-  bool CheckSnapshotFile(Record record);
+  bool CheckSnapshotFile(const Record& record);
   // Null when there is none.
   Record ExistServerSnapshot(int serverID) const;
   Record Find(std::string_view fileName) const;

@@ -133,7 +133,7 @@ bool SnapshotHub::RestoreSnapshot(SnapShotDB::Record snapShot) {
   returning ? LeavePast() : EnterPast(*snapShot, present);
   BranchFrom(*snapShot);
   ApplySnap(*json);
-  if (returning) RemoveSnapshot(snapShot);
+  if (returning) RemoveSnapshot(std::move(snapShot));
   return true;
 }
 

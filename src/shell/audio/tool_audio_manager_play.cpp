@@ -34,29 +34,30 @@ Request ToolAudioManager::LoadAndPlay(Entry entry, Player play, bool clearClip, 
   const engine::AssetHandle load = entry->AudioClip().Stream();
   if (engine::GetSystem<engine::AssetLibrary>().IsLoaded(entry->AudioClip().key)) load->WaitForCompletion();
   // Held weakly, or a load that the quit cuts short would keep itself alive.
-  load->WhenDone({this, [=, this, weakLoad = std::weak_ptr(load)] {
-                    const engine::AssetHandle load = weakLoad.lock();
-                    const SoundId id =
-                        play({engine::EnumName(entry->CollectionGroup()), Retained(*load),
-                              GetTransform().Position(), entry->Volume(), entry->SpatialBlend(),
-                              entry->MinDistance(), entry->MaxDistance(), AudioItemConfig::kDefaultPriority,
-                              false, clearClip, finished, load});
-                    if (id == 0) load->Release();
-                    request->Complete(id, load->Error());
-                  }});
+  load->WhenDone(
+      {this,
+       [=, this, play = std::move(play), finished = std::move(finished), weakLoad = std::weak_ptr(load)] {
+         const engine::AssetHandle load = weakLoad.lock();
+         const SoundId id =
+             play({engine::EnumName(entry->CollectionGroup()), Retained(*load), GetTransform().Position(),
+                   entry->Volume(), entry->SpatialBlend(), entry->MinDistance(), entry->MaxDistance(),
+                   AudioItemConfig::kDefaultPriority, false, clearClip, finished, load});
+         if (id == 0) load->Release();
+         request->Complete(id, load->Error());
+       }});
   return request;
 }
 
 Request ToolAudioManager::PlayOneShot(Entry entry, bool clearClip, MusicItemCallback onItem,
                                       engine::Callback<> finished) {
-  const auto play = [=, this](const AudioItemConfig& config) {
+  const auto play = [this, onItem = std::move(onItem)](const AudioItemConfig& config) {
     return aManager_->PlayOneShotSound(config, onItem);
   };
   return LoadAndPlay(entry, play, clearClip, std::move(finished));
 }
 
 Request ToolAudioManager::PlayMusic(Entry entry, bool forceAdditive, MusicItemCallback onItem) {
-  return LoadAndPlay(entry, [=, this](const AudioItemConfig& config) {
+  return LoadAndPlay(entry, [=, this, onItem = std::move(onItem)](const AudioItemConfig& config) {
     const float decrement =
         entry->Decrement() > 0 ? entry->Decrement() : AudioManagement::AudioManager::kDefaultDecrement;
     return aManager_->PlayMusicWithLoop(config, forceAdditive, decrement, entry->Delay(), entry->StartTime(),
@@ -121,7 +122,8 @@ Request ToolAudioManager::SetSFXAudioObjectInNewParent(const std::string& audioN
 ToolAudioManager::MusicItemCallback ToolAudioManager::MoveOnReport(std::string audioName,
                                                                    engine::Ref<engine::Transform> transform,
                                                                    MusicItemCallback next) {
-  return {this, [=, this](AudioManagement::AMusicItem& item) {
+  return {this, [this, audioName = std::move(audioName), transform,
+                 next = std::move(next)](AudioManagement::AMusicItem& item) {
             StopCurrentAudioPlaying(audioName, false);
             ChangeAudioObjectParentByName(audioName, transform);
             next(item);

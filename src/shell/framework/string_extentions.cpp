@@ -43,6 +43,7 @@ std::string ExtededToString(const std::vector<int>& list) { return ListText(list
 
 std::string ExtendedToString(const std::vector<engine::RaycastResult>& raycastResults) {
   std::vector<std::string> items;
+  items.reserve(raycastResults.size());
   for (const engine::RaycastResult& result : raycastResults)
     items.push_back("gameobject: " + result.object->Name());
   return ListText(items);

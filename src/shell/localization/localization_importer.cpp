@@ -26,9 +26,9 @@ engine::Ref<LanguageObject> LanguageOf(bool fallback) {
 }
 
 void RememberLanguages(const Row& header) {
-  for (const std::string& language : header | std::views::drop(1)) {
-    Importer::listLanguages.push_back(language);
-    engine::Log(language);
+  for (std::size_t column = 1; column < header.size(); ++column) {
+    Importer::listLanguages.push_back(header[column]);
+    engine::Log(header[column]);
   }
 }
 
@@ -51,7 +51,8 @@ std::string CsvCell(std::string_view cell) {
 
 std::string ReorderedLines(const std::vector<Row>& rows) {
   std::vector<std::string> lines;
-  for (const Row& row : rows | std::views::drop(1)) {
+  for (std::size_t index = 1; index < rows.size(); ++index) {
+    const Row& row = rows[index];
     std::string& line = lines.emplace_back(row.front());
     for (const int column : Importer::indexLanguages)
       line += "," + (column < std::ssize(row) ? CsvCell(row[column]) : "");

@@ -19,35 +19,37 @@ void ParticleController::Describe(Type<ParticleController>& type) {
 
 void ParticleController::SpawnParticle(Vec3 origin, Ref<Sprite> iSprite, Target target, Action endCallBack,
                                        Ref<RectTransform> particleParent) {
-  Launch({origin, iSprite, target, particleParent}, endCallBack);
+  Launch({origin, iSprite, target, particleParent}, std::move(endCallBack));
 }
 
 void ParticleController::SpawnParticleOnLayer(Vec3 origin, Ref<Sprite> iSprite, Target target,
                                               Action endCallBack, bool customLayer,
                                               std::string customLayerName) {
-  Launch({origin, iSprite, target, nullptr, customLayer, std::move(customLayerName)}, endCallBack);
+  Launch({origin, iSprite, target, nullptr, customLayer, std::move(customLayerName)}, std::move(endCallBack));
 }
 
 void ParticleController::SpawnBunch(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite, Target target,
                                     float delay, Action endCallback, Action intervalCallback,
                                     Action spawnCallback) {
-  TrySpawnBunchOnLayer(steps, ImagePosition, iSprite, target, delay, endCallback, intervalCallback,
-                       spawnCallback);
+  TrySpawnBunchOnLayer(steps, ImagePosition, iSprite, target, delay, std::move(endCallback),
+                       std::move(intervalCallback), std::move(spawnCallback));
 }
 
 void ParticleController::SpawnBunchOnRect(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
                                           Ref<Transform> target, Ref<RectTransform> parentRect, float delay,
                                           Action endCallback, Action intervalCallback, Action spawnCallback) {
-  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, parentRect},
-                           {steps, delay, endCallback, intervalCallback, spawnCallback}));
+  StartRoutine(LaunchBunch(
+      {ImagePosition, iSprite, target, parentRect},
+      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)}));
 }
 
 void ParticleController::TrySpawnBunchOnLayer(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
                                               Target target, float delay, Action endCallback,
                                               Action intervalCallback, Action spawnCallback, bool customLayer,
                                               std::string customLayerName) {
-  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
-                           {steps, delay, endCallback, intervalCallback, spawnCallback}));
+  StartRoutine(LaunchBunch(
+      {ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
+      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)}));
 }
 
 Routine ParticleController::LaunchBunch(Flight flight, Bunch bunch) {

@@ -60,11 +60,11 @@ engine::Routine ScreenEffectsManager::FadeOverlay(float endAlpha, float duration
 
 void ScreenEffectsManager::OverlayFadeTo(float endAlpha, float duration, engine::Callback<> OnComplete,
                                          float delay) {
-  if (duration <= 0) return OverlayColorTo(overlayImage->color.WithAlpha(endAlpha), 0, OnComplete);
+  if (duration <= 0) return OverlayColorTo(overlayImage->color.WithAlpha(endAlpha), 0, std::move(OnComplete));
   engine::Tweens::Fade(overlayImage, endAlpha, duration)
       .SetEase(engine::Ease::Linear)
       .SetDelay(delay)
-      .OnComplete(OnComplete);
+      .OnComplete(std::move(OnComplete));
 }
 
 void ScreenEffectsManager::OverlayColorTo(engine::Color color, float duration, engine::Callback<> OnComplete,
@@ -76,15 +76,15 @@ void ScreenEffectsManager::OverlayColorTo(engine::Color color, float duration, e
   engine::Tweens::Tint(overlayImage, color, duration)
       .SetEase(engine::Ease::Linear)
       .SetDelay(delay)
-      .OnComplete(OnComplete);
+      .OnComplete(std::move(OnComplete));
 }
 
 bool ScreenEffectsManager::OverlayTransitionIn(engine::Callback<> OnComplete) {
-  return HasTransition() && transitionController->PlayTransitionIn(OnComplete);
+  return HasTransition() && transitionController->PlayTransitionIn(std::move(OnComplete));
 }
 
 bool ScreenEffectsManager::OverlayTransitionOut(engine::Callback<> OnComplete) {
-  return HasTransition() && transitionController->PlayTransitionOut(OnComplete);
+  return HasTransition() && transitionController->PlayTransitionOut(std::move(OnComplete));
 }
 
 bool ScreenEffectsManager::IsCovered() const {

@@ -36,7 +36,7 @@ bool ScreenTransitionController::PlayTransitionIn(engine::Callback<> OnComplete)
   engine::Tweens::Kill(myMaterial);
   SetPropertyValues(startPropertyValues);
   SetInView(true);
-  PlayPropertyValues(shownPropertyValues, showAnimationTime, showEase, OnComplete);
+  PlayPropertyValues(shownPropertyValues, showAnimationTime, showEase, std::move(OnComplete));
   return true;
 }
 
@@ -44,7 +44,7 @@ bool ScreenTransitionController::PlayTransitionOut(engine::Callback<> OnComplete
   if (!CanPlay("Cant play transition out if already playing animation")) return false;
   SetPropertyValues(shownPropertyValues);
   SetInView(true);
-  const auto leave = [this, OnComplete] {
+  const auto leave = [this, OnComplete = std::move(OnComplete)] {
     SetInView(false);
     OnComplete();
   };
@@ -63,11 +63,12 @@ void ScreenTransitionController::PlayPropertyValues(const Values& endValues, flo
     return OnComplete();
   }
   isPlaying_ = true;
-  const engine::Callback<> onEach(this, [this, OnComplete, left = endValues.size()]() mutable {
-    if (--left > 0) return;
-    isPlaying_ = false;
-    OnComplete();
-  });
+  const engine::Callback<> onEach(
+      this, [this, OnComplete = std::move(OnComplete), left = endValues.size()]() mutable {
+        if (--left > 0) return;
+        isPlaying_ = false;
+        OnComplete();
+      });
   for (const auto& [name, value] : endValues) {
     engine::Tweens::MaterialFloat(myMaterial, name, value, duration).SetEase(ease).OnComplete(onEach);
   }

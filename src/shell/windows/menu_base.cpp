@@ -66,7 +66,7 @@ void MenuBase::ShowAnimation(float animationTime, UITransitionType animationType
   myEntryAnimation = animationType;
   if (!IsPlayable(animationType)) return LogError("ANIMATE WITH ANIMATION **Default**, NOTHING TO DO HERE");
 
-  const auto finish = [this, OnComplete] {
+  const auto finish = [this, OnComplete = std::move(OnComplete)] {
     HandleCompleteShowAnimation();
     OnComplete();
   };
@@ -84,7 +84,7 @@ void MenuBase::HideAnimation(float animationTime, UITransitionType animationType
   OnStartHideAnimation.Invoke();
   if (!IsPlayable(animationType)) return;
 
-  const auto finish = [this, OnComplete] {
+  const auto finish = [this, OnComplete = std::move(OnComplete)] {
     HandleCompleteHideAnimation();
     OnComplete();
   };

@@ -87,6 +87,7 @@ Vec4 ReadNumbers(const Reader& in, int count) {
 
 Track NumberTrack(const Line& line, int index, const std::vector<WrittenKey>& written) {
   std::vector<Curve::Key> keys;
+  keys.reserve(written.size());
   for (const auto& key : written)
     keys.push_back({key.time, ReadNumbers(key.value, line.count)[index], key.ease});
   Track track = line.first;

@@ -39,7 +39,7 @@ Tween Tweens::Fill(Ref<Image> image, float end, float seconds) {
   return To(image, &Image::fillAmount, end, seconds);
 }
 
-Tween Tweens::MaterialFloat(Ref<Material> material, std::string property, float end, float seconds) {
+Tween Tweens::MaterialFloat(Ref<Material> material, const std::string& property, float end, float seconds) {
   const auto get = [=] { return material->GetFloat(property); };
   const auto set = [=](float value) { material->SetFloat(property, value); };
   return To(material, get, set, end, seconds);

@@ -53,7 +53,7 @@ class Tweens {
   static Tween Fade(Ref<SpriteRenderer> sprite, float endAlpha, float seconds);
   static Tween Fade(Ref<CanvasGroup> group, float endAlpha, float seconds);
   static Tween Fill(Ref<Image> image, float end, float seconds);
-  static Tween MaterialFloat(Ref<Material> material, std::string property, float end, float seconds);
+  static Tween MaterialFloat(Ref<Material> material, const std::string& property, float end, float seconds);
 
   /// An empty sequence, whose target is `owner`.
   static Sequence NewSequence(Ref<Object> owner);

@@ -54,7 +54,7 @@ void Raster::RestorePixels(Bitmap padded) {
 
 void Raster::Make() {
   padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), PaddedSize());
-  Premultiply(padded_.Data(), padded_.Data() + padded_.Width() * padded_.Height());
+  Premultiply(padded_.Data(), padded_.Data() + std::ptrdiff_t{padded_.Width()} * padded_.Height());
   RepeatEdges(padded_);
 }
 

@@ -89,7 +89,10 @@ void Composer::Sort(const Camera* camera) {
 // Neighbours with the same interaction share one drawing of the masks.
 void Composer::AddGroup(DrawList& list, const SortingGroup* group) {
   MaskInteraction masked = MaskInteraction::None;
-  for (const Node& node : std::ranges::equal_range(nodes_, group, {}, &Node::parent)) {
+  const auto first = std::ranges::lower_bound(nodes_, group, {}, &Node::parent);
+  const auto last = std::ranges::upper_bound(first, nodes_.end(), group, {}, &Node::parent);
+  for (auto at = first; at != last; ++at) {
+    const Node& node = *at;
     const MaskInteraction wanted = node.renderer ? node.renderer->maskInteraction : MaskInteraction::None;
     if (std::exchange(masked, wanted) != wanted) UseMasks(list, group, wanted);
     node.renderer ? AddRenderer(list, *node.renderer) : AddGroup(list, node.group);

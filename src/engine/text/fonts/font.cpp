@@ -1,5 +1,7 @@
 #include "engine/text/fonts/font.h"
 
+#include <cmath>
+
 #include "engine/assets/content_index.h"
 #include "engine/text/fonts/glyph_artwork.h"
 
@@ -16,7 +18,7 @@ std::unique_ptr<Asset> Font::Import(const ContentFile& file) {
 }
 
 const GlyphArtwork* Font::ArtworkOf(GlyphId glyph, float spread) const {
-  const auto steps = std::uint32_t(Clamp01(spread) / kSpreadStep + 0.5F);
+  const auto steps = std::uint32_t(std::lround(Clamp01(spread) / kSpreadStep));
   const auto [entry, isNew] = artworks_.try_emplace(std::uint64_t(steps) << 32 | glyph);
   if (isNew) {
     const Rect ink = face_->Bounds(glyph);

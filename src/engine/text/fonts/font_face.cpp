@@ -101,8 +101,8 @@ struct FontFace::Libraries {
     Require(FT_Init_FreeType(&library));
     freeType.reset(library);
     FT_Face opened = nullptr;
-    Require(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0,
-                               &opened));
+    Require(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), FT_Long(bytes.size()),
+                               0, &opened));
     face.reset(opened);
     Require(!FT_IS_SCALABLE(opened) || FT_Set_Pixel_Sizes(opened, 0, kOutlinePixelsPerEm));
 
@@ -131,7 +131,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text) const {
       {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
       {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), text.size(), 0, -1);
+  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), int(text.size()), 0,
+                      -1);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
   hb_shape(libraries_->shaper.get(), buffer.get(), kNoLigatures, std::size(kNoLigatures));

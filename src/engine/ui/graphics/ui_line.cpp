@@ -19,7 +19,7 @@ void DrawCapsule(DrawList& list, Vec2 from, Vec2 to, float radius, float fringe,
   };
   const float solid = std::max(radius - fringe / 2, 0.0F);
   const Color clear = color.WithAlpha(0);
-  std::array<Vertex, 8 * kPoints> corners;
+  std::array<Vertex, std::size_t{8} * kPoints> corners;
   for (int index = 0; index < kPoints; ++index) {
     const Vertex quads[] = {rim(index, 0, color),
                             rim(index, solid, color),
@@ -29,7 +29,7 @@ void DrawCapsule(DrawList& list, Vec2 from, Vec2 to, float radius, float fringe,
                             rim(index, solid + fringe, clear),
                             rim(index + 1, solid + fringe, clear),
                             rim(index + 1, solid, color)};
-    std::ranges::copy(quads, corners.begin() + 8 * index);
+    std::ranges::copy(quads, corners.begin() + std::ptrdiff_t{8} * index);
   }
   list.AddQuads(nullptr, Vec2(1), corners);
 }

@@ -54,6 +54,6 @@ std::string GlimSay::HandleTextTags(std::string text) {
   return Flowkit::CustomTag::ExpandAll(std::move(text));
 }
 
-std::string GlimSay::HandleVariables(std::string text) {
+std::string GlimSay::HandleVariables(const std::string& text) {
   return SubstituteText::SubstituteVariables(text, GetFlowchart());
 }

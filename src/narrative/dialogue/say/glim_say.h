@@ -22,7 +22,7 @@ class GlimSay : public Flowkit::Say {
   virtual void DoSay() { DoDialogSay(ProcessedText()); }
   virtual std::string StoryTextMatch(std::string text);
   virtual std::string HandleTextTags(std::string text);
-  virtual std::string HandleVariables(std::string text);
+  virtual std::string HandleVariables(const std::string& text);
   virtual void DoDialogSay(std::string text) { SayIn(*sayDialog, std::move(text)); }
 
   // Both are set each time the command is entered.

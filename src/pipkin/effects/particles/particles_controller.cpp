@@ -111,6 +111,8 @@ engine::Routine ParticlesController::Watch() {
   }
 }
 
+// By value: the case may be an element of `activeParticles_`, from which it is erased.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ParticlesController::Check(ParticleCasePtr particleCase) {
   const auto system = particleCase->ParticleSystem();
   const bool isCutShort = particleCase->IsForceDisabledRequired();

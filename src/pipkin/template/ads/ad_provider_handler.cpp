@@ -14,7 +14,7 @@ void AdProviderHandler::LinkSettings(engine::Ref<MonetizationSettings> settings)
 
 void AdProviderHandler::InitAsync(SimpleBoolCallback done) {
   if (isInitialized_) return done(true);
-  const auto finish = [this, done](bool started) {
+  const auto finish = [this, done = std::move(done)](bool started) {
     isInitialized_ = started;
     if (started) {
       AdsManager::OnProviderInitialized(providerType_);

@@ -24,7 +24,8 @@ void AdsManager::ShowInterstitial(AdvertisementCallback callback, bool ignoreCon
   const bool mayShow = handler && IsForcedAdEnabled() &&
                        (ignoreConditions || (CheckInterstitialTime() && CheckExtraInterstitialCondition()));
   if (!mayShow || !handler->IsInterstitialLoaded()) return ExecuteInterstitialCallback(false);
-  ShowAfterLoadingPanel({handler, [handler, callback] { handler->ShowInterstitial(callback); }});
+  ShowAfterLoadingPanel(
+      {handler, [handler, callback = std::move(callback)] { handler->ShowInterstitial(callback); }});
 }
 
 void AdsManager::RequestInterstitial() {
@@ -63,7 +64,8 @@ void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showE
   if (!CheckActive()) return ExecuteRewardVideoCallback(false);
   if (IsRewardBasedVideoLoaded()) {
     const auto handler = ReadyHandler(settings_->rewardedVideoType);
-    return ShowAfterLoadingPanel({handler, [handler, callback] { handler->ShowRewardedVideo(callback); }});
+    return ShowAfterLoadingPanel(
+        {handler, [handler, callback = std::move(callback)] { handler->ShowRewardedVideo(callback); }});
   }
   ExecuteRewardVideoCallback(false);
   if (showErrorMessage) ShowErrorMessage();
@@ -90,7 +92,7 @@ void AdsManager::ShowAfterLoadingPanel(SimpleCallback show) {
   if (settings_->loadingAdDuration <= 0) return show();
   SystemMessage::ShowLoadingPanel();
   SystemMessage::ChangeLoadingMessage(settings_->loadingMessage);
-  const auto open = [show] {
+  const auto open = [show = std::move(show)] {
     show();
     SystemMessage::HideLoadingPanel();
   };

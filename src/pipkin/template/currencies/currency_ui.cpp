@@ -72,7 +72,7 @@ void CurrencyUI::Clear() {
 
 void CurrencyUI::DisableAfter(float seconds, SimpleCallback onDisable) {
   KillDisable();
-  disableTweenCase_ = Tween::DelayedCall(seconds, {this, [this, onDisable] {
+  disableTweenCase_ = Tween::DelayedCall(seconds, {this, [this, onDisable = std::move(onDisable)] {
                                                      Hide();
                                                      onDisable();
                                                    }});

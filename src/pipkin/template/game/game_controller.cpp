@@ -64,7 +64,7 @@ void GameController::BeginPlay() {
 }
 
 void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
-  const auto load = [index, onLevelLoaded] {
+  const auto load = [index, onLevelLoaded = std::move(onLevelLoaded)] {
     AdsManager::EnableBanner();
     LevelController::Instance()->LoadLevel(index, onLevelLoaded);
     BeginPlay();

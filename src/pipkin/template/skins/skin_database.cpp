@@ -1,5 +1,7 @@
 #include "pipkin/template/skins/skin_database.h"
 
+#include <algorithm>
+
 #include "pipkin/save/save_controller.h"
 
 namespace Pipkin {
@@ -16,6 +18,7 @@ void AbstractSkinData::Unlock() {
 
 std::vector<ISkinData*> AbstractSkinDatabase::AllSkins() {
   std::vector<ISkinData*> skins;
+  skins.reserve(std::size_t(std::max(SkinsCount(), 0)));
   for (int index = 0; index < SkinsCount(); ++index) skins.push_back(GetSkinData(index));
   return skins;
 }

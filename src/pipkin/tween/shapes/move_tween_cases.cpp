@@ -59,7 +59,7 @@ class PositionTransform : public Position {
 class BezierPosition final : public Position {
  public:
   BezierPosition(Ref<Transform> transform, Vec3 end, Vec3 first, std::optional<Vec3> second = {})
-      : Position(transform, end), first_(first), second_(second) {}
+      : Position(transform, end), first_(first), second_(std::move(second)) {}
 
   void Invoke(float) override {
     Show(second_ ? Bezier::EvaluateCubic(startValue, first_, *second_, resultValue, EasedState())

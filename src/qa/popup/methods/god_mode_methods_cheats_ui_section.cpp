@@ -1,6 +1,6 @@
 #include "qa/popup/methods/god_mode_methods_cheats_ui_section.h"
 
-#include <ranges>
+#include <cstddef>
 
 #include "engine/core/strings.h"
 #include "engine/prelude.h"
@@ -35,6 +35,11 @@ void Page::AddRows(const std::string& namePart, std::size_t most) {
     return (openGroup_ == kNoGroup || method.ClassName() == GroupName(openGroup_)) &&
            engine::Contains(engine::ToLower(method.MethodName()), engine::ToLower(namePart));
   };
-  for (const CheatMethodInfo& method : methods | std::views::filter(fits) | std::views::take(most))
+  std::size_t shown = 0;
+  for (const CheatMethodInfo& method : methods) {
+    if (shown == most) break;
+    if (!fits(method)) continue;
     engine::Instantiate(rowTemplate_, list_)->Initialize(method);
+    ++shown;
+  }
 }

@@ -47,7 +47,7 @@ void ParameterUIElement::Initialize(const std::string& shortType, const std::str
 
 std::optional<CheatValue> ParameterUIElement::GetObjectValue() const {
   if (!IsBoolean() && !InputFor(type)) return std::nullopt;
-  const auto value = ParseCheatValue("System." + type, GetStringValue());
+  auto value = ParseCheatValue("System." + type, GetStringValue());
   if (!value)
     throw engine::FormatError(fmt::format("\"{}\" is no {} for {}", GetStringValue(), type, title->text));
   return value;

@@ -1,6 +1,7 @@
 #include "qa/popup/variables/god_mode_vars_cheats_ui_section.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "engine/core/strings.h"
 #include "engine/prelude.h"
@@ -60,7 +61,7 @@ void Page::ListOpenGroup() {
 void Page::ListMatches(const std::string& text) {
   const auto paths = SaveManager::GetPersistentVariableMatchWith(
       openGroup_ == kNoGroup ? text : OpenCollection() + ":" + text, false);
-  for (const std::string& path : paths | std::views::take(kMostMatches))
+  for (const std::string& path : std::span(paths).first(std::min(paths.size(), kMostMatches)))
     AddRow(*SaveManager::GetPersistentVariableBase(path));
 }
 

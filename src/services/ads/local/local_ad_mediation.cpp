@@ -68,7 +68,7 @@ void LocalAdMediation::Discard(const Ad& ad) {
 
 void LocalAdMediation::Serve(Ad& ad, AdInfo wanted, engine::Callback<const AdInfo&> served) {
   const bool reachable = Application::IsNetworkReachable();
-  const auto answer = [this, &ad, wanted, served, reachable]() mutable {
+  const auto answer = [this, &ad, wanted, served = std::move(served), reachable]() mutable {
     if (!reachable) return Serve(ad, wanted, served);
     if (loadError) return ad.loadFailed.Invoke(*loadError);
     wanted.adNetwork = "local";

@@ -56,7 +56,7 @@ void LocalConsent::Reset() {
 void LocalConsent::OpenForm(Done done) {
   if (formError) return done(formError);
   if (form_) return done("The form is already open.");
-  form_ = ServiceScreen::Show("consent_form", {this, [this, done](bool allowed) {
+  form_ = ServiceScreen::Show("consent_form", {this, [this, done = std::move(done)](bool allowed) {
                                                  Preferences::SetInt(kAnswerKey, allowed);
                                                  Answer(done, std::nullopt);
                                                }});

@@ -1,7 +1,6 @@
 #include "services/store/local/local_store.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/format.h"
 #include "engine/host/application.h"
@@ -116,9 +115,10 @@ void LocalStore::UpdateReceipts() {
 }
 
 const Transaction* LocalStore::Latest(const std::string& productId) const {
-  const auto newestFirst = std::views::reverse(ledger_.Transactions());
-  const auto found = std::ranges::find(newestFirst, productId, &Transaction::productId);
-  return found == newestFirst.end() ? nullptr : &*found;
+  const auto& transactions = ledger_.Transactions();
+  const auto found =
+      std::ranges::find(transactions.rbegin(), transactions.rend(), productId, &Transaction::productId);
+  return found == transactions.rend() ? nullptr : &*found;
 }
 
 SubscriptionInfo LocalStore::ReadSubscription(const Product& product,

@@ -16,6 +16,9 @@ using engine::Application;
 using engine::Preferences;
 
 constexpr int kYoungestAdultAge = 16;
+constexpr const char* kBodyPreamble =
+    "The next information will help us understand your issue. You can delete any information that you "
+    "don't feel comfortable sharing.";
 
 std::string SupportAddress() {
   const engine::Settings& settings = Application::GetSettings();
@@ -47,9 +50,7 @@ std::string Escape(std::string_view text) {
 std::string Body() {
   const engine::Device& device = Application::GetDevice();
   const std::string lines[] = {
-      "The next information will help us understand your issue. You can delete any information that you "
-      "don't feel "
-      "comfortable sharing.",
+      kBodyPreamble,
       "",
       fmt::format("System: {} - {}", device.model, device.operatingSystem),
       fmt::format("Language: {}::{}::{}", Lexiwell::LanguageDetect::GetISODevice(),

@@ -12,7 +12,7 @@ services::BannerPosition NetworkAdHandler::PositionOf(const AdUnitIds& container
 void NetworkAdHandler::StartNetwork(const std::string& appKey, const std::vector<services::AdFormat>& formats,
                                     engine::Callback<std::optional<services::AdError>> done) {
   // The next handler starts the same service, and its outcome is not ours.
-  const auto finish = [this, done](std::optional<services::AdError> error) {
+  const auto finish = [this, done = std::move(done)](std::optional<services::AdError> error) {
     Mediation().initSucceeded.RemoveAllOf(this);
     Mediation().initFailed.RemoveAllOf(this);
     done(std::move(error));
