@@ -36,6 +36,8 @@ namespace engine {
 /// libcurl, opened with the first transfer rather than at launch. Linked, it and the thirty libraries it
 /// needs would be loaded before the first picture, and searched at every symbol lookup of the GL driver.
 struct CurlLibrary {
+// The argument is the name of a member, which cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define PUDDLEWHISK_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
   PUDDLEWHISK_CURL_FUNCTIONS(PUDDLEWHISK_CURL_POINTER)
 #undef PUDDLEWHISK_CURL_POINTER
