@@ -3,6 +3,7 @@
 
 #include "engine/render/atlas/raster_cache.h"
 #include "engine/render/atlas/shelf_packer.h"
+#include "engine/render/images/packed_pixels.h"
 #include "engine/render/images/svg_artwork.h"
 #include "engine/render/screen.h"
 
@@ -50,6 +51,38 @@ TEST(Svg, FillsWholePixelsAtAnySize) {
   const std::string svg =
       R"(<svg width="30" height="7" viewBox="0 0 30 7"><path d="M0 0h30v7H0z" fill="red"/></svg>)";
   EXPECT_EQ(SvgArtwork(svg, SvgRoot::Read(svg)).Rasterise({42, 11}), Bitmap({42, 11}, {255, 0, 0, 255}));
+}
+
+TEST(PackedPixels, UnpackToTheSamePixelsAndFlatArtTakesLittleRoom) {
+  const Color32 red{255, 0, 0, 255};
+  Bitmap noise({97, 61});
+  for (int y = 0; y < noise.Height(); ++y) {
+    for (int x = 0; x < noise.Width(); ++x) noise.At(x, y) = {std::uint8_t(x * y), std::uint8_t(x), 9, 255};
+  }
+  Bitmap mixed({70, 5});
+  for (const int x : {0, 3, 4, 8, 9, 10, 40, 69}) mixed.At(x, 2) = red;  // Runs of one, two and three.
+  mixed.At(69, 4) = red;                                                 // A single colour at the end.
+  Bitmap huge({5000, 1}, red);
+  huge.At(4999, 0) = {};
+  for (const Bitmap& bitmap : {Bitmap({1, 1}, red), Bitmap({300, 200}, red), noise, mixed, huge}) {
+    EXPECT_EQ(PackedPixels(bitmap).Unpack(), bitmap) << bitmap.Width() << "x" << bitmap.Height();
+  }
+  EXPECT_LE(PackedPixels(Bitmap({300, 200}, red)).Bytes(), 8U);
+  EXPECT_LE(PackedPixels(noise).Bytes(), 4U * (97 * 61 + 2));
+}
+
+TEST(Raster, MadeAheadGivesTheSamePixelsAsMadeAtOnce) {
+  const std::string svg = R"(<svg width="40" height="30" viewBox="0 0 40 30">
+      <circle cx="20" cy="15" r="12" fill="#c06030" fill-opacity="0.7"/></svg>)";
+  const auto art = std::make_shared<SvgArtwork>(svg, SvgRoot::Read(svg));
+  Raster ahead(art, {40, 30});
+  Raster atOnce(art, {40, 30});
+  ahead.Finish(true);
+  atOnce.Finish();
+  EXPECT_EQ(ahead.Padded(), atOnce.Padded());
+  const Color32 middle = atOnce.Padded().At(21, 16);  // Premultiplied.
+  EXPECT_NEAR(middle.a, 178, 1);
+  EXPECT_NEAR(middle.r, 192 * middle.a / 255, 2);
 }
 
 /// A drawing of 100 units that records the widths it is asked for.

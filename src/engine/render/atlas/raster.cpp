@@ -26,11 +26,12 @@ void RepeatEdges(Bitmap& padded) {
 
 }  // namespace
 
-void Raster::Finish() {
+void Raster::Finish(bool pack) {
   if (finished_) return;
   const std::lock_guard lock(mutex_);
   if (finished_) return;
   Make();
+  if (pack) packed_ = PackedPixels(std::exchange(padded_, Bitmap()));
   finished_ = true;
 }
 
@@ -39,11 +40,13 @@ const Bitmap& Raster::Padded() {
     Make();
     dropped_ = false;
   }
+  if (!packed_.IsEmpty()) padded_ = std::exchange(packed_, PackedPixels()).Unpack();
   return padded_;
 }
 
 void Raster::DropPixels() {
   padded_ = Bitmap();
+  packed_ = PackedPixels();
   dropped_ = true;
 }
 

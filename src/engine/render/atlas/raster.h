@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/render/images/artwork.h"
+#include "engine/render/images/packed_pixels.h"
 
 namespace engine {
 
@@ -16,11 +17,12 @@ class Raster {
 
   Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size) : artwork_(std::move(artwork)), size_(size) {}
 
-  /// Makes the pixels, or waits for the thread that is making them.
-  void Finish();
+  /// Makes the pixels, or waits for the thread that is making them. Pixels made ahead of their first
+  /// showing may be kept packed until they are asked for, as they can wait for long.
+  void Finish(bool pack = false);
   bool IsFinished() const { return finished_; }
 
-  /// Only when finished. Pixels that were dropped are made again, on this thread.
+  /// Only when finished, on one thread. Pixels that were dropped are made again, on this thread.
   const Bitmap& Padded();
   /// Frees the pixels once a texture holds their only needed copy; it stays finished. Only when finished.
   void DropPixels();
@@ -35,6 +37,7 @@ class Raster {
   std::shared_ptr<const Artwork> artwork_;
   Vec2Int size_;
   Bitmap padded_;
+  PackedPixels packed_;
   bool dropped_ = false;
   std::mutex mutex_;
   std::atomic<bool> finished_ = false;
