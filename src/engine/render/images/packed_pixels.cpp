@@ -14,16 +14,20 @@ constexpr std::ptrdiff_t kLongestLiterals = 4096;
 }  // namespace
 
 PackedPixels::PackedPixels(const Bitmap& bitmap) : size_(bitmap.Size()) {
-  const Color32* pixel = bitmap.Data();
-  const Color32* const end = pixel + std::ptrdiff_t{size_.x} * size_.y;
-  const Color32* literals = pixel;
-  while (pixel != end) {
+  const Color32* const first = bitmap.Data();
+  const Color32* const end = first + std::ptrdiff_t{size_.x} * size_.y;
+  const auto word = [](const Color32* pixel) { return std::bit_cast<std::uint32_t>(*pixel); };
+  // Each pixel takes a word at most, and each row of literals one more; what is left over is given back.
+  words_.reserve(std::size_t(end - first) + std::size_t(end - first) / kLongestLiterals + 1);
+  const Color32* literals = first;
+  for (const Color32* pixel = first; pixel != end;) {
+    const std::uint32_t colour = word(pixel);
     const Color32* run = pixel + 1;
-    while (run != end && *run == *pixel) ++run;
+    while (run != end && word(run) == colour) ++run;
     if (run - pixel >= kShortestRepeat) {
       AddLiterals(literals, pixel);
       words_.push_back(kRepeat | std::uint32_t(run - pixel));
-      words_.push_back(std::bit_cast<std::uint32_t>(*pixel));
+      words_.push_back(colour);
       literals = run;
     }
     pixel = run;
