@@ -10,6 +10,7 @@
 #include "engine/render/images/texture.h"
 #include "engine/render/lines/debug_lines.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ struct RenderSystem::Pipeline {
 
 RenderSystem::RenderSystem(Display& display) : display_(display), pipeline_(std::make_unique<Pipeline>()) {
   BeginFrame();
+  Scenes::Unloaded().Add(this, [this] { sceneLeft_ = true; });
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -83,6 +85,7 @@ void RenderSystem::DrawScreen() {
   if (!invalid_ && list == pipeline_->shown) return;
   const auto rasters = pipeline_->rasters.Choose(list.Items(), Sharpness::Soon);
   pipeline_->StartPainting(display_).Paint(list, rasters, Screen::Origin(), kBarColor);
+  if (std::exchange(sceneLeft_, false)) pipeline_->rasters.PackUnshown();
   display_.Present();
   invalid_ = pipeline_->rasters.IsSettling();
   std::swap(pipeline_->list, pipeline_->shown);

@@ -13,6 +13,8 @@ class Display;
 class DrawList;
 
 /// Shows each frame on the display while that is visible, and takes screenshots. It touches GL only then.
+/// When a scene is unloaded, the art that the next frame does not show goes back to waiting packed, off the
+/// textures.
 class RenderSystem final : public System {
  public:
   /// The display must outlive the system.
@@ -51,6 +53,8 @@ class RenderSystem final : public System {
   std::unique_ptr<Pipeline> pipeline_;
   Vec2Int displaySize_;
   bool invalid_ = true;
+  /// From the unloading of a scene to the next frame drawn.
+  bool sceneLeft_ = false;
 };
 
 /// Frees what was made for drawings that have been shown and are not in view now, as a window does when it

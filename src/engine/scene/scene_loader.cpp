@@ -53,7 +53,7 @@ std::unique_ptr<Scene> SceneLoader::Build(const std::string& name) {
 
 void SceneLoader::Activate(std::unique_ptr<Scene> built, LoadMode mode) {
   if (mode == LoadMode::Single) {
-    while (!scenes_.empty()) Drop(*scenes_.front());
+    while (!scenes_.empty()) Unload(*scenes_.front());
     Time::MarkSceneLoad();
   }
   const Ref<Scene> scene = *scenes_.emplace_back(std::move(built));
@@ -89,7 +89,7 @@ Ref<Scene> SceneLoader::SceneHeldBy(const SceneObject& holder) const {
 
 void SceneLoader::BeginFrame() {
   for (const auto& unloading : std::exchange(unloads_, {})) {
-    if (unloading->scene) Drop(unloading->scene);
+    if (unloading->scene) Unload(unloading->scene);
     unloading->Finish();
   }
   if (!loads_.empty()) AdvanceLoad();
@@ -122,6 +122,11 @@ std::shared_ptr<AsyncOperation> SceneLoader::BeginUnload(Scene& scene) {
   const auto& unloading = unloads_.emplace_back(std::make_shared<Unloading>());
   unloading->scene = scene;
   return unloading;
+}
+
+void SceneLoader::Unload(Ref<Scene> scene) {
+  Drop(scene);
+  unloaded_.Invoke();
 }
 
 void SceneLoader::Drop(Ref<Scene> scene) {

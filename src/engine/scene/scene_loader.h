@@ -45,6 +45,8 @@ class SceneLoader final : public System {
   void AdvanceLoad();
   std::shared_ptr<SceneLoad> BeginLoad(std::string_view name, LoadMode mode);
   std::shared_ptr<AsyncOperation> BeginUnload(Scene& scene);
+  void Unload(Ref<Scene> scene);
+  /// Forgets the scene, destroying the objects that it still holds.
   void Drop(Ref<Scene> scene);
 
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -53,6 +55,7 @@ class SceneLoader final : public System {
   std::deque<std::shared_ptr<SceneLoad>> loads_;
   std::vector<std::shared_ptr<Unloading>> unloads_;
   Event<Scene&, LoadMode> loaded_;
+  Event<> unloaded_;
 };
 
 }  // namespace engine

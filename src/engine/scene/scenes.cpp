@@ -42,6 +42,7 @@ void Scenes::Merge(Ref<Scene> source, Ref<Scene> destination) {
   for (const auto object : source->TopObjects()) Hierarchy::Move(*object, destination->Holder());
   if (Active() == source) SetActive(destination);
   Loader().Drop(source);
+  Loader().unloaded_.Invoke();
 }
 
 int Scenes::Count() { return static_cast<int>(Loader().scenes_.size()); }
@@ -62,5 +63,7 @@ Ref<Scene> Scenes::Active() { return Loader().active_; }
 void Scenes::SetActive(Ref<Scene> scene) { Loader().active_ = *scene; }
 
 Event<Scene&, LoadMode>& Scenes::Loaded() { return Loader().loaded_; }
+
+Event<>& Scenes::Unloaded() { return Loader().unloaded_; }
 
 }  // namespace engine

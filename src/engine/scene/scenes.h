@@ -72,6 +72,8 @@ class Scenes {
 
   /// Raised after a new scene's create and enable steps, before its start steps.
   static Event<Scene&, LoadMode>& Loaded();
+  /// Raised when a scene is gone: unloaded, replaced by a single load, or merged into another.
+  static Event<>& Unloaded();
 };
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
@@ -155,6 +158,30 @@ TEST(RasterCache, ReleasesWhatWasShownAndIsNoLongerButKeepsWhatWasMadeAhead) {
   EXPECT_THAT(gone->Widths(), ElementsAre(100, 100));
   EXPECT_THAT(staying->Widths(), ElementsAre(100));
   EXPECT_THAT(ahead->Widths(), ElementsAre(100));
+}
+
+TEST(RasterCache, PacksWhatWasShownAndIsNoLongerByMakingItAgainOffTheFrame) {
+  RasterCache cache;
+  const auto left = std::make_shared<RecordedDrawing>();
+  const auto staying = std::make_shared<RecordedDrawing>();
+  const auto glyph = std::make_shared<RecordedDrawing>(Artwork::Kind::Outline);
+  const auto show = [&](std::initializer_list<const Artwork*> arts) {
+    std::vector<DrawList::Item> items;
+    for (const Artwork* art : arts) items.push_back({.artwork = art, .density = 1});
+    return cache.Choose(items, Sharpness::Soon).front();
+  };
+  show({left.get(), staying.get(), glyph.get()});
+  show({staying.get()});
+  cache.PackUnshown();
+  for (int wait = 0; wait < 1000 && left->Widths().size() < 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_THAT(left->Widths(), ElementsAre(100, 100));
+  EXPECT_TRUE(show({left.get()})->IsFinished());
+  EXPECT_THAT(left->Widths(), ElementsAre(100, 100));
+  EXPECT_THAT(staying->Widths(), ElementsAre(100));
+  show({glyph.get()});
+  EXPECT_THAT(glyph->Widths(), ElementsAre(100, 100));  // Quick to make, so it is made again only when shown.
 }
 
 TEST(ShelfPacker, FillsMostOfItsSquareWithoutOverlap) {

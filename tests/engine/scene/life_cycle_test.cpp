@@ -172,7 +172,9 @@ TEST_F(LifeCycle, AHeldLoadWaitsThenMerges) {
   EXPECT_TRUE(load->IsDone());
   EXPECT_THAT(TakeTrace(), testing::StartsWith("two.create two.enable Two.loaded two.start"));
 
+  Scenes::Unloaded().Add(+[] { trace += "gone "; });
   Scenes::Merge(Scenes::At(0), Scenes::At(1));
+  EXPECT_EQ(TakeTrace(), "gone ");
   EXPECT_EQ(Scenes::Count(), 1);
   EXPECT_EQ(Scenes::Active()->BuildIndex(), 1);
   EXPECT_EQ(stays->GetScene(), Scenes::Active());
@@ -184,13 +186,14 @@ TEST_F(LifeCycle, AnUnloadEndsInTheNextFrameAndTheSceneLeftBecomesActive) {
   game.RunFrames(2);
   ASSERT_TRUE(load->IsDone());
   TakeTrace();
+  Scenes::Unloaded().Add(+[] { trace += "gone "; });
 
   const auto unload = Scenes::Unload(Scenes::Active());
   EXPECT_FALSE(unload->IsDone());
   EXPECT_EQ(TakeTrace(), "");
   game.RunFrames();
   EXPECT_TRUE(unload->IsDone());
-  EXPECT_THAT(TakeTrace(), testing::StartsWith("old.disable old.destroy two."));
+  EXPECT_THAT(TakeTrace(), testing::StartsWith("old.disable old.destroy gone two."));
   EXPECT_EQ(Scenes::Count(), 1);
   EXPECT_EQ(Scenes::Active()->Name(), "Two");
 }
@@ -201,8 +204,11 @@ TEST_F(LifeCycle, ASingleLoadLeavesOnlyTheSurvivors) {
   Scenes::Load(0);
   game.RunFrames(2);
   const auto first = FindObject("one");
+  int gone = 0;
+  Scenes::Unloaded().Add(survivor, [&gone] { ++gone; });
   Scenes::Load(0);
   game.RunFrames(2);
+  EXPECT_EQ(gone, 1);
   EXPECT_FALSE(first);
   EXPECT_TRUE(FindObject("one"));
   EXPECT_EQ(FindObject("survivor"), survivor);

@@ -28,6 +28,7 @@ class Raster {
   void DropPixels();
   /// Gives back pixels that were dropped, as read from a texture.
   void RestorePixels(Bitmap padded);
+  const Artwork& Art() const { return *artwork_; }
   Vec2Int Size() const { return size_; }
   Vec2Int PaddedSize() const { return size_ + 2 * kPadding; }
 

@@ -110,6 +110,20 @@ void RasterCache::ReleaseUnshown() {
   ForgetEmpty();
 }
 
+void RasterCache::PackUnshown() {
+  for (auto& [id, steps] : byArtwork_) {
+    for (Step& step : steps) {
+      if (!step.raster || !step.shown || step.lastUsed >= frame_) continue;
+      const std::shared_ptr<const Artwork> artwork = step.raster->Art().shared_from_this();
+      const std::int64_t lastUsed = step.lastUsed;
+      Drop(step);
+      if (artwork->GetKind() != Artwork::Kind::Drawing || bytes_ > byteBudget_ / 2) continue;
+      Begin(step, *artwork, false).lastUsed = lastUsed;
+    }
+  }
+  ForgetEmpty();
+}
+
 /// Drops what has been unused for longest, until there is room to spare.
 void RasterCache::Trim() {
   std::vector<Step*> unused;

@@ -39,6 +39,11 @@ class RasterCache {
   /// again if they are shown again. Those made ahead of their first showing stay.
   void ReleaseUnshown();
 
+  /// Makes the drawings that have been shown but were not in the last choice again, off the frame, to wait
+  /// packed as if made ahead: for a scene that was left, whose art may come back but no longer needs a place
+  /// in a texture.
+  void PackUnshown();
+
  private:
   struct Step {
     int level = 0;
