@@ -54,6 +54,16 @@ TEST(Pictures, SortByLayerOrderDepthAgeAndGroup) {
   EXPECT_EQ(stage.rendering.DrawCalls(), 1);
 }
 
+TEST(Pictures, ArtThatOnlyTouchesTheEdgeOfTheViewIsLeftOut) {
+  Stage stage;
+  stage.sandbox.Spawn(R"({"children": [
+    {"position": [3.5, 0], "SpriteRenderer": {"sprite": "white"}},
+    {"position": [0, -4.5], "SpriteRenderer": {"sprite": "white"}},
+    {"position": [-2.6, -0.5], "SpriteRenderer": {"sprite": "white", "color": "#f00"}}]})");
+  EXPECT_EQ(stage.rendering.Compose().Items().size(), 1U);
+  EXPECT_EQ(stage.Cells()[4], "R.....");
+}
+
 TEST(Pictures, SpritesFlipSliceAndTile) {
   Stage stage;
   stage.sandbox.Spawn(R"({"children": [

@@ -12,9 +12,11 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-/// A bit for each side of the view that a point in clip space lies beyond.
+/// A bit for each side of the view that a point in clip space lies beyond. A point on an edge of the picture
+/// counts as beyond it, as art that only touches the edge covers no pixel; the depth's ends keep what lies on
+/// them.
 unsigned SidesBeyond(Vec4 p) {
-  return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 |
+  return (p.x <= -p.w) | (p.x >= p.w) << 1 | (p.y <= -p.w) << 2 | (p.y >= p.w) << 3 | (p.z < -p.w) << 4 |
          (p.z > p.w) << 5;
 }
 
