@@ -41,8 +41,7 @@ void Scenes::Merge(Ref<Scene> source, Ref<Scene> destination) {
   if (!source || !destination || source == destination) return LogError("Merging needs two loaded scenes");
   for (const auto object : source->TopObjects()) Hierarchy::Move(*object, destination->Holder());
   if (Active() == source) SetActive(destination);
-  Loader().Drop(source);
-  Loader().unloaded_.Invoke();
+  Loader().Unload(source);
 }
 
 int Scenes::Count() { return static_cast<int>(Loader().scenes_.size()); }

@@ -101,23 +101,18 @@ RasterCache::Step* RasterCache::NearestFinished(Steps& steps, int level) {
   return nearest;
 }
 
-void RasterCache::ReleaseUnshown() {
-  for (auto& [id, steps] : byArtwork_) {
-    for (Step& step : steps) {
-      if (step.raster && step.shown && step.lastUsed < frame_) Drop(step);
-    }
-  }
-  ForgetEmpty();
-}
+void RasterCache::ReleaseUnshown() { DropUnshown(false); }
 
-void RasterCache::PackUnshown() {
+void RasterCache::PackUnshown() { DropUnshown(true); }
+
+void RasterCache::DropUnshown(bool remakeAhead) {
   for (auto& [id, steps] : byArtwork_) {
     for (Step& step : steps) {
       if (!step.raster || !step.shown || step.lastUsed >= frame_) continue;
       const std::shared_ptr<const Artwork> artwork = step.raster->Art().shared_from_this();
       const std::int64_t lastUsed = step.lastUsed;
       Drop(step);
-      if (artwork->GetKind() != Artwork::Kind::Drawing || bytes_ > byteBudget_ / 2) continue;
+      if (!remakeAhead || artwork->GetKind() != Artwork::Kind::Drawing || bytes_ > byteBudget_ / 2) continue;
       Begin(step, *artwork, false).lastUsed = lastUsed;
     }
   }

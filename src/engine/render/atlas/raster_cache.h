@@ -61,6 +61,8 @@ class RasterCache {
   static Step& StepAt(Steps& steps, int level);
   static Step* NearestFinished(Steps& steps, int level);
   static const std::shared_ptr<Raster>& Shown(Step& step);
+  /// Drops what was shown and was not in the last choice; drawings among it may be made again ahead.
+  void DropUnshown(bool remakeAhead);
   void Trim();
   void Drop(Step& step);
   void ForgetEmpty();
