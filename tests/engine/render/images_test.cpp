@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/atlas/raster_cache.h"
-#include "engine/render/atlas/shelf_packer.h"
+#include "engine/render/atlas/skyline_packer.h"
 #include "engine/render/images/packed_pixels.h"
 #include "engine/render/images/svg_artwork.h"
 #include "engine/render/screen.h"
@@ -184,8 +184,8 @@ TEST(RasterCache, PacksWhatWasShownAndIsNoLongerByMakingItAgainOffTheFrame) {
   EXPECT_THAT(glyph->Widths(), ElementsAre(100, 100));  // Quick to make, so it is made again only when shown.
 }
 
-TEST(ShelfPacker, FillsMostOfItsSquareWithoutOverlap) {
-  ShelfPacker packer(256);
+TEST(SkylinePacker, FillsMostOfItsSquareWithoutOverlap) {
+  SkylinePacker packer({256, 256});
   std::set<std::pair<int, int>> covered;
   for (int index = 0; index < 300; ++index) {
     const Vec2Int size{5 + index * 7 % 30, 5 + index * 11 % 30};
@@ -197,6 +197,22 @@ TEST(ShelfPacker, FillsMostOfItsSquareWithoutOverlap) {
     }
   }
   EXPECT_GT(covered.size(), 256U * 256 * 2 / 3);
+}
+
+// Rows of a page cost memory whether used or not.
+TEST(SkylinePacker, PutsShortRectanglesBesideATallOneBeforeAnyAbove) {
+  SkylinePacker packer({1024, 1024});
+  EXPECT_EQ(packer.Take({200, 400}), Vec2Int(0, 0));
+  int top = 0;
+  for (int index = 0; index < 13 * 6; ++index) {  // As many as fit beside it.
+    const auto corner = packer.Take({60, 60});
+    ASSERT_TRUE(corner);
+    top = std::max(top, corner->y + 60);
+  }
+  EXPECT_LE(top, 400);
+  EXPECT_EQ(packer.Take({1025, 1}), std::nullopt);
+  EXPECT_EQ(packer.Take({1024, 700}), std::nullopt);
+  EXPECT_EQ(packer.Take({1024, 600}), Vec2Int(0, 400));
 }
 
 TEST(Screen, StaysPortraitInsideAnyWindow) {

@@ -3,6 +3,13 @@
 namespace engine {
 namespace {
 
+/// Where a raster of `size` lies, its padded corner at `corner` of the texture.
+Atlas::Place PlaceOf(const std::shared_ptr<GlTexture>& texture, Vec2Int corner, Vec2Int size) {
+  const Vec2 first = Vec2(corner + Raster::kPadding) / Vec2(texture->Size());
+  const Vec2 share = Vec2(size) / Vec2(texture->Size());
+  return {texture, {first.x, first.y + share.y, share.x, -share.y}};
+}
+
 /// A page that fills again sooner than this is too small for the scene, and gets a second one.
 constexpr int kFramesBetweenFreshStarts = 120;
 constexpr int kFramesBetweenReleases = 600;
@@ -37,11 +44,35 @@ std::optional<Atlas::Entry> Atlas::Upload(const std::shared_ptr<Raster>& raster,
   const Vec2Int size = raster->PaddedSize();
   if (NeedsOwnTexture(size)) return Write(std::make_shared<GlTexture>(size), {}, raster);
   for (Page& page : pages_) {
-    if (const auto corner = page.packer.Take(size)) return Write(page.texture, *corner, raster);
+    if (const auto corner = page.packer.Take(size)) return WriteOnPage(page, *corner, raster);
   }
   if (!mayAddPage) return std::nullopt;
-  pages_.push_back({std::make_shared<GlTexture>(Vec2Int(pageSide_)), ShelfPacker(pageSide_)});
-  return Write(pages_.back().texture, *pages_.back().packer.Take(size), raster);
+  pages_.push_back(NewPage());
+  return WriteOnPage(pages_.back(), *pages_.back().packer.Take(size), raster);
+}
+
+Atlas::Entry Atlas::WriteOnPage(Page& page, Vec2Int corner, const std::shared_ptr<Raster>& raster) {
+  Grow(page, corner.y + raster->PaddedSize().y);
+  return Write(page.texture, corner, raster);
+}
+
+/// The rows in use move to a taller texture, and the places on the old one with them.
+void Atlas::Grow(Page& page, int rows) {
+  const std::shared_ptr<GlTexture> old = page.texture;
+  int height = old->Size().y;
+  if (rows <= height) return;
+  while (height < rows) height *= 2;
+  page.texture = std::make_shared<GlTexture>(Vec2Int(pageSide_, height));
+  page.texture->Copy({}, *old, {}, old->Size());
+  for (auto& [key, entry] : entries_) {
+    const auto raster = entry.raster.lock();
+    if (raster && entry.place.texture == old)
+      entry.place = PlaceOf(page.texture, entry.corner, raster->Size());
+  }
+}
+
+Atlas::Page Atlas::NewPage() const {
+  return {std::make_shared<GlTexture>(Vec2Int(pageSide_, pageSide_ / 4)), SkylinePacker(Vec2Int(pageSide_))};
 }
 
 // The pixels are needed again only when another atlas takes the raster, and are then made again.
@@ -56,9 +87,7 @@ Atlas::Entry Atlas::Write(const std::shared_ptr<GlTexture>& texture, Vec2Int cor
     texture->Write(corner, raster->Padded());
     raster->DropPixels();
   }
-  const Vec2 first = Vec2(corner + Raster::kPadding) / Vec2(texture->Size());
-  const Vec2 size = Vec2(raster->Size()) / Vec2(texture->Size());
-  return {raster, {texture, {first.x, first.y + size.y, size.x, -size.y}}, corner};
+  return {raster, PlaceOf(texture, corner, raster->Size()), corner};
 }
 
 bool Atlas::NeedsOwnTexture(Vec2Int size) const {
@@ -79,7 +108,7 @@ void Atlas::StartAfresh() {
   }
   // A new texture, so that the old one can be copied from.
   pages_.erase(pages_.begin() + 1, pages_.end());
-  pages_.front() = {std::make_shared<GlTexture>(Vec2Int(pageSide_)), ShelfPacker(pageSide_)};
+  pages_.front() = NewPage();
   nextFreshStart_ = frame_ + kFramesBetweenFreshStarts;
 }
 

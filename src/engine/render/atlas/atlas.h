@@ -5,14 +5,16 @@
 
 #include "engine/core/rect.h"
 #include "engine/render/atlas/raster.h"
-#include "engine/render/atlas/shelf_packer.h"
+#include "engine/render/atlas/skyline_packer.h"
 #include "engine/render/gl/gl_texture.h"
 
 namespace engine {
 
 /// Keeps rasters in textures, which hold their only copy: a raster's pixels are freed once written. Small
-/// ones share a page, so that they batch; a backdrop gets a texture of its own. When the page is full it
-/// starts afresh with what is in view, copied from the old page.
+/// ones share a page, so that they batch; a backdrop gets a texture of its own. A page starts with a
+/// quarter of its rows and doubles them as it fills, since a software renderer keeps each pixel of a
+/// texture in our memory, used or not. When the page is full it starts afresh with what is in view,
+/// copied from the old page.
 class Atlas {
  public:
   struct Place {
@@ -28,7 +30,7 @@ class Atlas {
  private:
   struct Page {
     std::shared_ptr<GlTexture> texture;
-    ShelfPacker packer;
+    SkylinePacker packer;
   };
 
   struct Entry {
@@ -41,6 +43,9 @@ class Atlas {
   std::optional<Entry> Upload(const std::shared_ptr<Raster>& raster, bool mayAddPage);
   Entry Write(const std::shared_ptr<GlTexture>& texture, Vec2Int corner,
               const std::shared_ptr<Raster>& raster);
+  Entry WriteOnPage(Page& page, Vec2Int corner, const std::shared_ptr<Raster>& raster);
+  void Grow(Page& page, int rows);
+  Page NewPage() const;
   bool NeedsOwnTexture(Vec2Int size) const;
   void StartAfresh();
   void KeepPixelsOfThoseLeftOut();
