@@ -5,7 +5,6 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
-pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 # libcurl is opened when the first transfer starts (engine/host/posix/curl_library.h), so only its headers are used.
 pkg_check_modules(Curl REQUIRED libcurl)
 
@@ -15,4 +14,4 @@ target_include_directories(libraries INTERFACE ${PROJECT_SOURCE_DIR}/src ${Curl_
 target_compile_definitions(libraries INTERFACE GLM_FORCE_CTOR_INIT)
 target_link_libraries(libraries INTERFACE
   fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads
-  PkgConfig::Devices PkgConfig::Fonts PkgConfig::Crypto ${CMAKE_DL_LIBS})
+  PkgConfig::Devices PkgConfig::Fonts ${CMAKE_DL_LIBS})

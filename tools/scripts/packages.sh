@@ -5,10 +5,10 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri
   libfreetype-dev libharfbuzz-dev fonts-quicksand fonts-dosis
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libutfcpp-dev
-  libcurl4-openssl-dev libssl-dev ca-certificates
+  libcurl4-openssl-dev ca-certificates
 )
 CHECK_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format xvfb xauth xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev clang-format xvfb xauth xdotool
 )
 
 is_installed() {

@@ -1,10 +1,10 @@
 #include "engine/core/encoding.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
 #include <utf8.h>
 
 #include "engine/core/strings.h"
@@ -14,10 +14,11 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
-unsigned char* WritableBytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 std::string Mended(std::string_view text) {
   // The blank closes a sequence that is cut off at the end, which the library would throw for.
@@ -60,8 +61,16 @@ std::string ToUtf8(std::u32string_view letters) {
 }
 
 std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), int(bytes.size())));
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+    std::uint32_t group = 0;
+    for (std::size_t index = 0; index < 3; ++index)
+      group = group << 8 | (index < count ? Bytes(bytes)[at + index] : 0U);
+    for (std::size_t index = 0; index < 4; ++index)
+      text += index <= count ? kBase64Digits[group >> (18 - 6 * index) & 63] : '=';
+  }
   return text;
 }
 
@@ -70,9 +79,16 @@ std::optional<std::string> FromBase64(std::string_view text) {
   const std::string_view digits = TrimEnd(packed, "=");
   const std::size_t padding = packed.size() - digits.size();
   if (packed.size() % 4 != 0 || padding > 2 || Contains(digits, "=")) return std::nullopt;
-  std::string bytes(packed.size() / 4 * 3, '\0');
-  if (EVP_DecodeBlock(WritableBytes(bytes), Bytes(packed), int(packed.size())) != int(bytes.size())) {
-    return std::nullopt;
+  std::string bytes;
+  std::uint32_t group = 0;
+  for (std::size_t index = 0; index < packed.size(); ++index) {
+    const std::size_t value = index < digits.size() ? kBase64Digits.find(digits[index]) : 0;
+    if (value == std::string_view::npos) return std::nullopt;
+    group = group << 6 | std::uint32_t(value);
+    if (index % 4 == 3) {
+      for (const int shift : {16, 8, 0}) bytes += static_cast<char>(group >> shift);
+      group = 0;
+    }
   }
   bytes.resize(bytes.size() - padding);
   return bytes;
@@ -112,12 +128,6 @@ std::string PercentDecode(std::string_view text) {
     text.remove_prefix(byte ? 3 : 1);
   }
   return decoded;
-}
-
-std::string Sha256(std::string_view bytes) {
-  std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  SHA256(Bytes(bytes), bytes.size(), WritableBytes(digest));
-  return digest;
 }
 
 }  // namespace engine

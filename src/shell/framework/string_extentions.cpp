@@ -1,7 +1,6 @@
 #include "shell/framework/string_extentions.h"
 
-#include <openssl/bn.h>
-#include <openssl/crypto.h>
+#include <cstdint>
 
 #include "engine/core/encoding.h"
 #include "engine/core/strings.h"
@@ -14,19 +13,42 @@ namespace {
 constexpr std::size_t kLongestMaskText = 30;
 constexpr std::size_t kMaskBits = 32;
 
-using BigNumber = std::unique_ptr<BIGNUM, decltype(&BN_free)>;
+/// A number of any size, as 32-bit words, the lowest first.
+using Words = std::vector<std::uint32_t>;
 
 template <class Item>
 std::string ListText(const std::vector<Item>& items) {
   return items.empty() ? "List: { }" : "List: { " + engine::Join(items, " , ") + " }";
 }
 
-BigNumber PowerOfTwo(int exponent) {
-  BigNumber power(BN_new(), BN_free);
-  if (!power || !BN_set_bit(power.get(), exponent)) {
-    throw std::out_of_range(fmt::format("2 cannot be raised to the power of {}", exponent));
+void AddPowerOfTwo(Words& number, int exponent) {
+  if (exponent < 0) throw std::out_of_range(fmt::format("2 cannot be raised to the power of {}", exponent));
+  std::size_t word = std::size_t(exponent) / 32;
+  if (number.size() <= word) number.resize(word + 1);
+  std::uint64_t carry = std::uint64_t(1) << exponent % 32;
+  for (; carry != 0 && word < number.size(); ++word) {
+    carry += number[word];
+    number[word] = std::uint32_t(carry);
+    carry >>= 32;
   }
-  return power;
+  if (carry != 0) number.push_back(std::uint32_t(carry));
+}
+
+/// Nine digits at a time, by long division from the highest word.
+std::string Decimal(Words number) {
+  constexpr std::uint32_t kNineDigits = 1'000'000'000;
+  std::string digits;
+  while (!number.empty()) {
+    std::uint64_t rest = 0;
+    for (auto word = number.rbegin(); word != number.rend(); ++word) {
+      const std::uint64_t part = rest << 32 | *word;
+      *word = std::uint32_t(part / kNineDigits);
+      rest = part % kNineDigits;
+    }
+    while (!number.empty() && number.back() == 0) number.pop_back();
+    digits.insert(0, number.empty() ? fmt::format("{}", rest) : fmt::format("{:09}", rest));
+  }
+  return digits.empty() ? "0" : digits;
 }
 
 }  // namespace
@@ -67,15 +89,9 @@ std::string MaskToString(int inputValue, const std::vector<std::string>& maskOpt
 }
 
 std::string SumValues(const std::vector<int>& list) {
-  const BigNumber sum(BN_new(), BN_free);
-  if (!sum) throw std::bad_alloc();
-  for (const int value : list) {
-    if (!BN_add(sum.get(), sum.get(), PowerOfTwo(value).get())) throw std::bad_alloc();
-  }
-  const auto release = [](char* text) { OPENSSL_free(text); };
-  const std::unique_ptr<char, decltype(release)> digits(BN_bn2dec(sum.get()));
-  if (!digits) throw std::bad_alloc();
-  return digits.get();
+  Words sum;
+  for (const int value : list) AddPowerOfTwo(sum, value);
+  return Decimal(std::move(sum));
 }
 
 }  // namespace VantorFramework::StringExtentions

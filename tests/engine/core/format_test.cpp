@@ -93,7 +93,39 @@ TEST(Encoding, RoundTripsAndSurvivesBrokenInput) {
   for (const char* text : {"Y2F", "Y=F0", "Y2F*", "Y==="}) EXPECT_FALSE(FromBase64(text)) << text;
   EXPECT_EQ(FormEncode("a b&é+%20"), "a+b%26%C3%A9%2B%2520");
   EXPECT_EQ(PercentDecode("%c3%A9+%zz%4"), "é+%zz%4");
-  EXPECT_EQ(ToHex(Sha256("abc")).substr(0, 16), "ba7816bf8f01cfea");
+}
+
+TEST(Encoding, Base64RoundTripsEveryByteAndLength) {
+  const struct {
+    std::string_view bytes, digits;
+  } cases[] = {{"", ""},
+               {"c", "Yw=="},
+               {"ca", "Y2E="},
+               {"cat", "Y2F0"},
+               {std::string_view("\xFF\x00\xFE", 3), "/wD+"}};
+  for (const auto& [bytes, digits] : cases) {
+    EXPECT_EQ(ToBase64(bytes), digits);
+    EXPECT_EQ(FromBase64(digits), bytes) << digits;
+  }
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += char(byte);
+  EXPECT_EQ(FromBase64(ToBase64(every)), every);
+}
+
+// The lengths around 56 and 64 bytes end in one or two blocks of padding.
+TEST(Encoding, Sha256GivesTheKnownDigests) {
+  const struct {
+    std::string text;
+    std::string_view digest;
+  } cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+      {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}};
+  for (const auto& [text, digest] : cases) EXPECT_EQ(ToHex(Sha256(text)), digest) << text.size();
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include <openssl/sha.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "engine/core/encoding.h"
 #include "engine/host/host_error.h"
 #include "engine/host/posix/posix_file_system.h"
 
@@ -32,9 +32,7 @@ void ReadLocale(Device& device) {
 /// The machine's own identity must not leave it, so the game is given a digest that no other program shares.
 std::string PrivateIdentifier(std::string_view identity) {
   const std::string text = fmt::format("game device {}", identity);
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  return fmt::format("{:02x}", fmt::join(std::span(digest).first(16), ""));
+  return ToHex(Sha256(text).substr(0, 16));
 }
 
 float BatteryLevel() {
