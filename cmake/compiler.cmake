@@ -6,7 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Line tables are enough for the sanitizers' traces, and much faster to write than full debug information.
 set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1 -D_GLIBCXX_ASSERTIONS")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Each function in a section of its own, so that the linker can drop those that nothing calls. Folding those
+# that compile alike would save more, but callbacks are told apart by their methods' addresses.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # g++ 12 reports these inside the standard library's own inlined code when it optimises.
@@ -36,7 +38,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--gc-sections>)
 endif()
 
 # Thin archives only list their objects, so a change to one file does not copy all the others.
