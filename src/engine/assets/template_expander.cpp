@@ -86,22 +86,23 @@ Json TemplateExpander::Expand(Json object, const std::string& place) {
   return expanded;
 }
 
-const Json& TemplateExpander::Template(const std::string& path, const std::string& place) {
+Json TemplateExpander::Template(const std::string& path, const std::string& place) {
   const ContentFile* file = index_.FindAsset(path);
   if (!file || file->kind != "templates") Fail(place, fmt::format("there is no template \"{}\"", path));
   const auto [entry, isNew] = templates_.try_emplace(path);
-  if (!isNew && !entry->second) Fail(place, fmt::format("the template \"{}\" contains itself", path));
-  if (!isNew) return *entry->second;
+  if (!isNew && entry->second.empty()) Fail(place, fmt::format("the template \"{}\" contains itself", path));
+  if (!isNew) return Json::from_cbor(entry->second);
 
   try {
     Json object = ParseContent(*file);
     if (object.is_object()) object.emplace("name", path.substr(path.rfind('/') + 1));
-    entry->second = std::make_shared<Json>(Expand(std::move(object), file->name + ": "));
+    Json expanded = Expand(std::move(object), file->name + ": ");
+    entry->second = Json::to_cbor(expanded);
+    return expanded;
   } catch (...) {
     templates_.erase(entry);
     throw;
   }
-  return *entry->second;
 }
 
 void TemplateExpander::ExpandChildren(Json& object, const std::string& place) {

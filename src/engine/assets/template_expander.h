@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/content_index.h"
 #include "engine/types/json.h"
@@ -19,16 +20,17 @@ class TemplateExpander {
 
   /// `place` is the file and the path of the parent, as they start a message.
   Json Expand(Json object, const std::string& place);
-  /// The whole of a template's file, expanded. It is read only once.
-  const Json& Template(const std::string& path, const std::string& place);
+  /// The whole of a template's file, expanded. It is read and expanded only once.
+  Json Template(const std::string& path, const std::string& place);
 
  private:
   void ExpandChildren(Json& object, const std::string& place);
   void ApplyOverrides(Json& object, Json overrides, const std::string& place);
 
   const ContentIndex& index_;
-  /// Null while that template is being expanded.
-  std::map<std::string, std::shared_ptr<Json>> templates_;
+  /// Kept as CBOR, in a fifth of the memory of the tree, since most are taken only while a scene loads.
+  /// Empty while that template is being expanded.
+  std::map<std::string, std::vector<std::uint8_t>> templates_;
 };
 
 }  // namespace engine
