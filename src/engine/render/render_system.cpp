@@ -85,7 +85,10 @@ void RenderSystem::DrawScreen() {
   if (!invalid_ && list == pipeline_->shown) return;
   const auto rasters = pipeline_->rasters.Choose(list.Items(), Sharpness::Soon);
   pipeline_->StartPainting(display_).Paint(list, rasters, Screen::Origin(), kBarColor);
-  if (std::exchange(sceneLeft_, false)) pipeline_->rasters.PackUnshown();
+  if (std::exchange(sceneLeft_, false)) {
+    pipeline_->rasters.PackUnshown();
+    pipeline_->painter->StartAfreshSoon();
+  }
   display_.Present();
   invalid_ = pipeline_->rasters.IsSettling();
   std::swap(pipeline_->list, pipeline_->shown);

@@ -8,6 +8,7 @@
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/render/stage.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -255,6 +256,28 @@ TEST(Pictures, StayRightAfterThePageStartsAfresh) {
   // A small screen's page holds 25 of these.
   EXPECT_EQ(show(std::span(kept).first(6), added), "BRBRBR GGGGGG GGGGGG GGGGGG GGGGGG ...... ...... ......");
   EXPECT_EQ(show(kept, {}), "BRBRBR BRBRBR BRBRBR ...... ...... ...... ...... ......");
+}
+
+// When a scene goes, the page starts afresh with what is in view, and the rest is made again when it returns.
+TEST(Pictures, StayRightWhenTheirPageStartsAfreshAfterASceneHasGone) {
+  Stage stage;
+  std::vector<std::shared_ptr<Artwork>> gone, staying;
+  for (int index = 0; index < 18; ++index) {
+    gone.push_back(std::make_shared<BitmapArtwork>(Bitmap({390, 390}, Color32{0, 0, 255, 255})));
+    staying.push_back(std::make_shared<BitmapArtwork>(Bitmap({100, 100}, Color32{255, 0, 0, 255})));
+  }
+  const std::vector<std::shared_ptr<Artwork>>* shown = &gone;
+  AddSketch([&](DrawList& list) {
+    for (std::size_t index = 0; index < shown->size(); ++index)
+      list.AddQuad((*shown)[index].get(), {index % 6 - 3.0F, 3.0F - index / 6, 1, 1}, Color::White());
+  });
+  stage.Show();
+  Scenes::Unloaded().Invoke();
+  shown = &staying;
+  stage.Show();
+  EXPECT_EQ(Look(stage), "RRRRRR RRRRRR RRRRRR ...... ...... ...... ...... ......");
+  shown = &gone;
+  EXPECT_EQ(Look(stage), "BBBBBB BBBBBB BBBBBB ...... ...... ...... ...... ......");
 }
 
 TEST(Pictures, ABackdropStaysRightWhenATallerWindowGetsAnotherAtlas) {

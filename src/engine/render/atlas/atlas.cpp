@@ -18,7 +18,8 @@ constexpr int kFramesBetweenReleases = 600;
 
 std::span<const Atlas::Place* const> Atlas::Arrange(std::span<const std::shared_ptr<Raster>> rasters) {
   if (++frame_ % kFramesBetweenReleases == 0) ReleaseUnused();
-  if (!PlaceAll(rasters, pages_.empty() || frame_ < nextFreshStart_)) {
+  const bool isDue = std::exchange(isFreshStartDue_, false) && !pages_.empty();
+  if (isDue || !PlaceAll(rasters, pages_.empty() || frame_ < nextFreshStart_)) {
     StartAfresh();
     PlaceAll(rasters, true);
     KeepPixelsOfThoseLeftOut();

@@ -26,6 +26,8 @@ class Atlas {
 
   /// Where each of one frame's finished rasters lies. Valid until the next call.
   std::span<const Place* const> Arrange(std::span<const std::shared_ptr<Raster>> rasters);
+  /// The page starts afresh at the next arrangement, so as to give back the rows of art that has gone.
+  void StartAfreshSoon() { isFreshStartDue_ = true; }
 
  private:
   struct Page {
@@ -59,6 +61,7 @@ class Atlas {
   std::vector<const Place*> places_;
   std::int64_t frame_ = 0;
   std::int64_t nextFreshStart_ = 0;
+  bool isFreshStartDue_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Painter {
              Color surround);
 
   int DrawCalls() const { return drawCalls_; }
+  void StartAfreshSoon() { atlas_.StartAfreshSoon(); }
 
  private:
   using Places = std::span<const Atlas::Place* const>;
