@@ -28,7 +28,11 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   AddSystem<InputSystem>();
   AddSystem<TimerSystem>();
   AddSystem<WebSystem>();
-  AddSystem<AssetLibrary>(contentRoots);
+  std::vector<ContentFile> shaders;
+  for (const auto& [path, file] : AddSystem<AssetLibrary>(contentRoots).Index().AssetFiles()) {
+    if (file.location.extension() == ".glsl") shaders.push_back(file);
+  }
+  GetSystem<RenderSystem>().WarmShaders(std::move(shaders));
   AddSystem<AssetStreamer>();
   AddSystem<AudioSystem>(host.Audio());
   AddSystem<TweenSystem>();

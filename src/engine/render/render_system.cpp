@@ -1,5 +1,8 @@
 #include "engine/render/render_system.h"
 
+#include "engine/assets/content_index.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/render/atlas/raster_cache.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/display.h"
@@ -31,10 +34,20 @@ struct RenderSystem::Pipeline {
   RasterCache rasters;
   std::optional<Painter> painter;
   int pageSide = 0;
+  bool isPainterNew = false;
+  /// Those made into programs by this painter are the first `shadersMade`.
+  std::vector<ContentFile> shaders;
+  std::size_t shadersMade = 0;
+  bool isCompilerReleased = false;
 
   Painter& StartPainting(Display& display) {
     display.MakeCurrent();
-    if (!painter || pageSide != AtlasPageSide()) painter.emplace(pageSide = AtlasPageSide());
+    if (!painter || pageSide != AtlasPageSide()) {
+      painter.emplace(pageSide = AtlasPageSide());
+      isPainterNew = true;
+      shadersMade = 0;
+      isCompilerReleased = false;
+    }
     return *painter;
   }
 
@@ -82,7 +95,11 @@ void RenderSystem::DrawTargetTextures() {
 
 void RenderSystem::DrawScreen() {
   const DrawList& list = Compose();
-  if (!invalid_ && list == pipeline_->shown) return;
+  if (invalid_ || list != pipeline_->shown) PaintScreen(list);
+  MakeNextProgram();
+}
+
+void RenderSystem::PaintScreen(const DrawList& list) {
   const auto rasters = pipeline_->rasters.Choose(list.Items(), Sharpness::Soon);
   pipeline_->StartPainting(display_).Paint(list, rasters, Screen::Origin(), kBarColor);
   if (std::exchange(sceneLeft_, false)) {
@@ -92,6 +109,25 @@ void RenderSystem::DrawScreen() {
   display_.Present();
   invalid_ = pipeline_->rasters.IsSettling();
   std::swap(pipeline_->list, pipeline_->shown);
+}
+
+/// After the frame is out, and not in the painter's first, which needs only the programs that it makes.
+void RenderSystem::MakeNextProgram() {
+  Pipeline& gl = *pipeline_;
+  if (!gl.painter || gl.isCompilerReleased) return;
+  gl.StartPainting(display_);
+  if (std::exchange(gl.isPainterNew, false)) return;
+  if (gl.shadersMade == gl.shaders.size()) {
+    Shading::ReleaseCompiler();
+    gl.isCompilerReleased = true;
+    return;
+  }
+  const ContentFile& file = gl.shaders[gl.shadersMade++];
+  try {
+    gl.painter->Programs().MakeAhead(file.ReadBytes(), file.name);
+  } catch (const ContentError& error) {
+    LogError("{}", error.what());
+  }
 }
 
 const DrawList& RenderSystem::Compose() {
@@ -115,6 +151,8 @@ int RenderSystem::DrawCalls() const { return pipeline_->painter ? pipeline_->pai
 void RenderSystem::Warm(const Artwork& artwork) {
   if (display_.IsVisible()) pipeline_->rasters.Warm(artwork);
 }
+
+void RenderSystem::WarmShaders(std::vector<ContentFile> shaders) { pipeline_->shaders = std::move(shaders); }
 
 void RenderSystem::ReleaseUnshown() { pipeline_->rasters.ReleaseUnshown(); }
 

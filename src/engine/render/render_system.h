@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/rect.h"
 #include "engine/render/images/bitmap.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Artwork;
 class Display;
 class DrawList;
+struct ContentFile;
 
 /// Shows each frame on the display while that is visible, and takes screenshots. It touches GL only then.
 /// When a scene is unloaded, the art that the next frame does not show goes back to waiting packed, off the
@@ -33,6 +35,10 @@ class RenderSystem final : public System {
 
   /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
   void Warm(const Artwork& artwork);
+  /// Compiles these materials' shaders ahead of their first use, one a frame after the first picture, and
+  /// then lets the driver free its compiler, which would keep several megabytes. A shader not among them
+  /// costs the compiler again when it is first used.
+  void WarmShaders(std::vector<ContentFile> shaders);
 
   /// Frees the pictures of drawings that were shown and are no longer; see `UnloadUnusedAssets`.
   void ReleaseUnshown();
@@ -48,6 +54,8 @@ class RenderSystem final : public System {
 
   void DrawTargetTextures();
   void DrawScreen();
+  void PaintScreen(const DrawList& list);
+  void MakeNextProgram();
 
   Display& display_;
   std::unique_ptr<Pipeline> pipeline_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_library.h"
 #include "engine/render/drawing/sprite_shapes.h"
 #include "engine/render/lines/debug_lines.h"
 #include "engine/render/lines/gui.h"
@@ -145,6 +146,25 @@ TEST(Pictures, MaterialsShadeBlendAndCopy) {
   Destroy(first);
   stage.Show(2);
   EXPECT_FALSE(own);
+}
+
+// The content's shaders are compiled one a frame after the first picture, and then the compiler may go: one
+// that is first used after that still works.
+TEST(Pictures, ShadersAreMadeAheadOneAFrameAfterTheFirstPicture) {
+  Stage stage({{"art/broken.glsl", "void main() { nonsense }"},
+               {"art/fine.glsl", "void main() { gl_FragColor = SpriteColor(); }"},
+               {"art/late.glsl", "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"}});
+  std::vector<ContentFile> shaders;
+  for (const char* path : {"broken", "fine"})
+    shaders.push_back(*GetSystem<AssetLibrary>().Index().FindAsset(path));
+  stage.rendering.WarmShaders(shaders);
+  stage.Show();
+  EXPECT_THAT(stage.sandbox.log.TakeErrors(), testing::IsEmpty());
+  stage.Show(3);
+  EXPECT_THAT(stage.sandbox.log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+  stage.sandbox.Spawn<SpriteRenderer>(
+      R"({"scale": [6, 8, 1], "SpriteRenderer": {"sprite": "white", "material": {"shader": "late"}}})");
+  EXPECT_EQ(Look(stage), "GGGGGG GGGGGG GGGGGG GGGGGG GGGGGG GGGGGG GGGGGG GGGGGG");
 }
 
 TEST(Pictures, CamerasStackCullAndDrawIntoTextures) {

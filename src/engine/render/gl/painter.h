@@ -19,6 +19,7 @@ class Painter {
 
   int DrawCalls() const { return drawCalls_; }
   void StartAfreshSoon() { atlas_.StartAfreshSoon(); }
+  Shading& Programs() { return shading_; }
 
  private:
   using Places = std::span<const Atlas::Place* const>;

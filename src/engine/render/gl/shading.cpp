@@ -55,16 +55,29 @@ void Shading::Use(const DrawState& state, const Mat4& worldToClip) {
   if (material) SetUniforms(program, *material);
 }
 
+void Shading::MakeAhead(const std::string& shader, const std::string& name) {
+  if (!bySource_.contains(shader)) Make(shader, name);
+}
+
+void Shading::ReleaseCompiler() { glReleaseShaderCompiler(); }
+
 const GlProgram& Shading::ProgramFor(const Material& material) {
   const TextAsset* shader = material.Shader();
   if (!shader) return plain_;
-  const auto [entry, isNew] = bySource_.try_emplace(shader->text);
+  if (const auto found = bySource_.find(shader->text); found != bySource_.end())
+    return found->second ? *found->second : plain_;
+  return Make(shader->text, shader->LogName());
+}
+
+/// One that does not compile keeps an empty place, so that it is reported only once.
+const GlProgram& Shading::Make(const std::string& shader, const std::string& name) {
+  std::unique_ptr<GlProgram>& program = bySource_[shader];
   try {
-    if (isNew) entry->second = std::make_unique<GlProgram>(shader->text);
+    program = std::make_unique<GlProgram>(shader);
   } catch (const std::runtime_error& error) {
-    LogError("The shader {} is wrong: {}", shader->LogName(), error.what());
+    LogError("The shader {} is wrong: {}", name, error.what());
   }
-  return entry->second ? *entry->second : plain_;
+  return program ? *program : plain_;
 }
 
 void Shading::SetUniforms(const GlProgram& program, const Material& material) {

@@ -15,6 +15,11 @@ class Shading {
 
   /// A shader that does not compile is reported once, and the plain one takes its place.
   void Use(const DrawState& state, const Mat4& worldToClip);
+  /// Compiles a material's shader ahead of its first use. `name` is for the report of a fault.
+  void MakeAhead(const std::string& shader, const std::string& name);
+  /// The programs made so far stay. The driver may free its compiler, which keeps several megabytes, and
+  /// will make it again for the next program, at a cost of milliseconds.
+  static void ReleaseCompiler();
 
  private:
   struct UploadedTexture {
@@ -23,6 +28,7 @@ class Shading {
   };
 
   const GlProgram& ProgramFor(const Material& material);
+  const GlProgram& Make(const std::string& shader, const std::string& name);
   void SetUniforms(const GlProgram& program, const Material& material);
   const GlTexture& TextureFor(const Artwork& artwork);
 
