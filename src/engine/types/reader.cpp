@@ -25,7 +25,9 @@ std::optional<Number> NumberInText(const Json& json) {
 }  // namespace
 
 Reader::Reader(const Json& json, std::string place, ReferenceResolver* resolver)
-    : json_(&json), place_(std::move(place)), resolver_(resolver) {}
+    : json_(&json),
+      place_(std::make_shared<const Step>(Step{.start = std::move(place)})),
+      resolver_(resolver) {}
 
 bool Reader::IsNull() const { return json_->is_null(); }
 bool Reader::IsBool() const { return json_->is_boolean(); }
@@ -65,7 +67,7 @@ std::string Reader::Text() const {
 std::vector<Reader> Reader::Items() const {
   if (!IsArray()) Expected("a list");
   std::vector<Reader> items;
-  for (const Json& item : *json_) items.push_back(Inner(item, fmt::format("[{}]", items.size())));
+  for (const Json& item : *json_) items.push_back(Inner(item, {}, items.size()));
   return items;
 }
 
@@ -100,9 +102,9 @@ void Reader::AllowOnly(std::initializer_list<std::string_view> members) const {
 }
 
 void Reader::Fail(std::string_view problem) const {
-  const std::string_view place = place_.ends_with(": ")
-                                     ? std::string_view(place_).substr(0, place_.size() - 2)
-                                     : std::string_view(place_);
+  const std::string whole = Place();
+  const std::string_view place =
+      whole.ends_with(": ") ? std::string_view(whole).substr(0, whole.size() - 2) : std::string_view(whole);
   const auto message = place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem);
   if (IsContent()) throw ContentError(message);
   throw JsonError(message);
@@ -114,9 +116,29 @@ void Reader::Expected(std::string_view what) const {
   Fail(fmt::format("expected {}, found {}", what, found));
 }
 
-Reader Reader::Inner(const Json& json, std::string_view step) const {
-  const bool needsDot = !place_.empty() && !place_.ends_with(' ') && !step.starts_with('[');
-  return Reader(json, fmt::format("{}{}{}", place_, needsDot ? "." : "", step), resolver_);
+Reader Reader::Inner(const Json& json, std::string_view member, std::optional<std::size_t> item) const {
+  Reader inner = *this;
+  inner.json_ = &json;
+  inner.place_ = std::make_shared<const Step>(Step{.outer = place_, .member = member, .item = item});
+  return inner;
+}
+
+/// Such as "config/Wipe.json: textures._Tex" or "children[2].name".
+std::string Reader::Place() const {
+  std::vector<const Step*> steps;
+  for (const Step* step = place_.get(); step; step = step->outer.get()) steps.push_back(step);
+  std::string place;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    if (!(*step)->outer) {
+      place = (*step)->start;
+    } else if ((*step)->item) {
+      place += fmt::format("[{}]", *(*step)->item);
+    } else {
+      if (!place.empty() && !place.ends_with(' ')) place += '.';
+      place += (*step)->member;
+    }
+  }
+  return place;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,10 +63,20 @@ class Reader {
   [[noreturn]] void Expected(std::string_view what) const;
 
  private:
-  Reader Inner(const Json& json, std::string_view step) const;
+  /// A step from the place of the value that holds this one. The text of a place is made only for a
+  /// message, since most reading never fails.
+  struct Step {
+    std::shared_ptr<const Step> outer;
+    std::string start;                ///< Only in the first, which has no `outer`.
+    std::string_view member;          ///< A member's name, in the document; or else
+    std::optional<std::size_t> item;  ///< the index in a list.
+  };
+
+  Reader Inner(const Json& json, std::string_view member, std::optional<std::size_t> item = {}) const;
+  std::string Place() const;
 
   const Json* json_;
-  std::string place_;
+  std::shared_ptr<const Step> place_;
   ReferenceResolver* resolver_;
 };
 
