@@ -77,6 +77,16 @@ void LevelLoad(benchmark::State& state) {
                      [](TimedGame& game) { game.Time(kSecondsToDeal, &LoadLargestLevel); });
 }
 
+/// Through the title's loading of the game to the main menu. The first frame is the first picture's, which is
+/// measured apart.
+void StartUp(benchmark::State& state) {
+  const auto script = [](TimedGame& game) {
+    game.Wait(1.0 / 60);
+    game.Time(8);
+  };
+  TimedGame::Measure(state, Output::Painted, script, {}, TimedGame::Start::FromBoot);
+}
+
 void OpenWindow(benchmark::State& state, const char* id, bool overLevel) {
   TimedGame::Measure(state, Output::Painted, [&](TimedGame& game) {
     if (overLevel) Deal(game);
@@ -128,6 +138,7 @@ BENCHMARK_CAPTURE(LargestLevel, Headless, Output::None)->Apply(Once);
 BENCHMARK_CAPTURE(LargestLevel, Listed, Output::Listed)->Apply(Once);
 BENCHMARK_CAPTURE(LargestLevel, Painted, Output::Painted)->Apply(Once);
 BENCHMARK(TenTimesTheTiles)->Apply(Once);
+BENCHMARK(StartUp)->Apply(Once);
 BENCHMARK(LevelLoad)->Apply(Once);
 BENCHMARK(WinThenAd)->Apply(Once);
 BENCHMARK(TwoHundredLevels)->Apply(Once);

@@ -40,6 +40,8 @@ class Rig {
   struct WatchedHost final : engine::HeadlessHost {
     using HeadlessHost::HeadlessHost;
     WatchedDisplay& GetDisplay() override { return display; }
+    /// A painted run keeps a window's pace, so the game treats its time as real.
+    bool RunsInRealTime() const override { return display.visible; }
 
     WatchedDisplay display{{540, 960}};
   };

@@ -11,6 +11,7 @@
 
 #include "drive/inspection.h"
 #include "engine/input/input.h"
+#include "engine/preferences/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 
@@ -26,7 +27,11 @@ double Milliseconds(clockid_t clock) {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+/// Past the tutorials and the questions of a first start.
 void SaveAsVeteran() {
+  engine::Preferences::SetInt("HasShownGDPR", 1);
+  engine::Preferences::SetInt("PlayerAge", 30);
+  engine::Preferences::SetInt("LocalConsent.PersonalisedAds", 1);
   for (const char* flag : {"hasFinishedTutorial", "hasFinishedSecondTutorial", "hasFinishedFurniTutorial",
                            "hasSeenAlmostFullPopUp", "hasSeenUndoPopUp", "hasSeenHintPopUp",
                            "hasSeenShufflePopUp", "hasSeenExtraSlotPopUp"})
@@ -66,10 +71,10 @@ struct TimedGame::Figures {
 };
 
 void TimedGame::Measure(benchmark::State& state, Rig::Output output, const Script& script,
-                        const std::vector<std::filesystem::path>& extraContent) {
+                        const std::vector<std::filesystem::path>& extraContent, Start start) {
   for (auto _ : state) {
     const auto figures = InOwnProcess<Figures>([&] {
-      TimedGame game(output, extraContent);
+      TimedGame game(output, extraContent, start);
       script(game);
       return game.Summarise();
     });
@@ -87,11 +92,11 @@ void TimedGame::Measure(benchmark::State& state, Rig::Output output, const Scrip
   }
 }
 
-TimedGame::TimedGame(Rig::Output output, const std::vector<std::filesystem::path>& extraContent)
+TimedGame::TimedGame(Rig::Output output, const std::vector<std::filesystem::path>& extraContent, Start start)
     : output_(output), rig_(output, extraContent) {
   SaveAsVeteran();
-  rig_.Start("MainGame");
-  Wait(2);
+  rig_.Start(start == Start::FromBoot ? "Boot" : "MainGame");
+  if (start == Start::AtMenu) Wait(2);
 }
 
 void TimedGame::Wait(double seconds) {

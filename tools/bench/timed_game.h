@@ -10,11 +10,14 @@ namespace bench {
 class TimedGame {
  public:
   using Script = std::function<void(TimedGame&)>;
+  /// Where the script begins: on the main menu once it has settled, or at the game's first frame.
+  enum class Start { AtMenu, FromBoot };
 
   /// Runs the script from the main menu and reports its timed frames. It gets a process of its own, so the
   /// game's statics are fresh and its caches cold.
   static void Measure(benchmark::State& state, Rig::Output output, const Script& script,
-                      const std::vector<std::filesystem::path>& extraContent = {});
+                      const std::vector<std::filesystem::path>& extraContent = {},
+                      Start start = Start::AtMenu);
 
   /// Untimed.
   void Wait(double seconds);
@@ -31,7 +34,7 @@ class TimedGame {
  private:
   struct Figures;
 
-  TimedGame(Rig::Output output, const std::vector<std::filesystem::path>& extraContent);
+  TimedGame(Rig::Output output, const std::vector<std::filesystem::path>& extraContent, Start start);
 
   void TimeFrame(const std::function<void()>& action);
   void FinishFrame() const;

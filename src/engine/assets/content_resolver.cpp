@@ -22,6 +22,27 @@ std::vector<SceneObject*> Shallowest(SceneObject& from, Test test) {
   return found;
 }
 
+/// Resolves nothing, and notes the assets that references name and that are not loaded yet. An inline asset
+/// is left to the reading of its field.
+class AssetCollector final : public ReferenceResolver {
+ public:
+  Ref<Object> Resolve(std::string_view reference, const TypeInfo&, const Reader&) override {
+    if (reference.starts_with('#')) return nullptr;
+    const auto path = reference.substr(0, reference.find('#'));
+    const auto& library = GetSystem<AssetLibrary>();
+    if (library.Index().FindAsset(path) && !library.IsLoaded(path) && std::ranges::count(paths_, path) == 0)
+      paths_.emplace_back(path);
+    return nullptr;
+  }
+
+  Ref<Object> MakeInline(const TypeInfo&, const Reader&) override { return nullptr; }
+
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  std::vector<std::string> paths_;
+};
+
 }  // namespace
 
 Json ParseContent(const ContentFile& file) {
@@ -120,6 +141,22 @@ SceneObject* ContentResolver::Locate(std::string_view path, const TypeInfo& want
     if (hasWanted(*object)) return object;
   }
   return Nearest(hasWanted, place);
+}
+
+std::vector<std::string> AssetsNamedBy(const TypeInfo& type, const Json& fields) {
+  AssetCollector collector;
+  const Reader in(fields, {}, &collector);
+  for (const auto& [member, value] : in.Members()) {
+    const ValueType* field = member.starts_with('$') ? nullptr : type.FieldType(member);
+    if (!field) continue;
+    const auto scratch = field->make();
+    try {
+      field->read(value, scratch.get());
+    } catch (const ContentError&) {
+      // Reading the field for real reports this, at its place.
+    }
+  }
+  return collector.Paths();
 }
 
 }  // namespace engine

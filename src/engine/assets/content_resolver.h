@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/content_index.h"
 #include "engine/scene/scene_object.h"
@@ -42,5 +43,10 @@ class ContentResolver final : public ReferenceResolver {
   const ReferenceScope* scope_ = nullptr;
   SceneObject* self_ = nullptr;
 };
+
+/// The assets, not loaded yet, that `fields` would name if they were read as the fields of `type`; each once,
+/// in order. Nothing is resolved or loaded. A field that cannot be read names none: reading it for real says
+/// why.
+std::vector<std::string> AssetsNamedBy(const TypeInfo& type, const Json& fields);
 
 }  // namespace engine

@@ -67,6 +67,23 @@ Json& Descendant(Json& object, std::string_view path, const std::string& place) 
                                          : Descendant(*found.front(), path.substr(slash + 1), place);
 }
 
+void CollectTemplates(const Json& object, std::vector<std::string>& paths) {
+  if (!object.is_object()) return;
+  if (const auto path = object.find("template"); path != object.end() && path->is_string())
+    paths.push_back(path->get<std::string>());
+  const auto collectChildren = [&](const Json& parent) {
+    const auto children = parent.find("children");
+    if (children == parent.end() || !children->is_array()) return;
+    for (const Json& child : *children) CollectTemplates(child, paths);
+  };
+  collectChildren(object);
+  const auto overrides = object.find("overrides");
+  if (overrides == object.end() || !overrides->is_object()) return;
+  for (const Json& patch : *overrides) {
+    if (patch.is_object()) collectChildren(patch);
+  }
+}
+
 }  // namespace
 
 Json TemplateExpander::Expand(Json object, const std::string& place) {
@@ -86,6 +103,17 @@ Json TemplateExpander::Expand(Json object, const std::string& place) {
   return expanded;
 }
 
+TemplateExpander::Parted TemplateExpander::ExpandParted(Json object, const std::string& place) {
+  if (!object.is_object()) Fail(place, fmt::format("expected an object, found {}", object.type_name()));
+  Parted parted{.childPlace = place + NameOf(object) + "/"};
+  if (Json children = Take(object, "children"); !children.is_null()) {
+    if (!children.is_array()) Fail(parted.childPlace, "expected a list in \"children\"");
+    for (Json& child : children) parted.ownChildren.push_back(std::move(child));
+  }
+  parted.object = Expand(std::move(object), place);
+  return parted;
+}
+
 Json TemplateExpander::Template(const std::string& path, const std::string& place) {
   const ContentFile* file = index_.FindAsset(path);
   if (!file || file->kind != "templates") Fail(place, fmt::format("there is no template \"{}\"", path));
@@ -102,6 +130,28 @@ Json TemplateExpander::Template(const std::string& path, const std::string& plac
   } catch (...) {
     templates_.erase(entry);
     throw;
+  }
+}
+
+std::vector<std::string> TemplateExpander::Unexpanded(const Json& object) const {
+  std::vector<std::string> named;
+  CollectTemplates(object, named);
+  std::vector<std::string> unexpanded;
+  for (std::string& path : named) {
+    const ContentFile* file = index_.FindAsset(path);
+    if (!file || file->kind != "templates" || templates_.contains(path)) continue;
+    if (std::ranges::count(unexpanded, path) == 0) unexpanded.push_back(std::move(path));
+  }
+  return unexpanded;
+}
+
+std::vector<std::string> TemplateExpander::UnexpandedIn(const std::string& path) const {
+  const ContentFile* file = index_.FindAsset(path);
+  if (!file || file->kind != "templates") return {};
+  try {
+    return Unexpanded(ParseContent(*file));
+  } catch (const ContentError&) {
+    return {};
   }
 }
 

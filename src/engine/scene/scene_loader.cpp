@@ -4,13 +4,17 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/object_builder.h"
+#include "engine/assets/scene_build.h"
 #include "engine/core/log.h"
+#include "engine/host/host.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/time.h"
 
 namespace engine {
 namespace {
+
+/// How much of a frame goes to building a scene, besides the piece under way, while time is real.
+constexpr auto kBuildingPerFrame = std::chrono::milliseconds(3);
 
 std::vector<std::string> BuildScenes() {
   const auto list = Assets::Load<SceneList>("BuildScenes");
@@ -21,6 +25,19 @@ const ContentFile* FindSceneFile(std::string_view name) {
   const auto& files = GetSystem<AssetLibrary>().Index().SceneFiles();
   const auto found = files.find(name);
   return found == files.end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<Scene> NewScene(const std::string& name) {
+  const auto names = BuildScenes();
+  const auto listed = std::ranges::find(names, name);
+  const int buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
+  return std::make_unique<Scene>(name, buildIndex, false);
+}
+
+const ContentFile& RequireSceneFile(const std::string& name) {
+  const ContentFile* file = FindSceneFile(name);
+  if (!file) throw ContentError(fmt::format("scenes/{}.json: there is no such scene", name));
+  return *file;
 }
 
 }  // namespace
@@ -35,19 +52,17 @@ void SceneList::Describe(Type<SceneList>& type) { type.Field("scenes", &SceneLis
 
 SceneLoader::SceneLoader() : survivors_("Survivors", -1, true) {}
 
+SceneLoader::~SceneLoader() = default;
+
 std::string SceneLoader::NameAt(int buildIndex) {
   const auto names = BuildScenes();
   return buildIndex >= 0 && buildIndex < std::ssize(names) ? names[buildIndex] : std::string();
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const std::string& name) {
-  const ContentFile* file = FindSceneFile(name);
-  if (!file) throw ContentError(fmt::format("scenes/{}.json: there is no such scene", name));
-  const auto names = BuildScenes();
-  const auto listed = std::ranges::find(names, name);
-  const int buildIndex = listed == names.end() ? -1 : static_cast<int>(listed - names.begin());
-  auto scene = std::make_unique<Scene>(name, buildIndex, false);
-  BuildSceneObjects(*file, scene->Holder());
+  const ContentFile& file = RequireSceneFile(name);
+  auto scene = NewScene(name);
+  SceneBuild(file, scene->Holder()).Advance(SceneBuild::Clock::time_point::max());
   return scene;
 }
 
@@ -63,6 +78,7 @@ void SceneLoader::Activate(std::unique_ptr<Scene> built, LoadMode mode) {
 }
 
 void SceneLoader::DestroyAllObjects() {
+  building_.reset();
   for (const auto& load : std::exchange(loads_, {})) load->built_.reset();
   for (std::size_t i = 0; i < scenes_.size(); ++i) Hierarchy::Clear(scenes_[i]->Holder());
   Hierarchy::Clear(Survivors());
@@ -99,12 +115,31 @@ void SceneLoader::AdvanceLoad() {
   // The load leaves the queue first, so that one with a bad file is not tried again in every frame.
   const auto load = loads_.front();
   loads_.pop_front();
-  if (load->built_ && load->allowActivation) {
+  if (load->builtPart_ == 1 && load->allowActivation) {
     Activate(std::move(load->built_), load->mode_);
     return load->Finish();
   }
-  if (!load->built_) load->built_ = Build(load->name_);
+  if (load->builtPart_ < 1) BuildSome(*load);
   loads_.push_front(load);
+}
+
+void SceneLoader::BuildSome(SceneLoad& load) {
+  if (!building_) {
+    const ContentFile& file = RequireSceneFile(load.name_);
+    load.built_ = NewScene(load.name_);
+    building_ = std::make_unique<SceneBuild>(file, load.built_->Holder());
+  }
+  const auto deadline = Host::Current().RunsInRealTime() ? SceneBuild::Clock::now() + kBuildingPerFrame
+                                                         : SceneBuild::Clock::time_point::max();
+  try {
+    const bool built = building_->Advance(deadline);
+    load.builtPart_ = built ? 1 : std::min(building_->Progress(), 0.99F);
+    if (built) building_.reset();
+  } catch (...) {
+    building_.reset();
+    load.built_.reset();
+    throw;
+  }
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::BeginLoad(std::string_view name, LoadMode mode) {

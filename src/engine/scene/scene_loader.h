@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class SceneBuild;
+
 /// The asset "BuildScenes": the scenes that have a build index.
 class SceneList final : public Asset {
  public:
@@ -22,6 +24,7 @@ class SceneList final : public Asset {
 class SceneLoader final : public System {
  public:
   SceneLoader();
+  ~SceneLoader() override;
 
   /// Empty for an index that no scene has.
   static std::string NameAt(int buildIndex);
@@ -43,6 +46,8 @@ class SceneLoader final : public System {
 
   void BeginFrame() override;
   void AdvanceLoad();
+  /// Builds more of the load at the front.
+  void BuildSome(SceneLoad& load);
   std::shared_ptr<SceneLoad> BeginLoad(std::string_view name, LoadMode mode);
   std::shared_ptr<AsyncOperation> BeginUnload(Scene& scene);
   void Unload(Ref<Scene> scene);
@@ -53,6 +58,8 @@ class SceneLoader final : public System {
   Scene survivors_;
   Ref<Scene> active_;
   std::deque<std::shared_ptr<SceneLoad>> loads_;
+  /// Of the load at the front, while it is being built.
+  std::unique_ptr<SceneBuild> building_;
   std::vector<std::shared_ptr<Unloading>> unloads_;
   Event<Scene&, LoadMode> loaded_;
   Event<> unloaded_;

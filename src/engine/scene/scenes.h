@@ -38,7 +38,7 @@ class SceneLoad final : public AsyncOperation {
   /// While this is false, the load stays at exactly `kReady`, and later loads wait behind it.
   bool allowActivation = true;
 
-  float Progress() const { return IsDone() ? 1 : built_ ? kReady : 0; }
+  float Progress() const { return IsDone() ? 1 : kReady * builtPart_; }
 
  private:
   friend class SceneLoader;
@@ -46,13 +46,16 @@ class SceneLoad final : public AsyncOperation {
   std::string name_;
   LoadMode mode_ = LoadMode::Single;
   std::unique_ptr<Scene> built_;
+  /// Of the building of `built_`, from 0 to 1.
+  float builtPart_ = 0;
 };
 
 /// The loaded scenes, in the order they were loaded.
 class Scenes {
  public:
-  /// Reads the scene in the next frame and activates it in the one after. For an unknown scene it logs an
-  /// error and gives null.
+  /// Builds the scene from the next frame on, a few milliseconds of each frame while time is real and whole
+  /// in one frame while it is simulated, and activates it in the frame after. For an unknown scene it logs
+  /// an error and gives null.
   static std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Single);
   static std::shared_ptr<SceneLoad> Load(int buildIndex, LoadMode mode = LoadMode::Single);
   /// Destroys the scene's objects in the next frame. The only loaded scene is refused, with an error and

@@ -92,6 +92,13 @@ BoundField TypeInfo::FindField(void* instance, std::string_view field) const {
   return base ? base->FindField(toBase(instance), field) : BoundField{};
 }
 
+const ValueType* TypeInfo::FieldType(std::string_view field) const {
+  for (const FieldInfo& own : fields) {
+    if (own.name == field) return own.type;
+  }
+  return base ? base->FieldType(field) : nullptr;
+}
+
 const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
   for (const OperationInfo& own : operations) {
     if (own.name == operation) return &own;

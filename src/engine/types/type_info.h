@@ -85,6 +85,8 @@ class TypeInfo {
 
   // These take in the base types, whose fields come first. Members that start with "$" are no fields.
   BoundField FindField(void* instance, std::string_view field) const;
+  /// The type of the field of that name, or null.
+  const ValueType* FieldType(std::string_view field) const;
   const OperationInfo* FindOperation(std::string_view operation) const;
   void ReadFields(const Reader& in, void* instance) const;
   void WriteFields(const Writer& out, const void* instance) const;
