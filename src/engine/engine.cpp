@@ -33,7 +33,13 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
     if (file.location.extension() == ".glsl") shaders.push_back(file);
   }
   GetSystem<RenderSystem>().WarmShaders(std::move(shaders));
-  AddSystem<AssetStreamer>();
+  auto& rendering = GetSystem<RenderSystem>();
+  AddSystem<AssetStreamer>(AssetStreamer::ArtWatch{.started = [&rendering] { return rendering.Warmed(); },
+                                                   .isMakingAfter =
+                                                       [&rendering, &host](std::uint64_t count) {
+                                                         return host.RunsInRealTime() &&
+                                                                rendering.IsWarmingAfter(count);
+                                                       }});
   AddSystem<AudioSystem>(host.Audio());
   AddSystem<TweenSystem>();
   AddSystem<AnimatorSystem>();

@@ -43,6 +43,8 @@ class AssetLoad final : public AsyncOperation {
   std::vector<std::string> paths_;
   std::vector<Ref<Object>> held_;
   std::string error_;
+  /// Its assets are held, or have failed; it may still be waiting for their art.
+  bool read_ = false;
   bool released_ = false;
 };
 

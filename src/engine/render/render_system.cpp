@@ -152,6 +152,10 @@ void RenderSystem::Warm(const Artwork& artwork) {
   if (display_.IsVisible()) pipeline_->rasters.Warm(artwork);
 }
 
+std::uint64_t RenderSystem::Warmed() const { return pipeline_->rasters.Warmed(); }
+
+bool RenderSystem::IsWarmingAfter(std::uint64_t count) { return pipeline_->rasters.IsWarmingAfter(count); }
+
 void RenderSystem::WarmShaders(std::vector<ContentFile> shaders) { pipeline_->shaders = std::move(shaders); }
 
 void RenderSystem::ReleaseUnshown() { pipeline_->rasters.ReleaseUnshown(); }

@@ -35,6 +35,10 @@ class RenderSystem final : public System {
 
   /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
   void Warm(const Artwork& artwork);
+  /// How many drawings have been warmed so far.
+  std::uint64_t Warmed() const;
+  /// Whether a drawing warmed after the first `count` is still being rasterised.
+  bool IsWarmingAfter(std::uint64_t count);
   /// Compiles these materials' shaders ahead of their first use, one a frame after the first picture, and
   /// then lets the driver free its compiler, which would keep several megabytes. A shader not among them
   /// costs the compiler again when it is first used.

@@ -27,7 +27,17 @@ std::size_t BytesOf(const Raster& raster) { return sizeof(Color32) * raster.Size
 
 void RasterCache::Warm(const Artwork& artwork) {
   if (artwork.GetKind() != Artwork::Kind::Drawing || bytes_ > byteBudget_ / 2) return;
-  Begin(StepAt(byArtwork_[artwork.Id()], LevelFor(artwork, usualDensity_)), artwork, false);
+  const Step& step =
+      Begin(StepAt(byArtwork_[artwork.Id()], LevelFor(artwork, usualDensity_)), artwork, false);
+  if (!step.raster->IsFinished()) warming_.push_back({step.raster, ++warmed_});
+}
+
+bool RasterCache::IsWarmingAfter(std::uint64_t count) {
+  std::erase_if(warming_, [](const Warming& warming) {
+    const auto raster = warming.raster.lock();
+    return !raster || raster->IsFinished();
+  });
+  return std::ranges::any_of(warming_, [&](const Warming& warming) { return warming.number > count; });
 }
 
 std::span<const std::shared_ptr<Raster>> RasterCache::Choose(std::span<const DrawList::Item> items,

@@ -27,6 +27,10 @@ class RasterCache {
 
   /// Starts rasterising a drawing that will probably be shown.
   void Warm(const Artwork& artwork);
+  /// How many drawings have been warmed so far.
+  std::uint64_t Warmed() const { return warmed_; }
+  /// Whether a drawing warmed after the first `count` is still being rasterised.
+  bool IsWarmingAfter(std::uint64_t count);
 
   /// A finished raster for each item. Counts as one frame.
   std::span<const std::shared_ptr<Raster>> Choose(std::span<const DrawList::Item> items, Sharpness sharpness);
@@ -69,6 +73,12 @@ class RasterCache {
 
   std::unordered_map<std::uint32_t, Steps> byArtwork_;
   std::vector<std::shared_ptr<Raster>> chosen_;
+  struct Warming {
+    std::weak_ptr<const Raster> raster;
+    std::uint64_t number;
+  };
+  std::vector<Warming> warming_;
+  std::uint64_t warmed_ = 0;
   std::size_t byteBudget_;
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
