@@ -1,3 +1,4 @@
+#include "engine/assets/asset_library.h"
 #include "engine/audio/audio_system.h"
 #include "foundation/save/save_manager.h"
 #include "monetization/ads/tool_ads_manager.h"
@@ -227,6 +228,8 @@ TEST(Interstitial, ItsCloseIsReportedOnceAndFailedLoadsAreRetried) {
       30, {.files = {{"config/Ads/Placements.json",
                       R"({"$type": "AdPlacements", "placements": {"NextLevelInterstitial": {"cap": 1}}})"}}});
   game.Start();
+  EXPECT_TRUE(engine::GetSystem<engine::AssetLibrary>().IsLoaded("services/interstitial_ad"))
+      << "an ad's screen is loaded with the ad, so that its art is made before it shows";
   EXPECT_FALSE(Glim::Ads()->IsInterstitialPlacementCapped("NextLevelInterstitial"));
   game.AskForInterstitial();
   Mediation().loadError = AdError{1, "No fill"};

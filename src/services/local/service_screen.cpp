@@ -10,13 +10,22 @@ void ServiceScreen::Describe(engine::Type<ServiceScreen>& type) {
   type.Field("backKeyDeclines", &ServiceScreen::backKeyDeclines).Operation("Choose", &ServiceScreen::Choose);
 }
 
+namespace {
+
+engine::Ref<ServiceScreen> Load(std::string_view name) {
+  return engine::Assets::Load<ServiceScreen>(fmt::format("services/{}", name));
+}
+
+}  // namespace
+
 engine::Ref<ServiceScreen> ServiceScreen::Show(std::string_view name, engine::Callback<bool> answered) {
-  const auto screen =
-      engine::Instantiate(engine::Assets::Load<ServiceScreen>(fmt::format("services/{}", name)));
+  const auto screen = engine::Instantiate(Load(name));
   engine::KeepAcrossScenes(screen->GetObject());
   screen->answered_ = std::move(answered);
   return screen;
 }
+
+void ServiceScreen::Prepare(std::string_view name) { Load(name); }
 
 void ServiceScreen::SetText(std::string_view labelName, std::string text) const {
   Find<engine::Label>(labelName)->text = std::move(text);

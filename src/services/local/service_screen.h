@@ -15,6 +15,8 @@ class ServiceScreen : public engine::Component {
   static void Describe(engine::Type<ServiceScreen>& type);
 
   static engine::Ref<ServiceScreen> Show(std::string_view name, engine::Callback<bool> answered = {});
+  /// Loads a screen ahead of its showing, as its art is then made off the frame.
+  static void Prepare(std::string_view name);
 
   /// Whether the back key answers no.
   bool backKeyDeclines = true;

@@ -14,6 +14,10 @@ std::string AdUnitOf(AdFormat format) {
   return format == AdFormat::AppOpen ? "app_open" : "interstitial";
 }
 
+std::string_view ScreenOf(AdFormat format) {
+  return format == AdFormat::Rewarded ? "video_ad" : "interstitial_ad";
+}
+
 }  // namespace
 
 void LocalFullScreenAd::Load() {
@@ -22,6 +26,7 @@ void LocalFullScreenAd::Load() {
 }
 
 void LocalFullScreenAd::OnServed(const AdInfo& info) {
+  ServiceScreen::Prepare(ScreenOf(format_));
   next_ = info;
   loaded.Invoke(info);
 }
@@ -46,10 +51,8 @@ void LocalFullScreenAd::Open(const std::optional<AdInfo>& ad, const std::string&
   if (mediation_.showError) return displayFailed.Invoke(*mediation_.showError);
   shown_ = *ad;
   shown_.placement = placement;
-  screen_ = ServiceScreen::Show(format_ == AdFormat::Rewarded ? "video_ad" : "interstitial_ad",
-                                {this, [this] {
-                                   mediation_.Later({this, &LocalFullScreenAd::OnClosed});
-                                 }});
+  const auto onClosed = [this] { mediation_.Later({this, &LocalFullScreenAd::OnClosed}); };
+  screen_ = ServiceScreen::Show(ScreenOf(format_), {this, onClosed});
   const auto player = screen_->GetComponent<AdPlayer>();
   player->clicked.Add(this, [this] { clicked.Invoke(shown_); });
   player->finished.Add(this, &LocalFullScreenAd::OnWatched);
