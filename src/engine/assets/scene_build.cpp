@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-/// Those that loading the asset would load, as far as that can be known beforehand.
 TemplateExpander& Expander() { return GetSystem<AssetLibrary>().Expander(); }
 
 /// Those that loading the asset would load, as far as that can be known beforehand.
