@@ -43,7 +43,7 @@ struct RenderSystem::Pipeline {
   Painter& StartPainting(Display& display) {
     display.MakeCurrent();
     if (!painter || pageSide != AtlasPageSide()) {
-      painter.emplace(pageSide = AtlasPageSide());
+      painter.emplace(pageSide = AtlasPageSide(), rasters);
       isPainterNew = true;
       shadersMade = 0;
       isCompilerReleased = false;
@@ -150,6 +150,10 @@ int RenderSystem::DrawCalls() const { return pipeline_->painter ? pipeline_->pai
 
 void RenderSystem::Warm(const Artwork& artwork) {
   if (display_.IsVisible()) pipeline_->rasters.Warm(artwork);
+}
+
+void RenderSystem::WarmTexture(const Artwork& artwork) {
+  if (display_.IsVisible()) pipeline_->rasters.WarmTexture(artwork);
 }
 
 std::uint64_t RenderSystem::Warmed() const { return pipeline_->rasters.Warmed(); }

@@ -35,6 +35,9 @@ class RenderSystem final : public System {
 
   /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
   void Warm(const Artwork& artwork);
+  /// Starts rasterising an artwork whole, if the display is visible, ahead of its first use as a material's
+  /// texture.
+  void WarmTexture(const Artwork& artwork);
   /// How many drawings have been warmed so far.
   std::uint64_t Warmed() const;
   /// Whether a drawing warmed after the first `count` is still being rasterised.

@@ -21,6 +21,7 @@ void LanterSplashscreenController::Describe(engine::Type<LanterSplashscreenContr
 }
 
 engine::Routine LanterSplashscreenController::Run() {
+  ScreenEffectsManager::Prepare();
   while (!finishedSplashscreenAnimation) co_await engine::NextFrame{};
   auto prompts = LoadSplashPopupsController::Instance()->WaitToShowPopups();
   co_await prompts;

@@ -22,12 +22,19 @@ void ScreenEffectsManager::Describe(engine::Type<ScreenEffectsManager>& type) {
       .Field("transitionController", &ScreenEffectsManager::transitionController);
 }
 
+namespace {
+
+engine::Ref<ScreenEffectsManager> Load() {
+  return engine::Assets::Load<ScreenEffectsManager>("ScreenEffectsManager");
+}
+
+}  // namespace
+
 engine::Ref<ScreenEffectsManager> ScreenEffectsManager::Instance() {
   if (instance_) return instance_;
   const auto holder = engine::SceneObject::Create("TempHandler");
   holder->SetActive(false);
-  instance_ = engine::Instantiate(engine::Assets::Load<ScreenEffectsManager>("ScreenEffectsManager"),
-                                  holder->GetTransform());
+  instance_ = engine::Instantiate(Load(), holder->GetTransform());
   instance_->Initialized = true;
   instance_->GetTransform().SetParent(nullptr);
   instance_->GetObject().SetActive(true);
@@ -35,6 +42,8 @@ engine::Ref<ScreenEffectsManager> ScreenEffectsManager::Instance() {
   engine::Destroy(holder);
   return instance_;
 }
+
+void ScreenEffectsManager::Prepare() { Load(); }
 
 void ScreenEffectsManager::OnCreate() {
   if (std::exchange(Initialized, true)) return;

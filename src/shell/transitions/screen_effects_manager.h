@@ -21,6 +21,8 @@ class ScreenEffectsManager : public engine::Component {
 
   /// Made from the template "ScreenEffectsManager" on first use, and kept across scenes.
   static engine::Ref<ScreenEffectsManager> Instance();
+  /// Loads the effects ahead of their first use, so that the wipe's art is made off the frame.
+  static void Prepare();
 
   // For routines. Each ends when its effect has played, or at once when that is refused.
   static engine::Routine Cover();

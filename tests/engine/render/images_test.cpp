@@ -133,6 +133,21 @@ TEST(RasterCache, ATweenMakesNoSizesButAScaleThatStaysBecomesSharp) {
   }
 }
 
+TEST(RasterCache, AMaterialsTextureIsMadeOnceAheadAndGivenWholeAndPlain) {
+  const std::string svg = R"(<svg width="40" height="30" viewBox="0 0 40 30">
+      <circle cx="20" cy="15" r="12" fill="#c06030" fill-opacity="0.7"/></svg>)";
+  const auto art = std::make_shared<SvgArtwork>(svg, SvgRoot::Read(svg));
+  const auto recorded = std::make_shared<RecordedDrawing>();
+  RasterCache cache;
+  cache.WarmTexture(*art);
+  cache.WarmTexture(*recorded);
+  EXPECT_EQ(cache.TakeTexture(*art, {40, 30}), art->Rasterise({40, 30})) << "not padded, not premultiplied";
+  EXPECT_EQ(cache.TakeTexture(*recorded, {100, 100}).Size(), Vec2Int(100, 100));
+  EXPECT_EQ(cache.TakeTexture(*recorded, {50, 50}).Size(), Vec2Int(50, 50));
+  cache.WarmTexture(*recorded);
+  EXPECT_THAT(recorded->Widths(), ElementsAre(100, 50)) << "once taken, it is not warmed again";
+}
+
 TEST(RasterCache, DropsTheLongestUnusedWhenOverBudget) {
   RasterCache cache(120'000);
   const auto art = std::make_shared<RecordedDrawing>();

@@ -56,6 +56,10 @@ void Raster::RestorePixels(Bitmap padded) {
 }
 
 void Raster::Make() {
+  if (form_ == Form::Plain) {
+    padded_ = artwork_->Rasterise(size_);
+    return;
+  }
   padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), PaddedSize());
   Premultiply(padded_.Data(), padded_.Data() + std::ptrdiff_t{padded_.Width()} * padded_.Height());
   RepeatEdges(padded_);

@@ -10,19 +10,22 @@ namespace engine {
 
 /// One artwork at one size, ready for the atlas: premultiplied, inside a ring of repeated edge pixels so that
 /// filtering never reaches a neighbour. It keeps its artwork, so that pixels it has dropped can be made
-/// again.
+/// again. A plain one is only the artwork's own pixels, for a texture of its own.
 class Raster {
  public:
   static constexpr int kPadding = 1;
+  enum class Form { ForAtlas, Plain };
 
-  Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size) : artwork_(std::move(artwork)), size_(size) {}
+  Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size, Form form = Form::ForAtlas)
+      : artwork_(std::move(artwork)), size_(size), form_(form) {}
 
   /// Makes the pixels, or waits for the thread that is making them. Pixels made ahead of their first
   /// showing may be kept packed until they are asked for, as they can wait for long.
   void Finish(bool pack = false);
   bool IsFinished() const { return finished_; }
 
-  /// Only when finished, on one thread. Pixels that were dropped are made again, on this thread.
+  /// Only when finished, on one thread. Pixels that were dropped are made again, on this thread. A plain
+  /// raster's are not padded.
   const Bitmap& Padded();
   /// Frees the pixels once a texture holds their only needed copy; it stays finished. Only when finished.
   void DropPixels();
@@ -37,6 +40,7 @@ class Raster {
 
   std::shared_ptr<const Artwork> artwork_;
   Vec2Int size_;
+  Form form_;
   Bitmap padded_;
   PackedPixels packed_;
   bool dropped_ = false;

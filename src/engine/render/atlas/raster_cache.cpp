@@ -32,6 +32,27 @@ void RasterCache::Warm(const Artwork& artwork) {
   if (!step.raster->IsFinished()) warming_.push_back({step.raster, ++warmed_});
 }
 
+void RasterCache::WarmTexture(const Artwork& artwork) {
+  if (texturesTaken_.contains(artwork.Id())) return;
+  auto& raster = texturesAhead_[artwork.Id()];
+  if (raster) return;
+  raster =
+      std::make_shared<Raster>(artwork.shared_from_this(), glm::ceil(artwork.Size()), Raster::Form::Plain);
+  // Ahead of the drawings made ahead, of which a scene's loading starts hundreds, since a texture is needed
+  // whole the first time that its material draws.
+  workers_.Add(raster, true);
+}
+
+Bitmap RasterCache::TakeTexture(const Artwork& artwork, Vec2Int size) {
+  texturesTaken_.insert(artwork.Id());
+  const auto warmed = texturesAhead_.find(artwork.Id());
+  if (warmed == texturesAhead_.end() || warmed->second->Size() != size) return artwork.Rasterise(size);
+  const std::shared_ptr<Raster> raster = std::move(warmed->second);
+  texturesAhead_.erase(warmed);
+  raster->Finish();
+  return raster->Padded();
+}
+
 bool RasterCache::IsWarmingAfter(std::uint64_t count) {
   std::erase_if(warming_, [](const Warming& warming) {
     const auto raster = warming.raster.lock();

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/drawing/draw_list.h"
@@ -27,6 +28,13 @@ class RasterCache {
 
   /// Starts rasterising a drawing that will probably be shown.
   void Warm(const Artwork& artwork);
+  /// Starts rasterising an artwork whole at its own size, for its first use as a material's texture, unless
+  /// it has been used as one already.
+  void WarmTexture(const Artwork& artwork);
+  /// A material's texture at `size`, for the painter to keep: as warmed, waiting for it if it is being made,
+  /// or else made here.
+  Bitmap TakeTexture(const Artwork& artwork, Vec2Int size);
+
   /// How many drawings have been warmed so far.
   std::uint64_t Warmed() const { return warmed_; }
   /// Whether a drawing warmed after the first `count` is still being rasterised.
@@ -78,6 +86,8 @@ class RasterCache {
     std::uint64_t number;
   };
   std::vector<Warming> warming_;
+  std::unordered_map<std::uint32_t, std::shared_ptr<Raster>> texturesAhead_;
+  std::unordered_set<std::uint32_t> texturesTaken_;
   std::uint64_t warmed_ = 0;
   std::size_t byteBudget_;
   std::size_t bytes_ = 0;

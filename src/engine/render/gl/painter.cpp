@@ -44,7 +44,8 @@ void UseStencil(const DrawState& state) {
 
 }  // namespace
 
-Painter::Painter(int pageSide) : atlas_(std::min(pageSide, LargestTextureSide())) {
+Painter::Painter(int pageSide, RasterCache& rasters)
+    : atlas_(std::min(pageSide, LargestTextureSide())), shading_(rasters) {
   glGenBuffers(kBufferCount, buffers_);
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 /// and their atlas texture.
 class Painter {
  public:
-  explicit Painter(int pageSide);
+  /// Materials' textures made ahead are taken from `rasters`, which must outlive it.
+  Painter(int pageSide, RasterCache& rasters);
   ~Painter();
 
   /// `rasters` has one for each item. The list's area starts at `origin`; what lies around it becomes

@@ -37,7 +37,7 @@ void SetValue(const GlProgram::Uniform& uniform, const Material& material) {
 
 }  // namespace
 
-Shading::Shading() : plain_(kPlainShader), mask_(kMaskShader) {}
+Shading::Shading(RasterCache& rasters) : rasters_(rasters), plain_(kPlainShader), mask_(kMaskShader) {}
 
 void Shading::Use(const DrawState& state, const Mat4& worldToClip) {
   const Material* material = state.material;
@@ -97,7 +97,7 @@ const GlTexture& Shading::TextureFor(const Artwork& artwork) {
   if (const auto found = byArtwork_.find(artwork.Id()); found != byArtwork_.end())
     return *found->second.texture;
   std::erase_if(byArtwork_, [](const auto& entry) { return entry.second.artwork.expired(); });
-  Bitmap pixels = artwork.Rasterise(glm::ceil(artwork.Size()));
+  Bitmap pixels = rasters_.TakeTexture(artwork, glm::ceil(artwork.Size()));
   pixels.FlipRows();
   UploadedTexture& uploaded = byArtwork_[artwork.Id()];
   uploaded = {artwork.weak_from_this(), std::make_unique<GlTexture>(pixels.Size(), GlTexture::Wrap::Repeat)};

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/atlas/raster_cache.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture.h"
@@ -11,7 +12,8 @@ namespace engine {
 /// Puts materials into effect: compiles their shaders, uploads their textures and sets their uniforms.
 class Shading {
  public:
-  Shading();
+  /// Textures made ahead are taken from `rasters`, which must outlive it.
+  explicit Shading(RasterCache& rasters);
 
   /// A shader that does not compile is reported once, and the plain one takes its place.
   void Use(const DrawState& state, const Mat4& worldToClip);
@@ -32,6 +34,7 @@ class Shading {
   void SetUniforms(const GlProgram& program, const Material& material);
   const GlTexture& TextureFor(const Artwork& artwork);
 
+  RasterCache& rasters_;
   GlProgram plain_;
   GlProgram mask_;
   std::unordered_map<std::string, std::unique_ptr<GlProgram>> bySource_;

@@ -1,6 +1,7 @@
 #include "engine/render/materials/material.h"
 
 #include "engine/render/images/texture.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,13 @@ void Material::Describe(Type<Material>& type) {
 }
 
 Material::Material() : revision_(++lastRevision) {}
+
+void Material::OnLoaded() {
+  auto* rendering = FindSystem<RenderSystem>();
+  for (const auto& [name, texture] : textures_) {
+    if (rendering && texture) rendering->WarmTexture(*texture->Art());
+  }
+}
 
 bool Material::HasProperty(std::string_view name) const {
   return floats_.contains(name) || vectors_.contains(name) || colors_.contains(name) ||

@@ -18,6 +18,9 @@ class Material : public Asset {
 
   Material();
 
+  /// Has its textures made ahead of its first use.
+  void OnLoaded() override;
+
   /// Null for the plain sprite shader.
   const TextAsset* Shader() const { return shader_.Get(); }
   BlendMode Blend() const { return blend_; }
