@@ -93,6 +93,14 @@ void RenderSystem::DrawTargetTextures() {
   }
 }
 
+void RenderSystem::ShowBackdrop() {
+  if (!display_.IsVisible()) return;
+  display_.MakeCurrent();
+  PaintClears(Compose(), Screen::Origin(), kBarColor);
+  display_.Present();
+  invalid_ = true;
+}
+
 void RenderSystem::DrawScreen() {
   const DrawList& list = Compose();
   if (invalid_ || list != pipeline_->shown) PaintScreen(list);

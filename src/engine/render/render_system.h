@@ -30,6 +30,10 @@ class RenderSystem final : public System {
   /// The screen's draw list for the scene as it stands. It needs no GL, and is valid until the next frame.
   const DrawList& Compose();
 
+  /// Shows at once, if the display is visible, what the cameras of the scene as it stands clear to, and the
+  /// bars: a first picture for a window that has just opened, which needs no shader. The next frame draws.
+  void ShowBackdrop();
+
   /// Makes the next frame draw even if nothing has changed; for when the window was uncovered.
   void Invalidate() { invalid_ = true; }
 

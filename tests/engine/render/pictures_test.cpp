@@ -208,6 +208,26 @@ TEST(Pictures, AWideWindowGetsBarsThatScreenCapturesLeaveOut) {
   EXPECT_THAT(Stage::Cells(stage.rendering.CaptureScreen({0, 40, 40, 60})), ElementsAre("BB", "RR", "RR"));
 }
 
+// A window that has just opened shows what its cameras clear to, with its bars, before its first frame.
+TEST(Pictures, ABackdropShowsTheClearsAndBarsWithoutDrawing) {
+  Stage stage;
+  stage.sandbox.Spawn(R"({"scale": 2, "SpriteRenderer": {"sprite": "white"}})");
+  stage.camera->backgroundColor = {0, 0, 1, 1};
+  stage.window.Resize({200, 160});
+  stage.rendering.BeginFrame();
+  stage.window.visible = false;
+  stage.rendering.ShowBackdrop();
+  EXPECT_EQ(stage.window.presented, 0);
+
+  stage.window.visible = true;
+  stage.rendering.ShowBackdrop();
+  EXPECT_EQ(stage.window.presented, 1);
+  EXPECT_EQ(stage.rendering.DrawCalls(), 0);
+  EXPECT_EQ(Stage::Cells(stage.window.shown)[3], "??BBBBBB??");
+  stage.Show();
+  EXPECT_EQ(Stage::Cells(stage.window.shown)[3], "??BBWWBB??");
+}
+
 TEST(Pictures, OnlyAChangedAndVisiblePictureIsDrawn) {
   Stage stage;
   const auto sprite =

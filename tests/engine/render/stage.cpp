@@ -1,5 +1,7 @@
 #include "engine/render/stage.h"
 
+#include <GLES2/gl2.h>
+
 namespace test {
 namespace {
 
@@ -34,6 +36,13 @@ Stage::Stage(std::map<std::string, std::string> files)
     : sandbox({.files = WithPictures(std::move(files))}),
       camera(sandbox.Spawn<engine::Camera>(
           R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographicSize": 4}})")) {}
+
+void Stage::Window::Present() {
+  ++presented;
+  shown = engine::Bitmap(DrawableSize());
+  glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.Data());
+  shown.FlipRows();
+}
 
 std::vector<std::string> Stage::Cells(const engine::Bitmap& picture) {
   std::vector<std::string> rows;

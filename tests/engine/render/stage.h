@@ -17,10 +17,12 @@ class Stage {
   struct Window final : engine::OffscreenDisplay {
     using OffscreenDisplay::OffscreenDisplay;
     bool IsVisible() const override { return visible; }
-    void Present() override { ++presented; }
+    /// Keeps what was painted into the window.
+    void Present() override;
 
     bool visible = true;
     int presented = 0;
+    engine::Bitmap shown;
   };
 
   explicit Stage(std::map<std::string, std::string> files = {});

@@ -25,6 +25,8 @@ WindowLoop::WindowLoop(SdlHost& host, Engine& engine)
 
 void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
   host_.GetDisplay().Show();
+  // The first frame may wait for the driver to compile its programs; the window is not left blank meanwhile.
+  GetSystem<RenderSystem>().ShowBackdrop();
   lastFrame_ = SteadyNow();
   bool first = true;
   // Events are read after the sleep, so each frame answers the very latest input.

@@ -42,7 +42,38 @@ void UseStencil(const DrawState& state) {
   glStencilOp(GL_KEEP, GL_KEEP, colors ? GL_KEEP : change);
 }
 
+void ClipTo(Vec2Int origin, const DrawList& list, const std::optional<Rect>& clip) {
+  const Rect area = clip.value_or(Rect::FromCorners({}, list.TargetSize()));
+  glScissor(origin.x + int(area.x), origin.y + int(area.y), int(area.width), int(area.height));
+}
+
+/// What lies around the list's area becomes `surround`, and the area black of the same opacity unless its
+/// first view clears it.
+void BeginPicture(Vec2Int origin, const DrawList& list, Color surround) {
+  glDisable(GL_SCISSOR_TEST);
+  Clear(surround);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glViewport(origin.x, origin.y, list.TargetSize().x, list.TargetSize().y);
+  if (list.Views().front().clear) return;
+  ClipTo(origin, list, std::nullopt);
+  Clear(Color::Black().WithAlpha(surround.a));
+}
+
+/// Clears the list's area if the view asks for it.
+void ClearView(Vec2Int origin, const DrawList& list, std::size_t view, Color surround) {
+  const auto& clear = list.Views()[view].clear;
+  if (!clear) return;
+  ClipTo(origin, list, std::nullopt);
+  Clear(surround.a == 1 ? clear->WithAlpha(1) : *clear);
+}
+
 }  // namespace
+
+void PaintClears(const DrawList& list, Vec2Int origin, Color surround) {
+  BeginPicture(origin, list, surround);
+  for (std::size_t view = 0; view < list.Views().size(); ++view) ClearView(origin, list, view, surround);
+}
 
 Painter::Painter(int pageSide, RasterCache& rasters)
     : atlas_(std::min(pageSide, LargestTextureSide())), shading_(rasters) {
@@ -57,13 +88,10 @@ void Painter::Paint(const DrawList& list, std::span<const std::shared_ptr<Raster
   drawCalls_ = 0;
   const Places places = atlas_.Arrange(rasters);
   Upload(list, places);
-  BeginPicture(list, surround);
+  BeginPicture(origin, list, surround);
   std::size_t next = 0;
   for (std::size_t view = 0; view < list.Views().size(); ++view) {
-    if (const auto& clear = list.Views()[view].clear) {
-      ClipTo(list, std::nullopt);
-      Clear(surround.a == 1 ? clear->WithAlpha(1) : *clear);
-    }
+    ClearView(origin, list, view, surround);
     while (next < places.size() && list.Items()[next].state.view == view)
       next = DrawBatch(list, places, next);
   }
@@ -88,17 +116,6 @@ void Painter::Upload(const DrawList& list, Places places) {
   Send(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices], list.Indices());
 }
 
-void Painter::BeginPicture(const DrawList& list, Color surround) {
-  glDisable(GL_SCISSOR_TEST);
-  Clear(surround);
-  glEnable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glViewport(origin_.x, origin_.y, list.TargetSize().x, list.TargetSize().y);
-  if (list.Views().front().clear) return;
-  ClipTo(list, std::nullopt);
-  Clear(Color::Black().WithAlpha(surround.a));
-}
-
 std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t first) {
   const std::span<const DrawList::Item> items = list.Items();
   const DrawState& state = items[first].state;
@@ -108,7 +125,7 @@ std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t 
     const bool follows = items[end].firstIndex == items[first].firstIndex + count;
     if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
   }
-  ClipTo(list, state.clip);
+  ClipTo(origin_, list, state.clip);
   UseStencil(state);
   shading_.Use(state, list.Views()[state.view].worldToClip);
   places[first]->texture->Bind(0);
@@ -116,11 +133,6 @@ std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t 
                  BufferOffset(items[first].firstIndex * sizeof(std::uint32_t)));
   ++drawCalls_;
   return end;
-}
-
-void Painter::ClipTo(const DrawList& list, const std::optional<Rect>& clip) const {
-  const Rect area = clip.value_or(Rect::FromCorners({}, list.TargetSize()));
-  glScissor(origin_.x + int(area.x), origin_.y + int(area.y), int(area.width), int(area.height));
 }
 
 }  // namespace engine

@@ -26,10 +26,8 @@ class Painter {
   using Places = std::span<const Atlas::Place* const>;
 
   void Upload(const DrawList& list, Places places);
-  void BeginPicture(const DrawList& list, Color surround);
   /// Draws the item at `first` with all that can join it, and returns the index after them.
   std::size_t DrawBatch(const DrawList& list, Places places, std::size_t first);
-  void ClipTo(const DrawList& list, const std::optional<Rect>& clip) const;
 
   enum Buffer { kVertices, kAtlasUvs, kIndices, kBufferCount };
 
@@ -40,5 +38,9 @@ class Painter {
   Vec2Int origin_;
   int drawCalls_ = 0;
 };
+
+/// Paints only what `Paint` would before the list's first item: the surround and the views' clears. It needs
+/// no program, so a window can show it while the first frame's programs are still to be compiled.
+void PaintClears(const DrawList& list, Vec2Int origin, Color surround);
 
 }  // namespace engine
