@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include "engine/host/posix/descriptor.h"
 #include "support/sandbox.h"
@@ -15,36 +16,51 @@ using engine::DateTime;
 using engine::TimeSpan;
 using testing::Contains;
 
-/// Answers datagrams on a loopback port with the given replies in turn; an empty one is withheld.
+/// Answers datagrams on one port of two loopback addresses, 127.0.0.1 and 127.0.0.2, with the given replies
+/// in turn, whichever address each request comes to; an empty one is withheld. The settings name the two as
+/// the two servers, by number, so that no hosts file is needed.
 class TimeServer {
  public:
   explicit TimeServer(std::vector<std::string> replies) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(socket_.Number(), reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
+    port_ = Bind(sockets_[0], INADDR_LOOPBACK, 0);
+    Bind(sockets_[1], INADDR_LOOPBACK + 1, port_);
     thread_ =
         std::jthread([this, replies] { std::ranges::for_each(replies, [&](auto& reply) { Serve(reply); }); });
   }
-  ~TimeServer() { shutdown(socket_.Number(), SHUT_RD); }
+  ~TimeServer() {
+    for (const auto& socket : sockets_) shutdown(socket.Number(), SHUT_RD);
+  }
 
   std::string Settings() const {
-    return fmt::format(R"({{"time": {{"ntpServer": "localhost", "secondServer": "127.0.0.1", "port": {}}}}})",
+    return fmt::format(R"({{"time": {{"ntpServer": "127.0.0.1", "secondServer": "127.0.0.2", "port": {}}}}})",
                        port_);
   }
 
  private:
+  /// Gives the port bound to.
+  static int Bind(const engine::Descriptor& socket, in_addr_t host, int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(host)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(socket.Number(), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+  }
+
   void Serve(const std::string& reply) {
+    pollfd waiting[] = {{.fd = sockets_[0].Number(), .events = POLLIN},
+                        {.fd = sockets_[1].Number(), .events = POLLIN}};
+    poll(waiting, 2, -1);
+    const int socket = waiting[0].revents ? waiting[0].fd : waiting[1].fd;
     char request[100];
     sockaddr client{};
     socklen_t size = sizeof client;
-    const ssize_t length = recvfrom(socket_.Number(), request, sizeof request, 0, &client, &size);
+    const ssize_t length = recvfrom(socket, request, sizeof request, 0, &client, &size);
     EXPECT_EQ(std::string(request, std::max<ssize_t>(length, 0)), '\x1B' + std::string(47, '\0'));
-    if (!reply.empty()) sendto(socket_.Number(), reply.data(), reply.size(), 0, &client, size);
+    if (!reply.empty()) sendto(socket, reply.data(), reply.size(), 0, &client, size);
   }
 
-  engine::Descriptor socket_{socket(AF_INET, SOCK_DGRAM, 0)};
+  engine::Descriptor sockets_[2] = {engine::Descriptor(socket(AF_INET, SOCK_DGRAM, 0)),
+                                    engine::Descriptor(socket(AF_INET, SOCK_DGRAM, 0))};
   int port_;
   std::jthread thread_;
 };
@@ -74,10 +90,10 @@ TEST(OstrelTime, TriesTheServersInTurnAndThenRunsOnByFrames) {
     for (; frames > 0; --frames) sandbox.RunFrames(), OstrelTime::UpdateCache();
   };
   drive(90);
-  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Could not get 127.0.0.1 time"));
+  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Could not get 127.0.0.2 time"));
   EXPECT_EQ(OstrelTime::Now(), DateTime::Now());
   drive(630);
-  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Time pulled from localhost"));
+  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Time pulled from 127.0.0.1"));
   EXPECT_NEAR((OstrelTime::Now() - noon.AddHours(2)).TotalSeconds(), 10, 0.02);
 }
 

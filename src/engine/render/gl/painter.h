@@ -39,8 +39,8 @@ class Painter {
   int drawCalls_ = 0;
 };
 
-/// Paints only what `Paint` would before the list's first item: the surround and the views' clears. It needs
-/// no program, so a window can show it while the first frame's programs are still to be compiled.
+/// Paints what `Paint` would if the list had no items: the surround and the views' clears. It needs no
+/// program, so a window can show it while the first frame's programs are still to be compiled.
 void PaintClears(const DrawList& list, Vec2Int origin, Color surround);
 
 }  // namespace engine
