@@ -69,6 +69,22 @@ TEST(RatingPrompt, VersionsAreComparedByTheirMajorAndMinorNumbers) {
   }
 }
 
+TEST(RatingPrompt, NeitherDontAskAgainNorARatingOfThisVersionIsAskedAgain) {
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"1.4.2", 1, false}, {"1.4.2", 0, false}, {"1.3.9", 1, false}, {"1.3.9", 0, true}, {"", 0, true}};
+  for (const auto& [rated, dontShow, asked] : cases) {
+    test::InOwnProcess([&] {
+      Reviewer game(30, {.settings = R"({"app.version": "1.4.7"})"});
+      Preferences::SetString(Keys::LastVersionRated, rated);
+      Preferences::SetInt(Keys::DontShow, dontShow);
+      Preferences::SetInt(Keys::AppUsageCount, 9);
+      game.Start();
+      EXPECT_EQ(game.IsAskedOnReturnAfter(120), asked) << rated << ", " << dontShow;
+      EXPECT_EQ(Preferences::GetInt(Keys::DontShow), dontShow) << rated;
+    });
+  }
+}
+
 TEST(RatingPrompt, AReusedPopupOpensTheStoreOnce) {
   Reviewer game;
   game.Start();

@@ -106,8 +106,8 @@ void RateMeManager::AskForNextReview() {
 }
 
 bool RateMeManager::CanAskForReview() {
-  if (AreCurrentAndPreviousMayorVersionEquals()) Preferences::SetInt(Keys::DontShow, 0);
-  const bool due = !WantsNoPrompts() && TakeDuePrompt();
+  // "Don't show again" holds for good; a rating holds until the major or minor number changes.
+  const bool due = !WantsNoPrompts() && !AreCurrentAndPreviousMayorVersionEquals() && TakeDuePrompt();
   Preferences::Save();
   return due;
 }

@@ -50,7 +50,8 @@ class RateMeManager : public engine::Component {
   void AskForReviewNow() { ShowDialog(); }
   /// Heeds nothing but "don't show again".
   void AskForNextReview();
-  /// Whether a prompt is due. Saying so counts as having shown it.
+  /// Whether a prompt is due: never after "don't show again", nor while this major.minor version is the one
+  /// rated. Saying so counts as having shown it.
   bool CanAskForReview();
   bool IsFirstTimeLaunch() const;
   int GetAppUsageCount() const;
