@@ -5,6 +5,8 @@
 #include "monetization/customer.h"
 #include "monetization/mediation/level_play_ads.h"
 #include "services/ads/local/local_ad_mediation.h"
+#include "services/consent/local/local_consent.h"
+#include "services/local/service_screen.h"
 #include "services/offerwall/local/local_offerwall.h"
 
 namespace {
@@ -194,16 +196,39 @@ TEST(AdMediation, AMinorIsFlaggedAndLeavesNoRecord) {
   EXPECT_FALSE(std::filesystem::exists(game.GetHost().DataFolder() / "services"));
 }
 
+/// How the consent form stands when the ads start.
+enum class Form { Unasked, NotRequired, Required, Allowed, Refused };
+
+void Arrange(test::Sandbox& game, Form form) {
+  auto& consent = services::Get<services::LocalConsent>();
+  if (form == Form::Unasked) return;
+  consent.Update({}, {});
+  game.RunFrames(2);
+  if (form == Form::NotRequired || form == Form::Required) return;
+  consent.ShowFormIfRequired({});
+  game.RunFrames(2);
+  engine::FindComponent<services::ServiceScreen>(engine::Inactive::Include)->Choose(form == Form::Allowed);
+  game.RunFrames(2);
+}
+
 TEST(AdMediation, AnAdultsConsentComesFromTheConsentText) {
-  const std::pair<const char*, std::optional<bool>> cases[] = {
-      {"", true}, {"2~70.2878.89", true}, {"1~70.89", false}, {"3~2878", std::nullopt}};
-  for (const auto& example : cases) {
+  const std::tuple<const char*, Form, std::optional<bool>> cases[] = {{"2~70.2878.89", Form::Unasked, true},
+                                                                      {"1~70.89", Form::Unasked, false},
+                                                                      {"3~2878", Form::Unasked, std::nullopt},
+                                                                      {"", Form::Unasked, false},
+                                                                      {"", Form::NotRequired, true},
+                                                                      {"", Form::Required, false},
+                                                                      {"", Form::Allowed, true},
+                                                                      {"", Form::Refused, false}};
+  for (const auto& [text, form, consent] : cases) {
     test::InOwnProcess([&] {
-      Viewer game;
-      Preferences::SetString("IABTCF_AddtlConsent", example.first);
+      const bool inSpain = form != Form::NotRequired;
+      Viewer game(30, {.settings = inSpain ? R"({"device.country": "ES"})" : "{}"});
+      Preferences::SetString("IABTCF_AddtlConsent", text);
+      Arrange(game, form);
       game.Start();
       const auto& told = Mediation().told;
-      EXPECT_EQ(told.consent, example.second) << example.first;
+      EXPECT_EQ(told.consent, consent) << text << ", form " << int(form);
       EXPECT_FALSE(told.metaData.contains("is_deviceid_optout"));
       EXPECT_THAT(told.userId, testing::MatchesRegex("[0-9]{4}-[0-9]{4}-[0-9]{12}-[0-9]{8}"));
     });

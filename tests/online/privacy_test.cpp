@@ -111,6 +111,19 @@ TEST(Privacy, AEuropeanIsAskedOnceAndMayChangeTheAnswer) {
   EXPECT_TRUE(game.consent.AllowsPersonalisedAds());
 }
 
+TEST(Privacy, TheAnswerIsLeftForTheAdNetworksUntilItIsReset) {
+  PrivacyGame game;
+  for (const auto& [button, text] : {std::pair{"Refuse", "2~~dv."}, {"Allow", "2~2878~dv."}}) {
+    game.consent.ShowPrivacyOptionsForm({});
+    game.RunFrames(2);
+    game.TapButton(button);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Pref("IABTCF_AddtlConsent"), std::string(text)) << button;
+  }
+  game.consent.Reset();
+  EXPECT_EQ(game.Pref("IABTCF_AddtlConsent"), std::nullopt);
+}
+
 TEST(Privacy, AConsentErrorDoesNotHoldUpTheStart) {
   PrivacyGame game(kInSpain);
   for (auto* error : {&game.consent.updateError, &game.consent.formError}) {

@@ -38,11 +38,17 @@ constexpr PrivacyFlag kAfterConsent[] = {{"do_not_sell"},
 /// The mediation's number in the consent framework's list of vendors.
 constexpr std::string_view kVendorId = "2878";
 
+/// With no consent text from the form: no consent unless the law asks for none, or the player has answered.
+bool ConsentWithoutText() {
+  using enum services::ConsentStatus;
+  const auto status = services::Get<services::Consent>().Status();
+  return status == NotRequired || status == Obtained;
+}
+
 /// None when the consent text is of a version that we cannot read.
 std::optional<bool> AdultConsent() {
   const auto parts = engine::Split(engine::Preferences::GetString("IABTCF_AddtlConsent"), "~");
-  if (parts.size() < 2)
-    return services::Get<services::Consent>().Status() != services::ConsentStatus::Obtained;
+  if (parts.size() < 2) return ConsentWithoutText();
   if (parts[0] != "1" && parts[0] != "2") return std::nullopt;
   return engine::Contains(parts[1], kVendorId);
 }

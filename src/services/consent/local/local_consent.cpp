@@ -11,6 +11,11 @@ namespace {
 using engine::Preferences;
 
 constexpr std::string_view kAnswerKey = "LocalConsent.PersonalisedAds";
+/// Where the platform's form leaves the consent framework's additional-consent text, for the ad networks: a
+/// version, the ids of the providers consented to, and those disclosed. The ad mediation is provider 2878.
+constexpr std::string_view kAdditionalConsentKey = "IABTCF_AddtlConsent";
+constexpr std::string_view kAllConsented = "2~2878~dv.";
+constexpr std::string_view kNoneConsented = "2~~dv.";
 constexpr std::string_view kAskingCountries =
     "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
 
@@ -50,16 +55,20 @@ void LocalConsent::ShowPrivacyOptionsForm(Done done) {
 
 void LocalConsent::Reset() {
   Preferences::DeleteKey(kAnswerKey);
+  Preferences::DeleteKey(kAdditionalConsentKey);
   unanswered_ = ConsentStatus::Unknown;
 }
 
 void LocalConsent::OpenForm(Done done) {
   if (formError) return done(formError);
   if (form_) return done("The form is already open.");
-  form_ = ServiceScreen::Show("consent_form", {this, [this, done = std::move(done)](bool allowed) {
-                                                 Preferences::SetInt(kAnswerKey, allowed);
-                                                 Answer(done, std::nullopt);
-                                               }});
+  form_ =
+      ServiceScreen::Show("consent_form", {this, [this, done = std::move(done)](bool allowed) {
+                                             Preferences::SetInt(kAnswerKey, allowed);
+                                             Preferences::SetString(kAdditionalConsentKey,
+                                                                    allowed ? kAllConsented : kNoneConsented);
+                                             Answer(done, std::nullopt);
+                                           }});
 }
 
 }  // namespace services

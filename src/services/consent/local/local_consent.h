@@ -7,7 +7,8 @@ namespace services {
 class ServiceScreen;
 
 /// Asks on a device whose country is in the European Economic Area, the United Kingdom or Switzerland, and
-/// keeps the answer among the preferences.
+/// keeps the answer among the preferences: its own, and the additional-consent text that the ad networks
+/// read.
 class LocalConsent : public Consent {
  public:
   // While one is set, that kind of request fails with it.
