@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "meta/pop_up_tutorials/pop_ups_tutorial.h"
@@ -7,6 +8,7 @@
 #include "puzzle/power_ups/buttons/power_up_panel.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "puzzle/power_ups/pu_timer.h"
+#include "puzzle/tiles/effects/ice_tile_effect.h"
 #include "puzzle_rig.h"
 #include "shell/currency/currency_manager.h"
 #include "support/analytics.h"
@@ -111,6 +113,20 @@ TEST(PowerUps, HintTakesCoveredAndFrozenTiles) {
   game.RunSeconds(1.1);
   EXPECT_EQ(game.DockLetters(), "");
   EXPECT_EQ(game.Look().tiles.size(), 3);
+}
+
+TEST(PowerUps, EachHintedTileCracksTheIceOnce) {
+  PuzzleRig game;
+  // The iced tile lies under the first A alone, so that it comes free with its three stages whole.
+  game.Lay({{"A.AABBB"}, {"C....."}}, {{{0, 0, 1}, Effect::Ice}});
+  game.TapRow({0});
+  ASSERT_TRUE(PowerUps::UsePowerUp(Hint));
+  game.RunSeconds(1.1);
+  const auto ice = PuzzleRig::TileAt(0, 0, 1)->Effect().As<IceTileEffect>();
+  ASSERT_TRUE(ice) << "two tiles were taken";
+  EXPECT_EQ(ice->iceSpriteRenderer->sprite, ice->stageSprites.at(2));
+  game.TapRow({4});
+  EXPECT_FALSE(PuzzleRig::TileAt(0, 0, 1)->Effect());
 }
 
 TEST(PowerUps, TheExtraSlotComesOnceALevel) {

@@ -39,7 +39,8 @@ bool LevelControllerBase::Take(Tile tile) {
     OnSlotsFilled();
     return false;
   }
-  tile->MarkAsSubmitted();
+  // The hint marks its tiles itself, and each taken tile counts once for the effects that listen.
+  if (!tile->IsSubmitted()) tile->MarkAsSubmitted();
   tile->SetState(true, false);
   dock->SubmitToSlot(tile, false);
   levelRepresentation_->RemoveObject(tile);
