@@ -119,6 +119,28 @@ TEST(Dock, ReportsPairsAndOffersTheLargestGroup) {
   EXPECT_EQ(game.DockLetters(), "CB");
 }
 
+TEST(Dock, ALandingFlashesOnlyTheFreeSlotsThatTheClosingUpMeets) {
+  struct Case {
+    int tiles;
+    const char* flashing;  // A mark for each slot whose outline shows
+  };
+  PuzzleRig game;
+  for (const Case& landing : {Case{6, "......."}, Case{3, "...xxxx"}}) {
+    SCOPED_TRACE(landing.tiles);
+    game.LayRow("ABCDEFG");
+    for (int x = 0; x < landing.tiles - 1; ++x) game.TapRow({x});
+    game.TapTile(game.TileAt(landing.tiles - 1));
+    game.WaitUntil([](const drive::View&) {
+      return std::ranges::none_of(PuzzleRig::Dock().Slots(), [](auto slot) {
+        return slot->IsOccupied() && slot->GetSlotCase()->IsMoving;
+      });
+    });
+    std::string flashing;
+    for (const auto slot : game.Dock().Slots()) flashing += slot->outlineImage->Enabled() ? 'x' : '.';
+    EXPECT_EQ(flashing, landing.flashing);
+  }
+}
+
 TEST(DockPresentation, WarnsOfAFillingDockUntilATripleMakesRoom) {
   PuzzleRig game;
   game.LayRow("AABCDEAF");

@@ -101,15 +101,20 @@ void DockBase::MoveCase(Case slotCase, int index, bool instant) {
   }
 }
 
+// The pass looks as far as the last slot but one. The outlines flash from the last slot that took a case, or
+// from the free slot where the pass stopped; a pass that met no free slot leaves every colour alone.
 void DockBase::ShiftAllLeft() {
-  int firstFree = 0;
-  for (int index = 0; index < std::ssize(slots_); ++index) {
-    if (!slots_[index]->IsOccupied()) continue;
-    if (index != firstFree) MoveCase(slots_[index]->RemoveSlot(), firstFree, false);
-    ++firstFree;
+  const int count = static_cast<int>(slots_.size());
+  int flashFrom = count;
+  for (int index = 0; index < count - 1; ++index) {
+    if (slots_[index]->IsOccupied()) continue;
+    flashFrom = index;
+    int next = index + 1;
+    while (next < count && !slots_[next]->IsOccupied()) ++next;
+    if (next == count) break;
+    MoveCase(slots_[next]->RemoveSlot(), index, false);
   }
-  for (int index = firstFree; index < std::ssize(slots_); ++index)
-    slots_[index]->RestoreColor(engine::Color::White());
+  for (int index = flashFrom; index < count; ++index) slots_[index]->RestoreColor(engine::Color::White());
 }
 
 void DockBase::Release(const SlotCase& slotCase, bool disableBlock) {
