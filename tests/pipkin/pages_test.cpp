@@ -29,8 +29,13 @@ struct MenuPage : UIPage {
   UIFadeAnimation fade;
 };
 
+struct SidePage : MenuPage {};
+
 struct PipkinPages : testing::Test {
-  PipkinPages() { engine::Register<MenuPage>(); }
+  PipkinPages() {
+    engine::Register<MenuPage>();
+    engine::Register<SidePage>();
+  }
 
   test::PipkinSandbox game;
   test::CallCounter done;
@@ -59,6 +64,20 @@ TEST_F(PipkinPages, APageOpensOnceAndTakesNoTapsWhileItCloses) {
   game.Wait(0.6);
   EXPECT_FALSE(UIController::IsDisplayed<MenuPage>());
   EXPECT_EQ(done.calls, 2);
+}
+
+TEST_F(PipkinPages, APageHiddenAsAnotherClosesStillCallsBack) {
+  game.SpawnPages(R"({"MenuPage": {}}, {"SidePage": {}})");
+  UIController::ShowPage<MenuPage>();
+  UIController::ShowPage<SidePage>();
+  game.Wait(0.6);
+  UIController::HidePage<MenuPage>({&done, [this] { UIController::HidePage<SidePage>(done.Callback()); }});
+  game.Wait(0.6);
+  EXPECT_FALSE(UIController::IsDisplayed<MenuPage>());
+  EXPECT_TRUE(UIController::IsDisplayed<SidePage>()) << "it is still fading";
+  game.Wait(0.6);
+  EXPECT_FALSE(UIController::IsDisplayed<SidePage>());
+  EXPECT_EQ(done.calls, 1);
 }
 
 TEST_F(PipkinPages, AScaleAnimationOvershootsAndCompletesEvenWithoutATarget) {

@@ -90,8 +90,8 @@ void UIController::ResetPages() {
 void UIController::OnPageClosed(UIPage& page) {
   page.DisableCanvas();
   PageClosed.Invoke(page, typeid(page));
-  localPageClosedCallback_();
-  localPageClosedCallback_ = nullptr;
+  // Taken out first: the callback may hide another page, whose own callback must then wait for it.
+  std::exchange(localPageClosedCallback_, nullptr)();
 }
 
 void UIController::OnPopupWindowOpened(engine::Ref<IPopupWindow> window) {
