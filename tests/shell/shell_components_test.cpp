@@ -79,8 +79,9 @@ TEST_F(ShellComponents, AFlightThatStallsIsCutShortOrIsDroppedEndsCleanly) {
   EXPECT_THROW(rewards->SpawnParticle({}, nullptr, gems), std::out_of_range);
   FindObject("Holder")->SetActive(false);
   rewards->SpawnParticle({}, nullptr, coins, Noting('c'));
+  EXPECT_EQ(heard, "arc") << "under a hidden canvas nothing flies, but the reward must come";
   game.Wait(3.5);
-  EXPECT_EQ(heard, "ar");
+  EXPECT_EQ(heard, "arc");
 }
 
 TEST_F(ShellComponents, WorldPointsMapOntoTheCanvas) {

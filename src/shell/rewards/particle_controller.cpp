@@ -62,7 +62,7 @@ Routine ParticleController::LaunchBunch(Flight flight, Bunch bunch) {
 
 void ParticleController::Launch(const Flight& flight, Action onArrival) {
   const auto destination = DestinationOf(flight.target);
-  if (!destination) return;
+  if (!destination) return onArrival();  // Nothing flies, but what the sprite brings must still come.
   const auto particle = TakeParticle(flight.parent ? flight.parent : CanvasRect);
   particle->endCall = std::move(onArrival);
   if (flight.sprite) particle->mRenderer()->sprite = flight.sprite;

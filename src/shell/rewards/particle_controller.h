@@ -22,8 +22,8 @@ class CurvedAnimation;
 /// world; a sprite that is none leaves the picture as it was.
 class ParticleController : public engine::Component {
  public:
-  /// An index into `ParticleTargets`. Launches towards these are dropped, with their callbacks, while the
-  /// canvas's parent is switched off.
+  /// An index into `ParticleTargets`. While the canvas's parent is switched off, nothing flies towards these
+  /// and the arrival is called back at once.
   enum class eParticleTarget { coins, gems, storeCoins, iapStoreCoins };
   using Target = std::variant<eParticleTarget, engine::Ref<engine::Transform>>;
   using Action = engine::Callback<>;
@@ -78,7 +78,7 @@ class ParticleController : public engine::Component {
 
   void Launch(const Flight& flight, Action onArrival);
   engine::Routine LaunchBunch(Flight flight, Bunch bunch);
-  /// None when the launch is to be dropped.
+  /// None when nothing is to fly.
   std::optional<engine::Vec3> DestinationOf(const Target& target) const;
   engine::Ref<CurvedAnimation> TakeParticle(engine::Ref<engine::RectTransform> parent);
   void EnqueueParticle(engine::Ref<CurvedAnimation> particle);
