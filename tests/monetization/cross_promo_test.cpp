@@ -96,6 +96,19 @@ TEST_F(CrossPromo, APictureIsReadyBeforeItsViewShows) {
   EXPECT_EQ(FindComponent<CrossPromoItem>()->promoImage->sprite->Size(), Vec2(6, 5));
 }
 
+TEST_F(CrossPromo, APictureThatCannotBeReadIsNotShownNorCounted) {
+  config.spacingLength = 60;
+  server.Answer("/cdn/one/a.png", {200, "no picture"});
+  Start();
+  // Mended after it was read; the next preparation reads it again.
+  std::ofstream(data.Path() / "crosspromo/one/a.png") << Bitmap({6, 5}, {0, 0, 255, 255}).EncodePng();
+  EXPECT_FALSE(manager->ShowPopup(None));
+  EXPECT_FALSE(ViewIsActive());
+  EXPECT_EQ(game.Pref("CrossPromoManager.lastImpressionTimeStamp"), std::nullopt);
+  game.RunFrames(2);
+  EXPECT_TRUE(manager->ShowPopup(None));
+}
+
 TEST_F(CrossPromo, OnlyACloseWithoutAnimationIsAnnounced) {
   int closes = 0;
   CrossPromoItem::OnCloseCrossPromo.Add(events, [&] { ++closes; });

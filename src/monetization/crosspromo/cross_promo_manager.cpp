@@ -154,7 +154,7 @@ bool CrossPromoManager::Present(CrossPromoItem& view, const Placement& placement
     view.HideItem();
     return false;
   }
-  const bool ready = IsReady(size);
+  const bool ready = IsReady(size) && IsDecoded(size);
   if (ready) {
     const auto [app, media, picture] = nextAds_.GetNextAdInfo(size);
     CrossPromoSource::StampNow(kImpressionKey);
@@ -187,5 +187,12 @@ bool CrossPromoManager::IsReady(ImageSize size) const {
   const auto& [app, media, picture] = nextAds_.GetNextAdInfo(size);
   if (Files().Exists(MediaPath(app, media))) return true;
   Log("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show", media.filename);
+  return false;
+}
+
+bool CrossPromoManager::IsDecoded(ImageSize size) const {
+  const auto& [app, media, picture] = nextAds_.GetNextAdInfo(size);
+  if (picture) return true;
+  Log("[CrossPromo] failed to load texture from {}, can't show", MediaPath(app, media).string());
   return false;
 }

@@ -65,6 +65,8 @@ class CrossPromoManager : public engine::Component, public CrossPromoChoice, pub
   bool Present(CrossPromoItem& view, const Placement& placement, AdDirection direction);
   bool IsTooEarly() const;
   bool IsReady(ImageSize size) const;
+  /// A file that is no picture shows nothing, and so counts as no impression.
+  bool IsDecoded(ImageSize size) const;
 
   static inline engine::Ref<CrossPromoManager> instance_;
 
