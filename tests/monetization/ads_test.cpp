@@ -3,7 +3,9 @@
 #include "foundation/save/save_manager.h"
 #include "monetization/ads/tool_ads_manager.h"
 #include "monetization/customer.h"
+#include "monetization/mediation/ads_manager.h"
 #include "monetization/mediation/level_play_ads.h"
+#include "monetization/mediation/level_play_rewarded_video_manager.h"
 #include "services/ads/local/local_ad_mediation.h"
 #include "services/consent/local/local_consent.h"
 #include "services/local/service_screen.h"
@@ -120,11 +122,28 @@ TEST(RewardedVideo, ASecondRequestTakesTheFirstOnesPlaceAndLeavesTheVolumeSound)
   Viewer game;
   game.Start();
   Glim::Ads()->ShowVideoAd([](const PlacementReward&, bool) { ADD_FAILURE(); }, "CoinsInStore");
-  game.RunSeconds(6);
+  game.RunSeconds(3);
   game.AskForVideo();
   game.TapButton("Collect");
   game.RunSeconds(2);
   EXPECT_THAT(game.results, ElementsAre(true));
+  EXPECT_EQ(Volume(), 1);
+}
+
+TEST(RewardedVideo, ANetworkThatRewardsButNeverReportsACloseBlocksNoLaterVideo) {
+  Viewer game;
+  game.Start();
+  game.AskForVideo();
+  game.RunSeconds(5.5);
+  // Watched to the end and rewarded, the video goes without a close.
+  engine::Destroy(engine::FindComponent<services::ServiceScreen>()->GetObject());
+  Glim::Ads()->GetAdsManager()->LevelPlayAd()->GetLevelPlayRewardedVideoManager()->LoadRewardedVideo();
+  game.RunSeconds(1);
+  game.AskForVideo();
+  game.TapButton("Collect");
+  game.RunSeconds(1);
+  EXPECT_THAT(game.results, ElementsAre(true));
+  EXPECT_THAT(game.EventNames(), Contains("AdPlacement_Video").Times(1));
   EXPECT_EQ(Volume(), 1);
 }
 

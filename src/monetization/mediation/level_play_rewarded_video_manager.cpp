@@ -32,8 +32,9 @@ void LevelPlayRewardedVideoManager::OnEnable() {
 
 void LevelPlayRewardedVideoManager::OnDisable() {
   Video().RemoveListenersOf(this);
+  adPlaying_ = false;
   // The close will not be heard, and the game must not stay mute.
-  if (std::exchange(adPlaying_, false)) RestoreGame();
+  if (std::exchange(closeAwaited_, false)) RestoreGame();
 }
 
 bool LevelPlayRewardedVideoManager::adReady() const { return Video().IsReady(); }
@@ -42,8 +43,10 @@ void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placeme
   if (adPlaying_) return;
   waitForLateReward_.Stop();
   if (!adReady()) return onVideoAdHasEnded.Invoke({}, false, "AdNotReady", nullptr);
+  if (std::exchange(closeAwaited_, false)) ForgetUnclosedVideo();
   placementName_ = placementNameToShow;
   adPlaying_ = true;
+  closeAwaited_ = true;
   videoclosed_ = false;
   rewarded_ = false;
   originalScreenOrientation = engine::screenOrientation;
@@ -59,9 +62,11 @@ void LevelPlayRewardedVideoManager::LoadRewardedVideo() {
 
 void LevelPlayRewardedVideoManager::OnRewarded(const services::Placement& placement) {
   rewarded_ = true;
+  // Some networks never report the close of a rewarded video, which must not hold up the next one.
+  adPlaying_ = false;
   adLastCheckedReady_ = false;
   Log("AdFinished");
-  StartRoutine(ReportReward(placement));
+  reportReward_ = StartRoutine(ReportReward(placement));
 }
 
 engine::Routine LevelPlayRewardedVideoManager::ReportReward(services::Placement placement) {
@@ -73,7 +78,8 @@ engine::Routine LevelPlayRewardedVideoManager::ReportReward(services::Placement 
 
 void LevelPlayRewardedVideoManager::OnClosed() {
   // The service's slot is shared, so this may be the close of someone else's video.
-  if (!std::exchange(adPlaying_, false)) return;
+  if (!std::exchange(closeAwaited_, false)) return;
+  adPlaying_ = false;
   Log("IronSourceVideoClosed");
   videoclosed_ = true;
   RestoreGame();
@@ -88,9 +94,15 @@ engine::Routine LevelPlayRewardedVideoManager::ReportUnlessRewarded() {
 void LevelPlayRewardedVideoManager::OnShowFailed(const services::AdError& error) {
   Log("IronSourceVideoFailedEnd");
   adPlaying_ = false;
+  closeAwaited_ = false;
   // First, so that a listener which asks for another video does not take silence for the game's volume.
   RestoreGame();
   onVideoAdHasEnded.Invoke({}, false, placementName_, &error);
+}
+
+void LevelPlayRewardedVideoManager::ForgetUnclosedVideo() {
+  reportReward_.Stop();
+  RestoreGame();
 }
 
 void LevelPlayRewardedVideoManager::RestoreGame() const {

@@ -32,13 +32,19 @@ class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewarded
   void OnShowFailed(const services::AdError& error);
   engine::Routine ReportReward(services::Placement placement);
   engine::Routine ReportUnlessRewarded();
+  /// A new video is to play while the last one was rewarded but never closed: the old report, which would
+  /// reach the new request's caller, is dropped, and the game is heard again before it is muted anew.
+  void ForgetUnclosedVideo();
   void RestoreGame() const;
 
-  /// From the request until the video is off the screen.
+  /// From the request until the video is rewarded, fails or is off the screen.
   bool adPlaying_ = false;
+  /// From the request until its video fails or is off the screen.
+  bool closeAwaited_ = false;
   bool adLastCheckedReady_ = false;
   bool videoclosed_ = false;
   bool rewarded_ = false;
   std::string placementName_;
   engine::RoutineHandle waitForLateReward_;
+  engine::RoutineHandle reportReward_;
 };
