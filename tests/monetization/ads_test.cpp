@@ -21,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 LocalAdMediation& Mediation() { return services::Get<LocalAdMediation>(); }
@@ -145,6 +146,23 @@ TEST(RewardedVideo, ANetworkThatRewardsButNeverReportsACloseBlocksNoLaterVideo) 
   EXPECT_THAT(game.results, ElementsAre(true));
   EXPECT_THAT(game.EventNames(), Contains("AdPlacement_Video").Times(1));
   EXPECT_EQ(Volume(), 1);
+}
+
+TEST(RewardedVideo, OneThatCouldNotBeOfferedIsAnsweredButNotCounted) {
+  Viewer game;
+  game.Do("network off");
+  game.Start();
+  game.log.TakeErrors();
+  const auto alone = game.Spawn<ToolAdsManager>(R"({"ToolAdsManager": {}})");
+  for (const auto ads : {Glim::Ads(), alone}) {
+    game.results.clear();
+    ads->ShowVideoAd({&game.owner, [&](auto, bool completed) { game.results.push_back(completed); }}, "Any");
+    EXPECT_THAT(game.results, ElementsAre(false));
+    EXPECT_FALSE(ads->IsShowingAds());
+    game.RunFrames(2);
+    EXPECT_THAT(game.EventNames(), Not(Contains("AdPlacement_Video")));
+    EXPECT_EQ(Mediation().told.segment.level, 1);
+  }
 }
 
 TEST(RewardedVideo, EveryRequestIsAnswered) {

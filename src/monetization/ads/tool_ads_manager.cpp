@@ -99,9 +99,15 @@ void ToolAdsManager::ShowVideoAd(VideoEnded callback, const std::string& placeme
   isShowingAds_ = true;
   if (adsManager_)
     SaveManager::SetGlobalVar("LastVideoAdShown", Glimmerbark::TimeManager::NTimeManager::CurrentTime());
-  if (!itsSubscribed_ || !Videos()) return OnVideoHasFinished({}, false, placementName, nullptr);
+  if (!itsSubscribed_ || !Videos()) return AnswerUnoffered();
   if (loaderObject_) loaderObject_->SetActive(true);
   Videos()->ShowRewardedVideo(placementName);
+}
+
+void ToolAdsManager::AnswerUnoffered() {
+  std::exchange(videoEndCallback_, {})({}, false);
+  // The callback may have asked for the next video.
+  isShowingAds_ = bool(videoEndCallback_);
 }
 
 void ToolAdsManager::OnVideoHasFinished(const services::Placement& placement, bool completed,

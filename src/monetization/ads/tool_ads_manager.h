@@ -73,6 +73,8 @@ class ToolAdsManager : public Glimmerbark::RivirevarerManager::GlimToolManager {
   engine::Ref<LevelPlayBannerManager> Banners() const;
 
   void LoadLevelPlayEvents();
+  /// No video could be offered: "not completed", with nothing counted as shown.
+  void AnswerUnoffered();
   void OnAdStatusChanged(bool available) { onVideoAdAvaible.Invoke(available); }
   void OnVideoHasFinished(const services::Placement& placement, bool completed,
                           const std::string& placementName, const services::AdError* error);
