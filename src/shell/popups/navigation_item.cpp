@@ -112,7 +112,7 @@ void NavigationItem::Conceal() {
 void NavigationItem::CountTimeStarts() { startedTime_ = NTimeManager::CurrentTime(); }
 
 int NavigationItem::CountTimeEnds() {
-  const int timeSpent = (NTimeManager::CurrentTime() - startedTime_).Seconds();
+  const int timeSpent = static_cast<int>((NTimeManager::CurrentTime() - startedTime_).TotalSeconds());
   Preferences::SetInt(TotalTimeKey(), GetTotalTimeOpened() + timeSpent);
   return timeSpent;
 }

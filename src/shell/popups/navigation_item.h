@@ -55,7 +55,7 @@ class NavigationItem : public engine::Component {
   virtual void ReOpen();
   void OnClose();
   virtual void CountTimeStarts();
-  /// Adds the visit's seconds, without its whole minutes, to the total, and returns them.
+  /// Adds the visit's whole seconds to the total, and returns them.
   virtual int CountTimeEnds();
 
  protected:

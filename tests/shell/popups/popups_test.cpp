@@ -58,7 +58,7 @@ TEST_F(Popups, OneOnTopCoversTheOtherUntilItIsPopped) {
   Pop();
   EXPECT_FALSE(upper);
   EXPECT_EQ(game.Pref("Last_Visited_Screen"), "ModalPopup");
-  EXPECT_EQ(game.Pref("Total_Time_Spent_Looking_ModalPopup"), "15");
+  EXPECT_EQ(game.Pref("Total_Time_Spent_Looking_ModalPopup"), "75");
   EXPECT_EQ(emptied, 0);
 
   lower->SetOnAccept({stack, &PopupNavigationController::PopNavigationItem});
