@@ -122,6 +122,11 @@ TEST(Privacy, TheAnswerIsLeftForTheAdNetworksUntilItIsReset) {
   }
   game.consent.Reset();
   EXPECT_EQ(game.Pref("IABTCF_AddtlConsent"), std::nullopt);
+
+  // An answer kept before the text was: the next start writes the text from it.
+  Preferences::SetInt("LocalConsent.PersonalisedAds", 0);
+  game.consent.Update({}, {});
+  EXPECT_EQ(game.Pref("IABTCF_AddtlConsent"), "2~~dv.");
 }
 
 TEST(Privacy, AConsentErrorDoesNotHoldUpTheStart) {

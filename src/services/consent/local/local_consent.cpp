@@ -37,6 +37,9 @@ bool LocalConsent::AllowsPersonalisedAds() const {
 }
 
 void LocalConsent::Update(const ConsentRequest& request, Done done) {
+  // An answer given before the text was kept beside it still speaks to the ad networks.
+  if (Preferences::HasKey(kAnswerKey) && !Preferences::HasKey(kAdditionalConsentKey))
+    KeepAnswer(Preferences::GetInt(kAnswerKey) != 0);
   Later({this, [this, request, done] {
            if (!updateError)
              unanswered_ = MustAsk(request) ? ConsentStatus::Required : ConsentStatus::NotRequired;
@@ -62,13 +65,15 @@ void LocalConsent::Reset() {
 void LocalConsent::OpenForm(Done done) {
   if (formError) return done(formError);
   if (form_) return done("The form is already open.");
-  form_ =
-      ServiceScreen::Show("consent_form", {this, [this, done = std::move(done)](bool allowed) {
-                                             Preferences::SetInt(kAnswerKey, allowed);
-                                             Preferences::SetString(kAdditionalConsentKey,
-                                                                    allowed ? kAllConsented : kNoneConsented);
-                                             Answer(done, std::nullopt);
-                                           }});
+  form_ = ServiceScreen::Show("consent_form", {this, [this, done = std::move(done)](bool allowed) {
+                                                 KeepAnswer(allowed);
+                                                 Answer(done, std::nullopt);
+                                               }});
+}
+
+void LocalConsent::KeepAnswer(bool allowed) {
+  Preferences::SetInt(kAnswerKey, allowed);
+  Preferences::SetString(kAdditionalConsentKey, allowed ? kAllConsented : kNoneConsented);
 }
 
 }  // namespace services

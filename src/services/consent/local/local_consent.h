@@ -25,6 +25,7 @@ class LocalConsent : public Consent {
 
  private:
   void OpenForm(Done done);
+  void KeepAnswer(bool allowed);
 
   /// What the last update found; an answer holds over it.
   ConsentStatus unanswered_ = ConsentStatus::Unknown;
