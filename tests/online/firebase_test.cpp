@@ -71,14 +71,17 @@ TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
               EndsWith("UnsubscribeAsync encounted an error.\nno signal\n"));
 }
 
+/// Puts the record under this device in the database, and waits until the listener may have heard of it.
+void StoreDeviceRecord(test::Sandbox& game, std::string_view record) {
+  const auto& device = engine::Application::GetDevice().identifier;
+  services::WriteServiceFile("database.json", fmt::format(R"({{"Users": {{"{}": {}}}}})", device, record));
+  game.RunSeconds(1.1);
+}
+
 TEST(Firebase, OnlyACompleteDeviceRecordIsMirroredAndEachValueOnce) {
   test::Sandbox game;
   test::StartAnalytics(game);
-  const auto store = [&](std::string_view record) {
-    const auto& device = engine::Application::GetDevice().identifier;
-    services::WriteServiceFile("database.json", fmt::format(R"({{"Users": {{"{}": {}}}}})", device, record));
-    game.RunSeconds(1.1);
-  };
+  const auto store = [&](std::string_view record) { StoreDeviceRecord(game, record); };
   for (const char* record :
        {R"({"Firebase": {"cohort": "a"}})", "7", "null",
         R"({"IronSource": {}, "Glimmerbark": {}, "Firebase": null})",
@@ -94,6 +97,27 @@ TEST(Firebase, OnlyACompleteDeviceRecordIsMirroredAndEachValueOnce) {
   store(R"({"IronSource": {"changed": "yes"}, "Glimmerbark": {}, "Firebase": {"cohort": "b"}})");
   EXPECT_EQ(game.Pref("cohort"), "b");
   EXPECT_THAT(test::ServiceFileLines("analytics.jsonl"), Contains(HasSubstr(R"({"cohort":"b"})")).Times(1));
+}
+
+TEST(Firebase, TheDeviceRecordIsNotMirroredWhileThePlayerIsOptedOut) {
+  test::Sandbox game;
+  test::StartAnalytics(game);
+  const auto storeCohort = [&](std::string_view cohort) {
+    StoreDeviceRecord(
+        game, fmt::format(R"({{"IronSource": {{}}, "Glimmerbark": {{}}, "Firebase": {{"cohort": "{}"}}}})",
+                          cohort));
+  };
+  // The settings' two opt-outs, and the age gate's slider.
+  for (const auto& [key, value] : {std::pair{"GDPROut", 1}, {"CCPAOut", 1}, {"PlayerAge", 12}}) {
+    engine::Preferences::SetInt(key, value);
+    storeCohort(fmt::format("while {}", key));
+    EXPECT_NE(game.Pref("cohort"), fmt::format("while {}", key));
+    engine::Preferences::DeleteKey(key);
+    storeCohort(fmt::format("after {}", key));
+    EXPECT_EQ(game.Pref("cohort"), fmt::format("after {}", key));
+  }
+  EXPECT_THAT(test::ServiceFileLines("analytics.jsonl"), Each(Not(HasSubstr("while"))));
+  EXPECT_THAT(test::ServiceFileLines("analytics.jsonl"), Contains(HasSubstr("after PlayerAge")));
 }
 
 TEST(Firebase, TheTutorialsProgressIsReportedUntilItIsFinished) {

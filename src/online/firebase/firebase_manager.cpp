@@ -98,7 +98,8 @@ void FirebaseManager::InitializeDatabase() {
 
 void FirebaseManager::HandleValueChanged(const services::DatabaseSnapshot& snapshot) {
   if (snapshot.error) return engine::LogError(*snapshot.error);
-  if (snapshot.json) MirrorDeviceRecord(*snapshot.json);
+  // The player may have opted out, or given an age under 16, since the listener started.
+  if (snapshot.json && IsEnabled()) MirrorDeviceRecord(*snapshot.json);
 }
 
 void FirebaseManager::FTUE() { ReportTutorial("true", lastFinishedTutorialStep.value_or(0)); }
