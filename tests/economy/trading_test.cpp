@@ -224,12 +224,14 @@ TEST(Stores, APurchaseNeedsEveryCurrencyAndIsReportedBeforeItIsPaid) {
   NStoreObject& stall = Market::Store("Stall");
   Market::Item("Cake").SetAmount(1);
   Market::Item("Ticket").SetAmount(2);
+  InventoryItemData& fish = *stall.GetInventoryItem(Market::kFish);
+  fish.SetTopAmount(3, false);
   EXPECT_FALSE(stall.buyProduct(Market::kFish, 3));
   EXPECT_EQ(Market::Pennies(), 100);
 
   EXPECT_TRUE(stall.GetProduct(Market::kFish)->TryBuy(stall, 2));
   EXPECT_THAT(stall.GetProduct(Market::kFish)->CurrencyValues(), ElementsAre(80, 0));
-  EXPECT_EQ(Market::Item("Fish").GetAmount(), 1);
+  EXPECT_EQ(fish.GetAmount(), 2);
   game.RunFrames(2);
   const auto events = game.Events();
   ASSERT_THAT(events, AllOf(SizeIs(2), Each(Field(&test::AnalyticsEvent::name, "ItemBrought"))));
@@ -237,6 +239,30 @@ TEST(Stores, APurchaseNeedsEveryCurrencyAndIsReportedBeforeItIsPaid) {
   EXPECT_EQ(std::stod(events[0].params.at("Money")), 100);
   EXPECT_THAT(events[1].params,
               IsSupersetOf({Pair("Price", "10"), Pair("TotalItems", "1"), Pair("StoreName", "Stall")}));
+}
+
+TEST(Stores, APurchaseThatTheItemsTopWouldCutShortIsRefused) {
+  struct Case {
+    int index, owned, quantity;
+    bool bought;
+  };
+  // The cake can be held once, the honey five times.
+  const Case cases[] = {
+      {Market::kCake, 0, 3, false},  {Market::kCake, 1, 1, false}, {Market::kCake, 0, 1, true},
+      {Market::kHoney, 4, 2, false}, {Market::kHoney, 3, 2, true}, {Market::kHoney, 1, INT_MAX, false},
+  };
+  Market game;
+  NStoreObject& stall = Market::Store("Stall");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    SaveManager::SetPersistentVariable(Market::kPennies, 1e12);
+    InventoryItemData& item = *stall.GetInventoryItem(each.index);
+    item.SetAmount(each.owned);
+    const double price = stall.getPrice(each.index, NTimeManager::CurrentTime(), true).at(0);
+    EXPECT_EQ(stall.buyProduct(each.index, each.quantity), each.bought);
+    EXPECT_EQ(item.GetAmount(), each.owned + (each.bought ? each.quantity : 0));
+    EXPECT_EQ(Market::Pennies(), 1e12 - (each.bought ? price * each.quantity : 0));
+  }
 }
 
 TEST(Stores, AServiceRunsItsHandlerOncePaid) {

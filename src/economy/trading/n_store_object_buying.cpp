@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "economy/trading/n_store_object.h"
 #include "engine/core/log.h"
 #include "foundation/clock/n_time_manager.h"
@@ -14,6 +16,11 @@ bool CanPay(const GenericObject& entry, const Prices& price, int quantity) {
     if (balances[i] < price.at(i) * quantity) return false;
   }
   return true;
+}
+
+/// Whether the item can take `quantity` more, so that nothing is paid for that its top would cut off.
+bool HasRoomFor(InventoryItemData& item, int quantity) {
+  return item.hasUnlimitedAmount || std::int64_t{item.GetAmount()} + quantity <= item.topAmount;
 }
 
 void SendBrought(const std::string& event, const std::string& name, double price,
@@ -40,6 +47,7 @@ bool NStoreObject::buyProduct(int index, int quantity) {
   // An item that is missing or cannot be read throws here, before anything is paid.
   InventoryItemData& item = *product->GetInventoryItem();
   item.storedData.Values();
+  if (!HasRoomFor(item, quantity)) return false;
 
   ReportPurchase(*product, price.at(0));
   product->AddToCurrencyValues(price, -quantity);
