@@ -20,9 +20,21 @@ using engine::Application;
 using engine::Preferences;
 
 constexpr std::string_view kCountsKey = "CEMS";
+constexpr std::string_view kUnreadableCountsKey = "UnreadableCEMS";
 
+/// Counts that cannot be read are moved to a key of their own, so that they are reported once and the
+/// next redemption starts them afresh.
 CheatsManager::Counts StoredCounts() {
-  return engine::FromJson<CheatsManager::Counts>(Preferences::GetString(kCountsKey, "{}"));
+  const std::string text = Preferences::GetString(kCountsKey, "{}");
+  try {
+    return engine::FromJson<CheatsManager::Counts>(text);
+  } catch (const engine::JsonError& fault) {
+    Preferences::SetString(kUnreadableCountsKey, text);
+    Preferences::DeleteKey(kCountsKey);
+    engine::LogWarning("The cheat counts are damaged ({}); their text is kept under \"{}\"", fault.what(),
+                       kUnreadableCountsKey);
+    return {};
+  }
 }
 
 bool HasGateCheat(const CheatsManager::Counts& counts) {

@@ -157,6 +157,26 @@ TEST(CheatHub, OnlyTheGateCheatKeepsSnapshots) {
   launch(R"({"qa.gateCode": "changed"})", [] { EXPECT_FALSE(CheatsManager::SHDB); });
 }
 
+TEST(CheatHub, DamagedCountsAreSetAsideOnceAndTheSnapshotsStillWiped) {
+  const test::TemporaryFolder data;
+  test::Sandbox game({.dataFolder = data.Path()});
+  StartHub(game);
+  for (const char* counts : {"{oops", "[1, 2]", R"({"abc": "many"})"}) {
+    SCOPED_TRACE(counts);
+    data.WriteAll({{"SnapShots/one.txt", "[]"}, {"SHDB.txt", "{}"}});
+    Preferences::SetString("CEMS", counts);
+    Glim::GetCheatsManager()->Init();
+    CheatsManager::Counts stored;
+    EXPECT_FALSE(CheatsManager::CheckSubscribeMe(stored));
+    EXPECT_FALSE(fs::exists(data.Path() / "SnapShots") || fs::exists(data.Path() / "SHDB.txt"));
+    EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(StartsWith("The cheat counts are damaged")));
+    EXPECT_THAT(game.log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(game.Pref("UnreadableCEMS"), counts);
+    CheatsManager::RedeemJSONCheats("{}", "abc");
+    EXPECT_EQ(game.Pref("CEMS"), R"({"abc":1})");
+  }
+}
+
 TEST(CheatHub, TheMenuButtonIsForThisDeviceOnlyAndOpensThePopup) {
   test::Sandbox game(
       {.files = {{"templates/Popups/CheatsPopup.json", R"({"template": "Popups/ModalWithClosePopup"})"}}});
