@@ -7,6 +7,17 @@
 #include "engine/types/json_extent.h"
 
 namespace engine {
+namespace {
+
+/// The library's message without its error code, and without the text that it read last: that may be any
+/// bytes of the input, and received data may hold secrets. The line and column still say where the fault is.
+std::string DescribeFault(const Json::exception& error) {
+  std::string_view what = error.what();
+  what.remove_prefix(what.find("] ") + 2);
+  return std::string(what.substr(0, what.find("; last read: ")));
+}
+
+}  // namespace
 
 Json ParseJson(std::string_view text) {
   // The library's own hook for this would search a list anew after each object in it.
@@ -15,8 +26,7 @@ Json ParseJson(std::string_view text) {
   try {
     return Json::parse(text);
   } catch (const Json::exception& error) {
-    const std::string_view what = error.what();
-    throw JsonError(std::string(what.substr(what.find("] ") + 2)));  // Without the library's error code.
+    throw JsonError(DescribeFault(error));
   }
 }
 

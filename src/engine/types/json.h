@@ -11,7 +11,8 @@ namespace engine {
 /// sparingly.
 using Json = nlohmann::ordered_json;
 
-/// Throws `JsonError` for a malformed text, and for one nested deeply enough to exhaust the stack.
+/// Throws `JsonError` for a malformed text, and for one nested deeply enough to exhaust the stack. Its
+/// message gives the line and column of the fault, but none of the text's bytes.
 Json ParseJson(std::string_view text);
 
 /// On one line, or indented by four blanks. Bytes that are not UTF-8 are replaced.

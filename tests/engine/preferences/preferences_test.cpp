@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <utf8.h>
 
 #include "engine/preferences/preference_system.h"
 #include "support/faulty_file_system.h"
@@ -14,10 +15,13 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::Truly;
 
 PreferenceMap Coins(int count) { return {{"coins", count}}; }
 
@@ -148,7 +152,9 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndTheCopyBeforeItIsUsed) {
     const auto kept = healthy.Read(folder.Path() / fmt::format("preferences.damaged-{}.json", number));
     EXPECT_TRUE(kept && kept.value == damage) << damage;
   }
-  EXPECT_THAT(log.TakeWarnings(), SizeIs(number));
+  // Each says where its file is damaged, in a log that stays UTF-8.
+  const auto isUtf8 = [](const std::string& line) { return utf8::is_valid(line.begin(), line.end()); };
+  EXPECT_THAT(log.TakeWarnings(), AllOf(SizeIs(number), Each(Truly(isUtf8))));
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadOrSetAsideStopsTheStart) {

@@ -1,6 +1,7 @@
 #include "engine/types/field_json.h"
 
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 namespace engine {
 namespace {
@@ -57,6 +58,22 @@ TEST(FieldJson, RefusesWhatItCannotRead) {
                                R"({"extras": {}})",
                                std::string(100000, '[')};
   for (const auto& text : cases) EXPECT_THROW(FromJson<Order>(text), JsonError) << text.substr(0, 30);
+}
+
+TEST(FieldJson, AMalformedTextIsPlacedButNotQuoted) {
+  // A damaged file may hold any bytes, and received data secrets.
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE\x01", "at line 1, column 1: syntax error while parsing value - invalid literal"},
+      {"{\n\"token\": \"s3cret\xC3(\"}",
+       "at line 2, column 18: syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+      {R"({"token" "s3cret"})", "unexpected string literal; expected ':'"},
+  };
+  const auto isUtf8 = [](const std::string& what) { return utf8::is_valid(what.begin(), what.end()); };
+  for (const auto& [text, message] : cases) {
+    using namespace testing;
+    EXPECT_THAT([&] { std::ignore = FromJson<Order>(text); },
+                ThrowsMessage<JsonError>(AllOf(HasSubstr(message), Not(HasSubstr("s3cret")), Truly(isUtf8))));
+  }
 }
 
 }  // namespace
