@@ -3,6 +3,7 @@
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "puzzle/board/level_representation.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/layout/level_scaler.h"
 #include "puzzle/spawn/level_spawn_animation.h"
 #include "puzzle/tiles/tile_effect.h"
@@ -54,6 +55,33 @@ TEST(Board, EverySpawnAnimationEndsWithTheBoardInPlace) {
     game.Lay({{"...", ".A.", "..."}, {"AB", ".B"}, {"ABC", "ABC", "ABC"}});
     ExpectCoverAsItLooks();
     EXPECT_NEAR(game.TileAt(1, 1)->GetTransform().Position().x, 0, 1e-3);
+  }
+  game.Level().levelSpawnAnimation = shipped;
+}
+
+// A tile that looks uncovered must take a tap, so none does before the board takes taps.
+TEST(Board, EverySpawnAnimationLightsTheTilesAsTheBoardStartsTakingTaps) {
+  PuzzleRig game;
+  InstantSpawnAnimation instant;
+  LayerSpawnAnimation layers;
+  ShuffleSpawnAnimation shuffle;
+  SimpleSpawnAnimation simple;
+  const auto shipped = game.Level().levelSpawnAnimation;
+  const std::map<std::string, LevelSpawnAnimation*> animations{
+      {"instant", &instant}, {"layers", &layers}, {"shuffle", &shuffle}, {"simple", &simple}};
+  for (const auto& [name, animation] : animations) {
+    game.Level().levelSpawnAnimation = animation;
+    game.Level().LoadLevelByChapter(3, {});
+    std::optional<int> litWhileAppearing;
+    for (int frame = 0; frame < 300 && game.Level().IsBusy(); ++frame, game.RunFrames(1)) {
+      const auto tiles = game.Level().GetActiveTiles(false);
+      if (!litWhileAppearing && std::ranges::any_of(tiles, &TileBehavior::IsClickable))
+        litWhileAppearing = frame;
+    }
+    EXPECT_EQ(litWhileAppearing, std::nullopt) << name;
+    EXPECT_FALSE(game.Level().IsBusy());
+    EXPECT_TRUE(RaycastController::IsActive());
+    ExpectCoverAsItLooks();
   }
   game.Level().levelSpawnAnimation = shipped;
 }

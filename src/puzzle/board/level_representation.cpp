@@ -109,10 +109,6 @@ void LevelRepresentation::UpdateStates(bool withAnimation) const {
   for (const Tile tile : tiles_) UpdateState(*tile, withAnimation);
 }
 
-void LevelRepresentation::UpdateLayerStates(int layerId) const {
-  for (const Tile tile : layers_[layerId].Tiles()) UpdateState(*tile, true);
-}
-
 bool LevelRepresentation::IsTileExists(ElementPosition position) const {
   return layers_[position.layerId].IsOccupied(position.x, position.y);
 }

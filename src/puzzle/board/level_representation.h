@@ -40,8 +40,6 @@ class LevelRepresentation : public engine::Object {
   /// Tells a tile whether it is covered.
   void UpdateState(TileBehavior& tile, bool withAnimation) const;
   void UpdateStates(bool withAnimation) const;
-  /// With animation.
-  void UpdateLayerStates(int layerId) const;
 
   /// False outside the grid.
   bool IsTileExists(Pipkin::ElementPosition position) const;

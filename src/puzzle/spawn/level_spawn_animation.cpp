@@ -11,10 +11,15 @@ using engine::Routine;
 using engine::Vec3;
 using Pipkin::SimpleCallback;
 
+// A bright tile must take a tap, and the board takes taps once it has appeared.
 void LevelSpawnAnimation::Play(Board board, SimpleCallback onAnimationCompleted) {
   Clear();
-  animationCoroutine_ =
-      Pipkin::Tween::InvokeCoroutine(SpawnLevelCoroutine(board, std::move(onAnimationCompleted)));
+  for (const auto tile : board->Tiles()) tile->SetState(false, false);
+  const auto light = [board, onAnimationCompleted = std::move(onAnimationCompleted)] {
+    board->UpdateStates(true);
+    onAnimationCompleted();
+  };
+  animationCoroutine_ = Pipkin::Tween::InvokeCoroutine(SpawnLevelCoroutine(board, {board, light}));
 }
 
 void LevelSpawnAnimation::Clear() {
@@ -24,7 +29,6 @@ void LevelSpawnAnimation::Clear() {
 
 Routine InstantSpawnAnimation::SpawnLevelCoroutine(Board board, SimpleCallback onAnimationCompleted) {
   for (const auto tile : board->Tiles()) tile->GetTransform().SetLocalScale(Vec3(1));
-  board->UpdateStates(true);
   co_await engine::NextFrame{};
   onAnimationCompleted();
 }
@@ -38,10 +42,7 @@ void LayerSpawnAnimation::Describe(engine::Type<LayerSpawnAnimation>& type) {
 }
 
 Routine LayerSpawnAnimation::SpawnLevelCoroutine(Board board, SimpleCallback onAnimationCompleted) {
-  for (const auto tile : board->Tiles()) {
-    tile->GetTransform().SetLocalScale(Vec3(1));
-    tile->SetState(false, false);
-  }
+  for (const auto tile : board->Tiles()) tile->GetTransform().SetLocalScale(Vec3(1));
   const int count = board->Layers().Count();
   std::vector<Vec3> homes(count);
   for (int layerId = 0; layerId < count; ++layerId) {
@@ -52,7 +53,6 @@ Routine LayerSpawnAnimation::SpawnLevelCoroutine(Board board, SimpleCallback onA
   for (int layerId = count - 1; layerId >= 0; --layerId) {
     engine::Transform& layer = board->Layers()[layerId].LayerObject()->GetTransform();
     Keep(Pipkin::DOLocalMove(layer, homes[layerId], moveTime)->SetEasing(moveEasing));
-    board->UpdateLayerStates(layerId);
     co_await engine::Seconds{layerDelay};
   }
   onAnimationCompleted();
@@ -69,10 +69,7 @@ Routine ShuffleSpawnAnimation::SpawnLevelCoroutine(Board board, SimpleCallback o
   const auto tiles = board->GetSortedTiles();
   const auto growth = std::make_shared<OptimisedTilesScaleTweenCase>(tiles, scaleTime, minDelay, maxDelay);
   Keep(growth->SetEasing(scaleEasing)->OnComplete(onAnimationCompleted)->StartTween());
-  for (const auto tile : tiles) {
-    if (tile && !tile->IsSubmitted()) board->UpdateState(*tile, true);
-    co_await engine::NextFrame{};
-  }
+  co_return;
 }
 
 void SimpleSpawnAnimation::Describe(engine::Type<SimpleSpawnAnimation>& type) {

@@ -4,22 +4,15 @@
 
 class LevelRepresentation;
 
-/// Grows the board column by column, from its bottom layer up. Each layer is grey until it has appeared.
+/// Grows the board column by column, from its bottom layer up.
 class OptimisedTilesSimpleScaleTweenCase final : public TilesScaleTweenCase {
  public:
   OptimisedTilesSimpleScaleTweenCase(engine::Ref<LevelRepresentation> board, float scaleDuration,
                                      float elementDelay, float layerDelay);
 
-  void Invoke(float deltaTime) override;
-  void DefaultComplete() override;
-
  private:
   /// Gives whether the column held a tile.
   bool ScheduleColumn(int layerId, int x, float startTime, float endTime);
-  void LightNextLayer();
 
   engine::Ref<LevelRepresentation> levelRepresentation_;
-  /// When each layer's covered states are due.
-  std::vector<float> layerTime_;
-  int currentLayer_;
 };
