@@ -21,21 +21,27 @@ class PopUpTutorials : public Test {
   test::PuzzleRig game_{7};
 };
 
-TEST_F(PopUpTutorials, OneShowsAtATimeAndHoldsTheGameStill) {
+// The tap that follows the one which brings a tip still takes its tile: the tip takes none until it has
+// opened.
+TEST_F(PopUpTutorials, OneShowsAtATimeAndHoldsTheGameStillOnceItHasOpened) {
   game_.LayRow("ABCABC");
   Arm({"Undo", "Hint"});
   Arm({});
   game_.TapRow({0, 1}, 0.2);
+  EXPECT_EQ(game_.DockLetters(), "AB");
+  EXPECT_TRUE(ShowsTip());
+  EXPECT_THAT(game_.Look().buttons, Not(Contains(Field(&drive::ButtonView::name, "DismissTip"))));
   EXPECT_FALSE(VantorCustom_PUController::UsePowerUp(PUType::Shuffle));
   game_.Key(engine::Key::Escape);
   game_.RunSeconds(3);
   EXPECT_TRUE(ShowsTip());
-  game_.TapButton("DismissTip");
-  EXPECT_EQ(game_.DockLetters(), "A");
+  game_.TapRow({2});
+  EXPECT_FALSE(ShowsTip());
+  EXPECT_EQ(game_.DockLetters(), "AB");
   EXPECT_THAT(test::EventNames(game_), Contains(EndsWith("PopUpTutorialComplete")).Times(1));
   EXPECT_EQ(game_.Saved("Tutorial/hasSeenHintPopUp"), "False");
-  game_.TapRow({1});
-  EXPECT_EQ(game_.DockLetters(), "AB");
+  game_.TapRow({2});
+  EXPECT_EQ(game_.DockLetters(), "ABC");
   EXPECT_THAT(game_.Look().windows, ElementsAre("InGame"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "meta/pop_up_tutorials/tutorial_event.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
@@ -33,6 +34,7 @@ void PopUpTutorialButton::Describe(Type<PopUpTutorialButton>& type) {
       .Field("MaskObject", &PopUpTutorialButton::MaskObject)
       .Field("DescriptionObject", &PopUpTutorialButton::DescriptionObject)
       .Field("DescriptionText", &PopUpTutorialButton::DescriptionText)
+      .Operation("OnOpened", &PopUpTutorialButton::OnOpened)
       .Operation("OnClick", &PopUpTutorialButton::OnClick);
 }
 
@@ -51,6 +53,7 @@ void PopUpTutorialButton::OnTutorialTriggered(Ref<TutorialEvent> event) {
 }
 
 void PopUpTutorialButton::TriggerTutorial() {
+  SetTakesTaps(false);
   MaskContainers->SetActive(true);
   SetPositions();
   DescriptionText->text = Lexiwell::Localization::Get(TriggeredEvent->TutorialDescriptionKey);
@@ -62,6 +65,18 @@ void PopUpTutorialButton::SetPositions() {
   const Vec3 shift(TriggeredEvent->EventID == PopUpTutorialID::ExtraSlot ? -1 : 0, 0, 0);
   MaskObject->GetTransform().SetPosition(panel->GetTransform().Position());
   DescriptionObject->GetTransform().SetPosition(DescriptionPosition->GetTransform().Position() + shift);
+}
+
+void PopUpTutorialButton::OnOpened() {
+  if (!TriggeredEvent) return;
+  SetTakesTaps(true);
+  RaycastController::Disable();
+}
+
+// While it opens, taps go through it to the board.
+void PopUpTutorialButton::SetTakesTaps(bool takes) {
+  const auto group = MaskContainers->GetComponent<CanvasGroup>();
+  group->interactable = group->blocksRaycasts = takes;
 }
 
 void PopUpTutorialButton::OnClick() {

@@ -11,7 +11,8 @@ class Label;
 class TutorialEvent;
 enum class PopUpTutorialID;
 
-/// The look of some pop-up tutorials: a highlight and a description, which a tap anywhere dismisses.
+/// The look of some pop-up tutorials: a highlight and a description, which a tap anywhere dismisses once it
+/// has opened. Only then does it hold the board still, so that a tap meant for a tile is not lost meanwhile.
 class PopUpTutorialButton : public engine::Component {
  public:
   static void Describe(engine::Type<PopUpTutorialButton>& type);
@@ -33,9 +34,12 @@ class PopUpTutorialButton : public engine::Component {
   void OnTutorialTriggered(engine::Ref<TutorialEvent> event);
   void TriggerTutorial();
   void SetPositions();
+  /// At the end of its opening.
+  void OnOpened();
   void OnClick();
 
  private:
   void OnStart() override;
+  void SetTakesTaps(bool takes);
   void Close();
 };

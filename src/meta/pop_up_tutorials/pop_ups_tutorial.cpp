@@ -4,7 +4,6 @@
 #include "meta/pop_up_tutorials/pop_up_tutorial_button.h"
 #include "meta/pop_up_tutorials/tutorial_event.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
-#include "puzzle/input/raycast_controller.h"
 #include "shell/windows/menu_controller.h"
 
 using Game = CustomManagers::VantorCustom_GameController;
@@ -34,6 +33,5 @@ void PopUpsTutorial::OnTutorialTriggered(PopUpTutorialID id) {
   if (IsActive || !Game::IsGameActive() || event == tutorialEvents_.end()) return;
   IsActive = true;
   TutorialTriggered.Invoke(*event);
-  RaycastController::Disable();
   VantorFramework::MenuController::Instance()->HideWindow(VantorFramework::WindowIDs::INGAME_GAME_WINDOW_ID);
 }

@@ -8,7 +8,7 @@ class PopUpTutorialButton;
 class TutorialEvent;
 enum class PopUpTutorialID;
 
-/// Runs the lessons that pop up inside a level, and holds the board still while one shows.
+/// Runs the lessons that pop up inside a level. The one that shows holds the board still once it has opened.
 class PopUpsTutorial : public engine::Component {
  public:
   static void Describe(engine::Type<PopUpsTutorial>& type);
