@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas_space.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "meta/ads/puddlewhisk_ad_controller.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "puzzle_rig.h"
 #include "support/analytics.h"
 #include "support/level_player.h"
+#include "support/tips.h"
 
 namespace {
 
@@ -63,6 +68,75 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinWindow,
                          Values(WaysOn{2, {"WorldButton"}}, WaysOn{3, {"WorldButton", "NextButton"}},
                                 WaysOn{10, {"WorldButton", "NextButton"}}),
                          [](const auto& info) { return std::to_string(info.param.wonIndex); });
+
+void RunUntil(PuzzleRig& game, const std::function<bool()>& condition) {
+  for (int frame = 0; frame < 600 && !condition(); ++frame) game.RunFrames(1);
+  ASSERT_TRUE(condition());
+}
+
+/// Where a tap reaches the middle of that button under that object, shown or not.
+engine::Vec2 MiddleOf(std::string_view holder, std::string_view button) {
+  for (const auto found :
+       engine::FindObject(holder)->GetComponentsInChildren<engine::Button>(engine::Inactive::Include)) {
+    if (found->Name() == button)
+      return engine::Screen::ToDisplay(engine::ScreenCenterOf(*found->GetRectTransform()));
+  }
+  throw std::invalid_argument(fmt::format("{} holds no {}", holder, button));
+}
+
+/// Something that opens by itself while a player is tapping tiles, and the button that it ends up offering.
+struct Opening {
+  std::string name;
+  /// Returns in the frame in which it starts to open.
+  std::function<void(PuzzleRig&)> bring;
+  std::string holder;
+  std::string button;
+
+  friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+};
+
+class WhatOpensByItself : public TestWithParam<Opening> {};
+
+TEST_P(WhatOpensByItself, TakesNoTapUntilItHasOpened) {
+  PuzzleRig game(5);
+  const Opening& opening = GetParam();
+  opening.bring(game);
+  const drive::View before = game.Look();
+  for (int tap = 0; tap < 9; ++tap) {
+    EXPECT_THAT(ButtonNames(game), IsEmpty()) << "before tap " << tap;
+    game.Tap(MiddleOf(opening.holder, opening.button));
+  }
+  EXPECT_EQ(game.Look().windows, before.windows);
+  EXPECT_EQ(test::ShowsTip(game.Look()), test::ShowsTip(before));
+  game.RunSeconds(2.5);
+  EXPECT_THAT(ButtonNames(game), Contains(opening.button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, WhatOpensByItself,
+                         Values(Opening{"Loss",
+                                        [](PuzzleRig& game) {
+                                          game.LayRow("ABCDEFG");
+                                          game.TapRow({0, 1, 2, 3, 4, 5}, 0.2);
+                                          game.TapTile(game.TileAt(6));
+                                          RunUntil(game, [&] { return game.Shows("Lose"); });
+                                        },
+                                        "Lose", "ContinueButton"},
+                                Opening{"Win",
+                                        [](PuzzleRig& game) {
+                                          game.LayRow("AAA");
+                                          game.TapRow({0, 1, 2}, 0);
+                                          RunUntil(game, [&] { return game.Shows("Win"); });
+                                        },
+                                        "Win", "NextButton"},
+                                Opening{"Tip",
+                                        [](PuzzleRig& game) {
+                                          game.LayRow("ABCABC");
+                                          game.Set("Tutorial/hasSeenUndoPopUp", "False");
+                                          engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+                                          game.TapRow({0}, 0);
+                                        },
+                                        "UndoTip", "DismissTip"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(LevelWindows, TheWinThatOpensTheWorldStartsItsTutorial) {
   PuzzleRig game(2);
