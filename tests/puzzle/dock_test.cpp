@@ -157,6 +157,32 @@ TEST(DockPresentation, WarnsOfAFillingDockUntilATripleMakesRoom) {
   EXPECT_EQ(tray->color, engine::Color::White());
 }
 
+TEST(DockPresentation, WarningsFollowTheDockWhenTilesGoBackOrASlotIsAdded) {
+  struct Change {
+    std::string name;
+    std::function<void()> make;
+    bool pulses;
+    bool danger;
+  };
+  const std::vector<Change> changes = {
+      {"undo of one", [] { PuzzleRig::Level().ReturnTiles(1, {}); }, true, false},
+      {"undo of two", [] { PuzzleRig::Level().ReturnTiles(2, {}); }, false, false},
+      {"extra slot", [] { PuzzleRig::Dock().AddExtraSlot(); }, true, false},
+  };
+  PuzzleRig game;
+  const auto tray = engine::FindComponent<DockSlotController>()->GetComponent<engine::SpriteRenderer>();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    game.LayRow("ABCDEFGH");
+    game.TapRow({0, 1, 2, 3, 4, 5});
+    ASSERT_TRUE(engine::FindObject("Danger"));
+    change.make();
+    game.RunSeconds(1);
+    EXPECT_EQ(tray->color != engine::Color::White(), change.pulses);
+    EXPECT_EQ(bool(engine::FindObject("Danger")), change.danger);
+  }
+}
+
 TEST(DockPresentation, WigglesTheTileThatAnIdlePairNeeds) {
   PuzzleRig game;
   game.LayRow("AAABBB");

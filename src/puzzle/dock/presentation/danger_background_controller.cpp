@@ -11,13 +11,21 @@ void DangerBackgroundController::Describe(engine::Type<DangerBackgroundControlle
 }
 
 void DangerBackgroundController::OnStart() {
-  VantorCustom_DockBehavior::ElementAdded.Add(this, &DangerBackgroundController::OnElementAdded);
+  VantorCustom_DockBehavior::ElementAdded.Add(this, &DangerBackgroundController::CheckFreeSlots);
   VantorCustom_DockBehavior::MatchCombined.Add(this, &DangerBackgroundController::Hide);
   VantorCustom_GameController::OnLevelStartEvent.Add(this, &DangerBackgroundController::Hide);
   VantorCustom_GameController::OnReviveEvent.Add(this, &DangerBackgroundController::Hide);
 }
 
-void DangerBackgroundController::OnElementAdded() {
+// A triple hides it as it starts to vanish; its slots are counted once they are free.
+void DangerBackgroundController::OnLateFrame() {
+  const auto dock = VantorCustom_DockBehavior::Instance();
+  if (!dock) return;
+  const int free = dock->GetSlotsAvailable();
+  if (std::exchange(freeSlotsSeen_, free) != free) CheckFreeSlots();
+}
+
+void DangerBackgroundController::CheckFreeSlots() {
   DangerBackground->SetActive(VantorCustom_DockBehavior::Instance()->GetSlotsAvailable() <=
                               SlotsAvailableToTrigger);
 }

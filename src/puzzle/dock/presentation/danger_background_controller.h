@@ -12,6 +12,10 @@ class DangerBackgroundController : public engine::Component {
 
  private:
   void OnStart() override;
-  void OnElementAdded();
+  /// Undo, a revive and the extra slot free slots without adding anything, so it also follows the count.
+  void OnLateFrame() override;
+  void CheckFreeSlots();
   void Hide() { DangerBackground->SetActive(false); }
+
+  int freeSlotsSeen_ = -1;
 };

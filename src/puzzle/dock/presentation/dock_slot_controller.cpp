@@ -20,6 +20,13 @@ void DockSlotController::OnStart() {
   originalColor_ = spriteRenderer_->color;
 }
 
+void DockSlotController::OnLateFrame() {
+  const auto dock = VantorCustom_DockBehavior::Instance();
+  if (!dock) return;
+  const int free = dock->GetSlotsAvailable();
+  if (std::exchange(freeSlotsSeen_, free) != free) CheckFreeSlots();
+}
+
 void DockSlotController::CheckFreeSlots() {
   StopPulse();
   if (VantorCustom_DockBehavior::Instance()->GetSlotsAvailable() > SlotsAvailableToTrigger) return;

@@ -20,10 +20,13 @@ class DockSlotController : public engine::Component {
 
  private:
   void OnStart() override;
+  /// Undo, a revive and the extra slot free slots without adding anything, so it also follows the count.
+  void OnLateFrame() override;
   void CheckFreeSlots();
   void StopPulse();
 
   engine::Ref<engine::SpriteRenderer> spriteRenderer_;
   engine::Color originalColor_;
   engine::Tween colorTween_;
+  int freeSlotsSeen_ = -1;
 };
