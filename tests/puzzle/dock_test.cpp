@@ -1,3 +1,4 @@
+#include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "puzzle/dock/presentation/dock_slot_controller.h"
 #include "puzzle_rig.h"
@@ -82,6 +83,8 @@ TEST(Dock, ExtraSlotWaitsForATripleAndLastsOneLevel) {
   EXPECT_EQ(game.DockLetters(), "B");
   ASSERT_EQ(game.Dock().Slots().size(), 8U);
   EXPECT_NEAR(game.Dock().Slots().front()->Position().x, -game.Dock().Slots().back()->Position().x, 1e-4);
+  EXPECT_EQ(game.Dock().Slots().back()->backImage->sprite->Path(),
+            game.Dock().Slots().front()->backImage->sprite->Path());
 
   game.LayRow("AAAB");
   EXPECT_EQ(game.Dock().Slots().size(), 7U);
