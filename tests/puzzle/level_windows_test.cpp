@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/screen.h"
+#include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -171,6 +173,33 @@ TEST(LevelWindows, OfflineEveryWindowGivesItsChoicesBack) {
   game.RunSeconds(2);
   ExpectChoicesBackOffline(game, "NextButton");
   EXPECT_EQ(game.Saved("Currencies/Stars"), "1");
+}
+
+TEST(LevelWindows, TheLoseWindowPicturesTheTilesThatGoingOnPutsBack) {
+  PuzzleRig game;
+  game.LayRow("ABCDEAB");
+  std::vector<std::string> last;
+  for (const int x : {2, 3, 4}) last.push_back(game.TileAt(x)->iconSpriteRenderer->sprite->Path());
+  game.TapRow({0, 1, 2, 3, 4, 5, 6});
+  game.RunSeconds(0.5);
+  ASSERT_TRUE(game.Shows("Lose"));
+  ASSERT_EQ(game.DockLetters(), "AABBCDE");
+  std::vector<std::string> pictured;
+  for (int index = 1; index <= 3; ++index) {
+    const auto tile = engine::FindObject(fmt::format("Lose/Panel/Picture/Returned {}/Picture", index));
+    ASSERT_TRUE(tile);
+    pictured.push_back(tile->GetComponent<engine::Image>()->sprite->Path());
+  }
+  EXPECT_EQ(pictured, last);
+  game.TapButton("ContinueButton");
+  game.WaitUntil(
+      [](const drive::View& view) {
+        return std::ranges::count(view.buttons, "Collect", &drive::ButtonView::name) > 0;
+      },
+      10);
+  game.TapButton("Collect");
+  game.RunSeconds(1);
+  EXPECT_EQ(game.DockLetters(), "AABB");
 }
 
 TEST(LevelWindows, TheTenthWinOpensThePiggyBankWhichPaysOnce) {

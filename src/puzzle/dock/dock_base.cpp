@@ -124,12 +124,18 @@ void DockBase::Release(const SlotCase& slotCase, bool disableBlock) {
   }
 }
 
+SlotableList DockBase::LastObjects(int count) const {
+  SlotableList last;
+  for (auto cases = Cases(); !cases.empty() && std::ssize(last) < count; cases.pop_back()) {
+    if (!cases.back()->IsBeingRemoved) last.push_back(cases.back()->Behavior);
+  }
+  return last;
+}
+
 SlotableList DockBase::RemoveObjects(int count) {
-  SlotableList removed;
-  for (auto cases = Cases(); !cases.empty() && std::ssize(removed) < count; cases.pop_back()) {
-    if (cases.back()->IsBeingRemoved) continue;
-    removed.push_back(cases.back()->Behavior);
-    Release(*cases.back(), false);
+  const SlotableList removed = LastObjects(count);
+  for (const Case& slotCase : Cases()) {
+    if (std::ranges::count(removed, slotCase->Behavior) > 0) Release(*slotCase, false);
   }
   ShiftAllLeft();
   SettleIfAtRest();

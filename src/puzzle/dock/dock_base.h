@@ -46,6 +46,8 @@ class DockBase : public engine::Component {
   void ShiftAllLeft();
   /// Takes up to `count` elements off the right end, the last first. Those that are vanishing stay.
   SlotableList RemoveObjects(int count);
+  /// What `RemoveObjects` would take, in the same order.
+  SlotableList LastObjects(int count) const;
   Element RemoveLastPicked();
   void DisableRevert() { lastPickedObject_ = nullptr; }
 

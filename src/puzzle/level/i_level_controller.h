@@ -16,6 +16,9 @@ using TileList = std::vector<engine::Ref<TileBehavior>>;
 /// All that tiles, slots, taps and power-ups know of the level controller that runs them.
 class ILevelController {
  public:
+  /// From the dock's right end, as `ReturnTiles` takes them.
+  static constexpr int kTilesReturnedByRevive = 3;
+
   /// The one that was initialised last; none before the first play.
   static engine::Ref<ILevelController> Current() { return current_; }
 

@@ -14,7 +14,6 @@ using Tile = engine::Ref<TileBehavior>;
 
 namespace {
 
-constexpr int kTilesReturnedByRevive = 3;
 constexpr int kRewardWithoutLevel = 5;
 
 }  // namespace
