@@ -6,6 +6,7 @@
 #include "puzzle/input/raycast_controller.h"
 #include "puzzle/layout/level_scaler.h"
 #include "puzzle/spawn/level_spawn_animation.h"
+#include "puzzle/tiles/effects/linked_tile_effect.h"
 #include "puzzle/tiles/tile_effect.h"
 #include "puzzle_rig.h"
 
@@ -192,6 +193,31 @@ TEST(TileEffects, ALinkWaitsForBothAndSendsItsPartnerOnlyOnce) {
   game.Level().SubmitElements({game.TileAt(0, 0, 1), game.TileAt(1, 0, 1)});
   game.RunSeconds(0.5);
   EXPECT_EQ(game.DockLetters(), "AB");
+}
+
+TEST(TileEffects, ALinkThatACoverHoldsLooksHeldAndShowsItsTieOverTheCover) {
+  PuzzleRig game;
+  game.Lay({{".C"}, {"AB.", "..."}}, {{{0, 0, 1}, Effect::Link}});
+  const auto tied = game.TileAt(0, 0, 1);
+  const auto partner = game.TileAt(1, 0, 1);
+  const auto cover = game.TileAt(1, 0, 0);
+  const auto link = tied->Effect().As<LinkedTileEffect>()->linkSpriteRenderer;
+  ASSERT_TRUE(tied->IsClickable() && !partner->IsClickable());
+  const auto expectHeld = [&](const char* when, bool held) {
+    SCOPED_TRACE(when);
+    for (const auto tile : {tied, partner}) {
+      EXPECT_EQ(tile->iconSpriteRenderer->color, held ? TileBehavior::kCoveredColor : engine::Color::White());
+      EXPECT_GT(link->sortingOrder, tile->iconSpriteRenderer->sortingOrder);
+    }
+    EXPECT_EQ(link->sortingOrder > cover->iconSpriteRenderer->sortingOrder, held);
+  };
+  expectHeld("at the start", true);
+  game.TapTile(cover);
+  game.RunSeconds(0.5);
+  expectHeld("once the cover is taken", false);
+  game.Level().ReturnTiles(1, {});
+  game.RunSeconds(0.5);
+  expectHeld("once the cover is back", true);
 }
 
 TEST(TileEffects, AnUnknownTileShowsItselfInTheDockAndAfterItsPool) {

@@ -14,6 +14,14 @@
 
 using engine::Vec3;
 
+namespace {
+
+/// Over every tile of the board, whose orders lie below 3 × (8 − 100), and under a tile in flight, whose
+/// plate is at −2.
+constexpr int kOverTheBoard = -3;
+
+}  // namespace
+
 void LinkedTileEffect::Describe(engine::Type<LinkedTileEffect>& type) {
   type.Base<TileEffect>()
       .Field("linkSpriteRenderer", &LinkedTileEffect::linkSpriteRenderer)
@@ -49,10 +57,23 @@ void LinkedTileEffect::OnSortingOrderChanged(int) {
   if (linkedTile_ && secondLinkedTile_) DrawOverBoth();
 }
 
+// While one of the pair is covered, the tie shows whole over what covers it, and the other does not look as
+// if a tap could take it. Each refresh of the board tints an uncovered tile anew, so this is kept up here.
+void LinkedTileEffect::OnLateFrame() {
+  if (!secondLinkedTile_ || linkedTile_->Effect() != this) return;
+  DrawOverBoth();
+  if (IsClickAllowed()) return;
+  for (const Tile tile : {linkedTile_, secondLinkedTile_}) {
+    if (tile->IsClickable() && !tile->IsSubmitted()) tile->SetColor(TileBehavior::kCoveredColor, false);
+  }
+}
+
 void LinkedTileEffect::DrawOverBoth() {
-  linkSpriteRenderer->sortingOrder = std::max(linkedTile_->iconSpriteRenderer->sortingOrder,
-                                              secondLinkedTile_->iconSpriteRenderer->sortingOrder) +
-                                     1;
+  linkSpriteRenderer->sortingOrder = IsClickAllowed()
+                                         ? std::max(linkedTile_->iconSpriteRenderer->sortingOrder,
+                                                    secondLinkedTile_->iconSpriteRenderer->sortingOrder) +
+                                               1
+                                         : kOverTheBoard;
 }
 
 void LinkedTileEffect::OnDisabled(Tile tile) {

@@ -29,6 +29,7 @@ class LinkedTileEffect final : public TileEffect {
   bool IsShuffleAllowed() const override { return false; }
 
  private:
+  void OnLateFrame() override;
   void ShowLink();
   void DrawOverBoth();
   static void PullAlong(Tile tile);
