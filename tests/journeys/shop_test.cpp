@@ -170,6 +170,44 @@ TEST(ShopJourney, TheSecondMissionOpensTheBakeryForGood) {
   EXPECT_EQ(BakeryLook(), "rooms/bakery_restored");
 }
 
+/// A player who has opened the bakery and bought its first piece, with the café's later missions still to
+/// come.
+test::BootOptions InTheBakery() {
+  test::BootOptions options = After(13, true);
+  options.saved["ChaptersObject/ChaptersObjectInventory"] =
+      R"({"ChaptersObjectSaveData": {"ChaptersID": ["cafe", "bakery"], "ObjectIDs": ["cafe_rug", "cafe_table",
+          "cafe_plant", "cafe_lamp", "cafe_menu_board", "cafe_counter", "cafe_coffee_bar", "bakery_flour_sacks"]}})";
+  options.saved["Missions/MissionsData"] = R"({"currentMissionID": "warm_oven", "subMissionsProgress": []})";
+  return options;
+}
+
+TEST(ShopJourney, HomeShowsTheRoomOfTheMissionInOneFramingHoweverThePlayerComes) {
+  test::Sandbox game({.scene = ""});
+  test::Boot(game, InTheBakery());
+  const std::pair<const char*, std::function<void()>> routes[] = {
+      {"a launch", [] {}},
+      {"the store",
+       [&] {
+         game.TapButton("MissionButton");
+         game.Wait(1);
+         game.Key(engine::Key::Escape);
+       }},
+      {"a level",
+       [&] {
+         game.TapButton("PlayButton");
+         WinLevel(game);
+         game.TapButton("WorldButton");
+         test::AwaitWindows(game, {"MainMenu"});
+       }},
+  };
+  for (const auto& [route, go] : routes) {
+    go();
+    game.Wait(1);
+    EXPECT_NEAR(Seen().x, 10.8, 0.01) << route;
+    EXPECT_NEAR(Seen().y, 0, 0.01) << route;
+  }
+}
+
 TEST(ShopJourney, TheWorldDragsUpToItsBoundsAndZoomsWithTheWheel) {
   test::Sandbox game({.scene = ""});
   test::Boot(game, After(3, true));

@@ -34,5 +34,5 @@ void WorldChunkObject::ShowCurrentLook() {
   const engine::AssetReference& wanted = unlocked ? UnlockedPrefab : LockedPrefab;
   if (wanted == currentReference_) return;
   currentReference_ = wanted;
-  look_.Replace(this, wanted, ParentTransform);
+  look_.Replace(this, wanted, ParentTransform, {this, [] { OnLookShown.Invoke(); }});
 }

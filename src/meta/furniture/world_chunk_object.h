@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/streamed_instance.h"
+#include "engine/core/event.h"
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
 
@@ -10,6 +11,9 @@ class ChapterData;
 class WorldChunkObject : public engine::Component {
  public:
   static void Describe(engine::Type<WorldChunkObject>& type);
+
+  /// A room's look has been made, with its furniture in place.
+  static inline engine::Event<> OnLookShown;
 
   engine::Ref<::ChapterData> ChapterData;
   engine::AssetReference UnlockedPrefab;

@@ -8,6 +8,7 @@
 #include "meta/levels/world_level_controller.h"
 #include "meta/missions/buy_furni_sub_mission.h"
 #include "meta/missions/mision_manager.h"
+#include "shell/windows/menu_controller.h"
 
 namespace {
 
@@ -43,21 +44,42 @@ void StoreCameraGuide::OnStart() {
   WorldLevelController::OnWorldActivated.Add(this, &StoreCameraGuide::OnWorldActivated);
   MisionManager::OnMissionUpdated.Add(this, &StoreCameraGuide::OnMissionUpdated);
   ChaptersObjectController::OnObjectPurchased.Add(this, &StoreCameraGuide::ShowPurchase);
+  WorldChunkObject::OnLookShown.Add(this, &StoreCameraGuide::OnRoomShown);
+  // A shop without the menus has no home to frame.
+  const auto menus = VantorFramework::MenuController::Instance();
+  if (!menus) return;
+  menus->GetWindowByID(VantorFramework::WindowIDs::MAIN_MENU_WINDOW_ID)
+      ->OnStartShowAnimation.Add(this, &StoreCameraGuide::FrameHome);
 }
 
 void StoreCameraGuide::OnWorldActivated(bool isActive) {
   storeIsOpen_ = isActive;
+  homeAwaitsRoom_ = false;
   ShowMissionRoom();
 }
 
-void StoreCameraGuide::OnMissionUpdated() { CallAfter(linger, {this, &StoreCameraGuide::ShowMissionRoom}); }
+void StoreCameraGuide::OnMissionUpdated() { CallAfter(linger, {this, &StoreCameraGuide::FollowMission}); }
+
+void StoreCameraGuide::FollowMission() {
+  if (storeIsOpen_) ShowMissionRoom();
+}
 
 void StoreCameraGuide::ShowMissionRoom() {
-  if (!storeIsOpen_) return;
   const auto room = RoomOf(*MisionManager::Instance->CurrentMission());
   if (!room) return;
-  CameraController::instance->MoveToTarget(engine::Vec2(room->GetTransform().Position()) + offset,
-                                           kQuickestMove, kSlowestMove, engine::Ease::InOutSine);
+  CameraController::instance->MoveToTarget(
+      engine::Vec2(room->GetTransform().Position()) + (storeIsOpen_ ? offset : engine::Vec2(0)),
+      kQuickestMove, kSlowestMove, engine::Ease::InOutSine);
+}
+
+void StoreCameraGuide::FrameHome() {
+  const auto room = RoomOf(*MisionManager::Instance->CurrentMission());
+  homeAwaitsRoom_ = !room;
+  if (room) CameraController::instance->SetStaticPosition(room->GetTransform().Position());
+}
+
+void StoreCameraGuide::OnRoomShown() {
+  if (homeAwaitsRoom_) FrameHome();
 }
 
 void StoreCameraGuide::ShowPurchase(const std::string& objectID) {
