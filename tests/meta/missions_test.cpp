@@ -134,6 +134,35 @@ TEST_F(Shop, DropsLoadsThatALaterLookHasOvertaken) {
   EXPECT_EQ(engine::FindObject("Annex")->GetTransform().ChildCount(), 1);
 }
 
+/// Whether the piece with that id shows in the shop.
+bool Shows(std::string_view objectID) {
+  for (const auto piece : engine::FindComponents<InGameChapterObject>()) {
+    if (piece->chapterObject->ObjectID == objectID)
+      return piece->GetComponent<engine::SpriteRenderer>()->Enabled();
+  }
+  throw std::invalid_argument(std::string(objectID));
+}
+
+TEST_F(Shop, AWaitingPieceNeverCoversAPurchaseAndShowsOnceItIsBoughtItself) {
+  game.Set(
+      "ChaptersObject/ChaptersObjectInventory",
+      R"({"ChaptersObjectSaveData":{"ChaptersID":["cafe","lounge"],"ObjectIDs":["lounge_rug","lounge_sofa"]}})");
+  Open();
+  for (const char* waiting :
+       {"lounge_floor_lamp", "lounge_gramophone", "lounge_tea_table", "lounge_yarn_basket"})
+    EXPECT_FALSE(Shows(waiting)) << waiting;
+  EXPECT_TRUE(Shows("lounge_sofa") && Shows("lounge_rug") && Shows("lounge_fireplace"));
+
+  const std::pair<const char*, bool> purchases[] = {
+      {"cafe_plant", true}, {"cafe_rug", false}, {"cafe_lamp", false}, {"cafe_table", true}};
+  for (const auto& [purchase, tableShows] : purchases) {
+    Inventory().PurchaseObject(purchase);
+    game.RunFrames(2);
+    EXPECT_EQ(Shows("cafe_table"), tableShows) << purchase;
+    EXPECT_TRUE(Shows(purchase)) << purchase;
+  }
+}
+
 TEST_F(Shop, ReportsSpritesThatAreMissing) {
   const auto object = engine::Assets::Create<ChapterObject>();
   object->ObjectSprite = {"nowhere"};

@@ -38,6 +38,7 @@ void IndexedSpriteRenderer::Describe(engine::Type<IndexedSpriteRenderer>& type) 
 
 void InGameChapterObject::Describe(engine::Type<InGameChapterObject>& type) {
   type.Field("chapterObject", &InGameChapterObject::chapterObject)
+      .Field("waitingLookCovers", &InGameChapterObject::waitingLookCovers)
       .Field("indexedSpriteRenderers", &InGameChapterObject::indexedSpriteRenderers_)
       .Field("configuration", &InGameChapterObject::configuration_)
       .Field("renderer", &InGameChapterObject::renderer_);
@@ -72,7 +73,7 @@ void InGameChapterObject::OnDataLoaded() {
 }
 
 void InGameChapterObject::OnObjectPurchased(const std::string& objectID) {
-  if (objectID != chapterObject->ObjectID) return;
+  if (objectID != chapterObject->ObjectID) return ShowOrHideParts();
   SetState(InGameChapterObjState::Unlocked);
   if (material_) PlayPurchaseAnimation();
 }
@@ -87,6 +88,7 @@ void InGameChapterObject::SetState(InGameChapterObjState state) {
     engine::LogError("No sprite renderers assigned to InGameChapterObject: {}", chapterObject->ObjectID);
   }
   for (auto& part : indexedSpriteRenderers_) LoadPart(part);
+  ShowOrHideParts();
 }
 
 void InGameChapterObject::LoadPart(IndexedSpriteRenderer& part) {
@@ -99,6 +101,17 @@ void InGameChapterObject::LoadPart(IndexedSpriteRenderer& part) {
   part.comingSprite = state_ == InGameChapterObjState::Unlocked
                           ? chapterObject->LoadUnlockedSprite(part.indexSprite, show)
                           : chapterObject->LoadLockedSprite(part.indexSprite, show);
+}
+
+bool InGameChapterObject::CoversAPurchase() const {
+  return state_ == InGameChapterObjState::Locked && std::ranges::any_of(waitingLookCovers, [](auto piece) {
+           return Inventory::Instance->IsObjectPurchased(*piece);
+         });
+}
+
+void InGameChapterObject::ShowOrHideParts() {
+  const bool shown = !CoversAPurchase();
+  for (const auto& part : indexedSpriteRenderers_) part.spriteRenderer->SetEnabled(shown);
 }
 
 void InGameChapterObject::PlayPurchaseAnimation() {

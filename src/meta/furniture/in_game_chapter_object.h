@@ -44,6 +44,9 @@ class InGameChapterObject : public engine::Component {
   static void Describe(engine::Type<InGameChapterObject>& type);
 
   engine::Ref<ChapterObject> chapterObject;
+  /// The pieces that its waiting look would cover. While one of them is bought and this one is not, the
+  /// waiting look hides, so that nothing bought is covered by a piece still to come.
+  std::vector<engine::Ref<ChapterObject>> waitingLookCovers;
 
   InGameChapterObjState State() const { return state_; }
   /// Loads that state's look, without the purchase animation.
@@ -57,6 +60,8 @@ class InGameChapterObject : public engine::Component {
   void OnDataLoaded();
   void OnObjectPurchased(const std::string& objectID);
   void LoadPart(IndexedSpriteRenderer& part);
+  bool CoversAPurchase() const;
+  void ShowOrHideParts();
   void PlayPurchaseAnimation();
   void FinishPurchaseAnimation();
 
