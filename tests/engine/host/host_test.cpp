@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/host/application.h"
+#include "engine/host/fit_to_desktop.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/posix/this_device.h"
 #include "support/sandbox.h"
@@ -57,6 +58,23 @@ TEST(FramePacer, KeepsTheRateWithoutFightingTheDisplay) {
       now = pacer.NextFrame(now, synchronised);
     }
     EXPECT_NEAR(1000 / (now - 1000), expected, 0.2);
+  }
+}
+
+TEST(FitToDesktop, ShrinksInItsShapeToLeaveTheWholeWindowOnTheDesktop) {
+  const struct {
+    Vec2Int wanted, usable, opened;
+  } cases[] = {
+      {{1080, 2400}, {1280, 1024}, {414, 921}},   // Nine tenths of the height, for the frame.
+      {{2400, 1080}, {1280, 1024}, {1280, 576}},  // The whole width.
+      {{540, 960}, {1920, 1050}, {540, 960}},     // A size that fits is kept,
+      {{360, 640}, {640, 640}, {360, 640}},       // frame or not.
+      {{0, 0}, {1920, 1050}, {531, 944}},         // A portrait window that suits the desktop.
+      {{0, 0}, {1280, 1024}, {513, 912}},
+  };
+  const auto spell = [](Vec2Int size) { return fmt::format("{}x{}", size.x, size.y); };
+  for (const auto& [wanted, usable, opened] : cases) {
+    EXPECT_EQ(spell(FitToDesktop(wanted, usable)), spell(opened)) << spell(wanted) << " on " << spell(usable);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include "engine/host/fit_to_desktop.h"
 #include "engine/host/host_error.h"
 #include "engine/host/posix/this_device.h"
 #include "engine/render/images/bitmap.h"
@@ -19,13 +20,16 @@ std::string ChooseDrivers() {
   throw HostError("Cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+/// That of the display, or what it leaves free for windows.
+Vec2Int DesktopSize(int display, bool whole) {
+  SDL_Rect desktop{.w = 1920, .h = 1080};
+  (whole ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(display, &desktop);
+  return {desktop.w, desktop.h};
+}
+
 /// A full screen starts at the desktop's size, since there may be no window manager to stretch it.
 Vec2Int FirstSize(Vec2Int wanted, bool fullScreen) {
-  SDL_Rect desktop{.w = 1920, .h = 1080};
-  (fullScreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop);
-  if (fullScreen) return {desktop.w, desktop.h};
-  const int height = desktop.h * 9 / 10;  // Leaves room for the window's frame.
-  return wanted == Vec2Int(0) ? Vec2Int(9, 16) * (height / 16) : wanted;
+  return fullScreen ? DesktopSize(0, true) : FitToDesktop(wanted, DesktopSize(0, false));
 }
 
 }  // namespace
@@ -49,7 +53,10 @@ void SdlDisplay::SetIcon(const Bitmap& icon) {
 
 void SdlDisplay::Show() { SDL_ShowWindow(window_.Handle()); }
 
-void SdlDisplay::Resize(Vec2Int size) { SDL_SetWindowSize(window_.Handle(), size.x, size.y); }
+void SdlDisplay::Resize(Vec2Int size) {
+  size = FitToDesktop(size, DesktopSize(SDL_GetWindowDisplayIndex(window_.Handle()), false));
+  SDL_SetWindowSize(window_.Handle(), size.x, size.y);
+}
 
 bool SdlDisplay::IsFullScreen() const { return SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_FULLSCREEN; }
 

@@ -13,11 +13,12 @@ class Bitmap;
 /// The game's window. It stays hidden until `Show`, so a start that fails flashes nothing.
 class SdlDisplay : public Display {
  public:
-  /// With a size of 0, a portrait window that suits the desktop. Throws `HostError`.
+  /// Of the size that `FitToDesktop` gives for the desktop. Throws `HostError`.
   SdlDisplay(const std::string& title, Vec2Int size, bool fullScreen);
 
   void SetIcon(const Bitmap& icon);
   void Show();
+  /// Fits the desktop as a new window does.
   void Resize(Vec2Int size);
   bool IsFullScreen() const;
   DisplayMode Mode() const;
