@@ -74,6 +74,27 @@ TEST(Privacy, TheKeypadKeepsTheLastTwoDigits) {
   EXPECT_FALSE(keypad->GetObject().ActiveSelf());
 }
 
+TEST(Privacy, TheKeyboardPressesTheKeypadsKeys) {
+  PrivacyGame game;
+  const auto keypad = game.Spawn<AgeGateNumpad>(R"({"template": "privacy/age_keypad", "active": true})");
+  const auto press = [&](std::string_view key) {
+    if (key == "Backspace") return game.Key(engine::Key::Backspace);
+    if (key == "Return") return game.Key(engine::Key::Return);
+    game.Type(key);
+  };
+  const std::pair<const char*, std::string> steps[] = {{"Return", "- -"}, {"a", "- -"},       {"1", "1"},
+                                                       {"2x3", "23"},     {"Backspace", "2"}, {"5", "25"}};
+  for (const auto& [key, shown] : steps) {
+    press(key);
+    EXPECT_EQ(keypad->ageText->text, shown) << key;
+  }
+  EXPECT_LT(keypad->numPadButtons[5]->DrawnScale().y, 1);
+  EXPECT_EQ(keypad->numPadButtons[4]->DrawnScale().y, 1);
+  press("Return");
+  EXPECT_EQ(game.Pref("PlayerAge"), "25");
+  EXPECT_FALSE(keypad->GetObject().ActiveSelf());
+}
+
 TEST(Privacy, TheSliderClampsTheAgeAndReportsOnlyAnAdults) {
   PrivacyGame game;
   test::StartAnalytics(game);

@@ -1,6 +1,7 @@
 #include "online/privacy/age_gate_numpad.h"
 
 #include "engine/core/number_parse.h"
+#include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
@@ -24,6 +25,32 @@ void AgeGateNumpad::OnCreate() {
   backButton->onClick.Clear();
   backButton->onClick.Add(this, &AgeGateNumpad::OnBackTap);
   okButton->onClick.Add(this, &AgeGateNumpad::OnAcceptTap);
+}
+
+void AgeGateNumpad::OnFrame() {
+  for (const engine::Keystroke& stroke : engine::Input::Keystrokes()) {
+    if (stroke.key != engine::Key::None) Press(KeyFor(stroke.key));
+    for (const char typed : stroke.text) Press(KeyFor(typed));
+  }
+}
+
+engine::Ref<engine::Button> AgeGateNumpad::KeyFor(engine::Key key) const {
+  if (key == engine::Key::Backspace) return backButton;
+  if (key == engine::Key::Return) return okButton;
+  return nullptr;
+}
+
+engine::Ref<engine::Button> AgeGateNumpad::KeyFor(char typed) const {
+  for (const auto& button : numPadButtons) {
+    if (button->GetComponentInChildren<engine::Label>()->text == std::string_view(&typed, 1)) return button;
+  }
+  return nullptr;
+}
+
+void AgeGateNumpad::Press(engine::Ref<engine::Button> key) {
+  if (!key || !key->IsActiveAndEnabled() || !key->IsInteractable()) return;
+  key->ShowPress();
+  key->Click();
 }
 
 void AgeGateNumpad::OnNumberTap(engine::Ref<engine::Button> button) {

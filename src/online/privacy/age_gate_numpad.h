@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ class Button;
 class Label;
 }  // namespace engine
 
-/// Asks for the player's age on a keypad, stores it, and hides.
+/// Asks for the player's age on a keypad, stores it, and hides. On a keyboard, the digits, Backspace and
+/// Enter press its keys.
 class AgeGateNumpad : public engine::Component {
  public:
   static void Describe(engine::Type<AgeGateNumpad>& type);
@@ -31,5 +33,10 @@ class AgeGateNumpad : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void ShowAge(int age);
+  /// The key that a keystroke stands for, or none.
+  engine::Ref<engine::Button> KeyFor(engine::Key key) const;
+  engine::Ref<engine::Button> KeyFor(char typed) const;
+  static void Press(engine::Ref<engine::Button> key);
 };

@@ -33,6 +33,14 @@ void Selectable::Select() {
   if (const auto events = EventSystem::Current()) events->SetSelectedObject(GetObject());
 }
 
+void Selectable::ShowPress() {
+  if (IsPressed()) return;
+  const bool held = held_;
+  const bool inside = inside_;
+  SetPress(true, true);
+  SetPress(held, inside);
+}
+
 Vec2 Selectable::DrawnScale() const { return 1.0F - kSquashShape * squash * Depth(); }
 
 Color Selectable::DrawnTint() const {

@@ -30,6 +30,9 @@ class Selectable : public UiComponent,
   bool IsPressed() const { return held_ && inside_; }
   /// Makes its object the current event system's selected one.
   void Select();
+  /// Squashes and springs back as under the briefest tap, for a press that comes from elsewhere, such as a
+  /// key.
+  void ShowPress();
 
   Vec2 DrawnScale() const;
   Color DrawnTint() const;
