@@ -5,7 +5,9 @@
 #include "app/program.h"
 #include "engine/host/headless/headless_host.h"
 #include "engine/prelude.h"
+#include "levels/hurried.h"
 #include "levels/playtest.h"
+#include "levels/strategy.h"
 #include "puzzle/data/level_database.h"
 
 namespace {
@@ -20,7 +22,8 @@ struct Options {
 /// None after printing the help.
 std::optional<Options> ReadOptions(int count, char** words) {
   Options options;
-  CLI::App line("Plays levels as a person would, and prints how often they are won.", "puddlewhisk-levels");
+  CLI::App line("Plays levels as a careful and a hurried person would, and prints how often each wins them.",
+                "puddlewhisk-levels");
   line.add_option("levels", options.levels, "Their numbers, from 1; all by default")
       ->check(CLI::PositiveNumber);
   line.add_option("--deals", options.deals, "How often to play each")
@@ -43,10 +46,12 @@ struct ScratchFolder {
   engine::Path path = std::filesystem::temp_directory_path() / fmt::format("puddlewhisk-levels-{}", getpid());
 };
 
-void PrintRow(int number, const Pipkin::LevelData& level, const levels::Tally& tally) {
-  const double rate = 100.0 * tally.won / (tally.won + tally.lost + tally.stuck);
-  fmt::print("{:5} {:5} {:6} {:5} {:4.0f}% {:5}  {}\n", number, level.GetAmountOfFilledCells(),
-             level.AmountOfLayers(), level.elementsPerLevel, rate, tally.stuck, level.editorNote);
+/// The stuck deals are those of both players.
+void PrintRow(int number, const Pipkin::LevelData& level, const levels::Tally& careful,
+              const levels::Tally& hurried) {
+  fmt::print("{:5} {:5} {:6} {:5} {:6.0f}% {:6.0f}% {:5}  {}\n", number, level.GetAmountOfFilledCells(),
+             level.AmountOfLayers(), level.elementsPerLevel, careful.WonPercent(), hurried.WonPercent(),
+             careful.stuck + hurried.stuck, level.editorNote);
   std::fflush(stdout);
 }
 
@@ -57,11 +62,12 @@ void PlayLevels(engine::Engine& game, Options options) {
   if (options.levels.empty()) {
     for (int number = 1; number <= database->AmountOfLevels(); ++number) options.levels.push_back(number);
   }
-  fmt::print("level tiles layers kinds   won stuck\n");
+  fmt::print("level tiles layers kinds careful hurried stuck\n");
   for (const int number : options.levels) {
     Pipkin::LevelData& level = *database->GetEndlessLevel(number - 1);
     level.elementsPerLevel = options.kinds.value_or(level.elementsPerLevel);
-    PrintRow(number, level, playtest.Play(number - 1, options.deals));
+    const levels::Tally careful = playtest.Play(number - 1, options.deals, levels::ChooseTile);
+    PrintRow(number, level, careful, playtest.Play(number - 1, options.deals, levels::ChooseHurriedly));
   }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/prelude.h"
 #include "engine/render/particles/particle_system.h"
 #include "foundation/save/save_manager.h"
-#include "levels/strategy.h"
 #include "puzzle/dock/dock_base.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/game/vantor_custom_level_controller.h"
@@ -51,12 +50,12 @@ Playtest::Playtest(engine::Engine& game) : game_(game) {
   RunUntil(&Game::IsGameActive);
 }
 
-Tally Playtest::Play(int levelIndex, int deals) {
+Tally Playtest::Play(int levelIndex, int deals, Player player) {
   Tally tally;
   for (int deal = 0; deal < deals; ++deal) {
     engine::Random::Seed(std::uint64_t(levelIndex) << 32 | unsigned(deal));
     Deal(levelIndex);
-    ++(tally.*PlayOut());
+    ++(tally.*PlayOut(player));
   }
   return tally;
 }
@@ -69,11 +68,11 @@ void Playtest::Deal(int levelIndex) {
 }
 
 // It stops before the last triple, which cannot fail, and so spares itself the celebration and the saving.
-int Tally::*Playtest::PlayOut() {
+int Tally::*Playtest::PlayOut(Player player) {
   const Level& level = *Level::Instance();
   while (Game::IsGameActive()) {
     const TileList board = level.GetActiveTiles(false);
-    const auto choice = ChooseTile(LookAt(level, board));
+    const auto choice = player(LookAt(level, board));
     if (!choice) return &Tally::stuck;
     if (std::ssize(board) + std::ssize(level.Dock()->Elements()) <= Pipkin::LevelData::kSetSize)
       return &Tally::won;
