@@ -22,6 +22,7 @@ class Rig {
   ~Rig();
 
   void Start(const std::string& scene) { game_->Start(scene); }
+  engine::Engine& Game() { return *game_; }
   void RunFrame();
 
   /// Times frames once they are steady. Waiting for the picture to be finished is the GPU's time, not ours.

@@ -5,8 +5,6 @@
 #include <thread>
 
 #include <GLES2/gl2.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "drive/inspection.h"
@@ -14,6 +12,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "own_process.h"
 
 namespace bench {
 namespace {
@@ -37,23 +36,6 @@ void SaveAsVeteran() {
                            "hasSeenShufflePopUp", "hasSeenExtraSlotPopUp"})
     drive::WriteSaved("Tutorial", flag, "True");
   drive::WriteSaved("Chapters", "CurrentLevelIndex", "99");
-}
-
-/// What `work` gives in a child process; none if that fails.
-template <class Result>
-std::optional<Result> InOwnProcess(const std::function<Result()>& work) {
-  void* shared = mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED) return std::nullopt;
-  const pid_t child = fork();
-  if (child == 0) {
-    new (shared) Result(work());
-    _exit(0);
-  }
-  int status = -1;
-  if (child > 0) waitpid(child, &status, 0);
-  const auto result = status == 0 ? std::optional(*static_cast<Result*>(shared)) : std::nullopt;
-  munmap(shared, sizeof(Result));
-  return result;
 }
 
 double ResidentMegabytes() {
