@@ -19,10 +19,7 @@ void DangerBackgroundController::OnStart() {
 
 // A triple hides it as it starts to vanish; its slots are counted once they are free.
 void DangerBackgroundController::OnLateFrame() {
-  const auto dock = VantorCustom_DockBehavior::Instance();
-  if (!dock) return;
-  const int free = dock->GetSlotsAvailable();
-  if (std::exchange(freeSlotsSeen_, free) != free) CheckFreeSlots();
+  if (freeSlots_.Changed()) CheckFreeSlots();
 }
 
 void DangerBackgroundController::CheckFreeSlots() {

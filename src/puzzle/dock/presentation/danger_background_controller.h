@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "puzzle/dock/presentation/free_slots_watch.h"
 
 /// Shows the danger background while few dock slots are free.
 class DangerBackgroundController : public engine::Component {
@@ -17,5 +18,5 @@ class DangerBackgroundController : public engine::Component {
   void CheckFreeSlots();
   void Hide() { DangerBackground->SetActive(false); }
 
-  int freeSlotsSeen_ = -1;
+  FreeSlotsWatch freeSlots_;
 };

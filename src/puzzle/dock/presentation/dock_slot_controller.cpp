@@ -21,10 +21,7 @@ void DockSlotController::OnStart() {
 }
 
 void DockSlotController::OnLateFrame() {
-  const auto dock = VantorCustom_DockBehavior::Instance();
-  if (!dock) return;
-  const int free = dock->GetSlotsAvailable();
-  if (std::exchange(freeSlotsSeen_, free) != free) CheckFreeSlots();
+  if (freeSlots_.Changed()) CheckFreeSlots();
 }
 
 void DockSlotController::CheckFreeSlots() {

@@ -3,6 +3,7 @@
 #include "engine/animation/tweens/tween.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "puzzle/dock/presentation/free_slots_watch.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -28,5 +29,5 @@ class DockSlotController : public engine::Component {
   engine::Ref<engine::SpriteRenderer> spriteRenderer_;
   engine::Color originalColor_;
   engine::Tween colorTween_;
-  int freeSlotsSeen_ = -1;
+  FreeSlotsWatch freeSlots_;
 };
