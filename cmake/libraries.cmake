@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 # libcurl is opened when the first transfer starts (engine/host/posix/curl_library.h), so only its headers are used.
 pkg_check_modules(Curl REQUIRED libcurl)

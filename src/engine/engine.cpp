@@ -34,6 +34,7 @@ Engine::Engine(Host& host, const std::vector<std::filesystem::path>& contentRoot
   }
   GetSystem<RenderSystem>().WarmShaders(std::move(shaders));
   auto& rendering = GetSystem<RenderSystem>();
+  rendering.SetPaintsChangesOnly(host.GetSettings().Flag("display.paintChangesOnly", true));
   AddSystem<AssetStreamer>(AssetStreamer::ArtWatch{.started = [&rendering] { return rendering.Warmed(); },
                                                    .isMakingAfter =
                                                        [&rendering, &host](std::uint64_t count) {

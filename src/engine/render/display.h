@@ -22,6 +22,9 @@ class Display {
 
   /// Shows what was drawn. Not called for an unchanged picture, so the host paces frames by itself.
   virtual void Present() = 0;
+
+  /// Whether the framebuffer still holds what was presented, for the next picture to paint over in part.
+  virtual bool KeepsPicture() const { return false; }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/drawing/live_list.h"
 #include "engine/render/gl/gl_target.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/picture_copy.h"
 #include "engine/render/images/texture.h"
 #include "engine/render/lines/debug_lines.h"
 #include "engine/render/screen.h"
@@ -31,8 +32,19 @@ struct RenderSystem::Pipeline {
   Composer composer;
   DrawList list;
   DrawList shown;
+  /// What `shown` was painted with, and the numbers of this frame's rasters.
+  std::vector<std::shared_ptr<Raster>> shownRasters;
+  std::vector<RasterFacts> shownFacts;
+  std::vector<RasterFacts> facts;
+  std::uint64_t shownMoves = 0;
   RasterCache rasters;
   std::optional<Painter> painter;
+  /// What the display shows, while frames paint only what changed and the display does not keep it.
+  std::optional<GlTarget> kept;
+  std::optional<PictureCopy> copy;
+  bool isKeptStale = true;
+  bool isKeptOnDisplay = false;
+  bool cannotKeep = false;
   int pageSide = 0;
   bool isPainterNew = false;
   /// Those made into programs by this painter are the first `shadersMade`.
@@ -45,10 +57,35 @@ struct RenderSystem::Pipeline {
     if (!painter || pageSide != AtlasPageSide()) {
       painter.emplace(pageSide = AtlasPageSide(), rasters);
       isPainterNew = true;
+      isKeptStale = true;
       shadersMade = 0;
       isCompilerReleased = false;
     }
     return *painter;
+  }
+
+  /// Whether the picture that a frame would mend holds what was shown last: the display's own when it keeps
+  /// it, or else one kept in a texture of `size`, made when there is none. There is none unless `wanted`,
+  /// and neither holds anything yet after a change of painter or of keeper.
+  bool KeepPicture(bool wanted, bool onDisplay, Vec2Int size) {
+    onDisplay = wanted && onDisplay;
+    const bool wasOnDisplay = std::exchange(isKeptOnDisplay, onDisplay);
+    const bool isCurrent = !std::exchange(isKeptStale, false) && wasOnDisplay == onDisplay;
+    if (!wanted || onDisplay || cannotKeep) {
+      kept.reset();
+      return onDisplay && isCurrent;
+    }
+    if (kept && kept->Size() == size) return isCurrent;
+    kept.reset();
+    try {
+      kept.emplace(size);
+      if (!copy) copy.emplace();
+    } catch (const std::runtime_error& error) {
+      LogWarning("Each frame paints the whole picture: {}", error.what());
+      kept.reset();
+      cannotKeep = true;
+    }
+    return false;
   }
 
   /// Paints `list` off the screen.
@@ -98,25 +135,71 @@ void RenderSystem::ShowBackdrop() {
   display_.MakeCurrent();
   PaintClears(Compose(), Screen::Origin(), kBarColor);
   display_.Present();
+  ++picturesShown_;
   invalid_ = true;
 }
 
 void RenderSystem::DrawScreen() {
   const DrawList& list = Compose();
-  if (invalid_ || list != pipeline_->shown) PaintScreen(list);
+  if (invalid_ || settling_ || list != pipeline_->shown) PaintScreen(list);
   MakeNextProgram();
 }
 
+// A frame in which nothing differs presents nothing, so the host paces it by itself.
 void RenderSystem::PaintScreen(const DrawList& list) {
-  const auto rasters = pipeline_->rasters.Choose(list.Items(), Sharpness::Soon);
-  pipeline_->StartPainting(display_).Paint(list, rasters, Screen::Origin(), kBarColor);
-  if (std::exchange(sceneLeft_, false)) {
-    pipeline_->rasters.PackUnshown();
-    pipeline_->painter->StartAfreshSoon();
+  Pipeline& gl = *pipeline_;
+  const auto rasters = gl.rasters.Choose(list.Items(), Sharpness::Soon);
+  settling_ = gl.rasters.IsSettling();
+  gl.facts.clear();
+  for (const auto& raster : rasters) gl.facts.push_back({raster->Serial(), raster->IsOpaque()});
+  gl.StartPainting(display_).Prepare(list, rasters);
+  const auto areas = Damage(list);
+  if (!areas || !areas->empty()) {
+    const Occluders cover(list, gl.facts);
+    areas ? PaintParts(list, *areas, cover) : PaintWhole(list, cover);
+    if (std::exchange(sceneLeft_, false)) {
+      gl.rasters.PackUnshown();
+      gl.painter->StartAfreshSoon();
+    }
+    display_.Present();
+    ++picturesShown_;
+    invalid_ = false;
   }
-  display_.Present();
-  invalid_ = pipeline_->rasters.IsSettling();
-  std::swap(pipeline_->list, pipeline_->shown);
+  std::swap(gl.list, gl.shown);
+  std::swap(gl.facts, gl.shownFacts);
+  gl.shownRasters.assign(rasters.begin(), rasters.end());
+  gl.shownMoves = gl.painter->Moves();
+}
+
+std::optional<std::vector<PixelArea>> RenderSystem::Damage(const DrawList& list) {
+  Pipeline& gl = *pipeline_;
+  const bool isKeptCurrent = gl.KeepPicture(changesOnly_, display_.KeepsPicture(), displaySize_);
+  if (!isKeptCurrent || invalid_ || sceneLeft_ || gl.painter->Moves() != gl.shownMoves) return std::nullopt;
+  return FindDamage({gl.shown, gl.shownFacts}, {list, gl.facts});
+}
+
+// The display's own framebuffer is bound whenever the kept picture is not. Painting whole pictures paints
+// all that is hidden too, as it did before frames painted changes only, for a fair comparison.
+void RenderSystem::PaintWhole(const DrawList& list, const Occluders& cover) {
+  Pipeline& gl = *pipeline_;
+  if (gl.kept) gl.kept->Bind();
+  const std::size_t firstShown = changesOnly_ ? cover.FirstShown(PixelArea::Of(list.TargetSize())) : 0;
+  gl.painter->PaintWithin(list, Screen::Origin(), kBarColor, std::nullopt, firstShown);
+  if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());
+  pixelsPainted_ += std::int64_t(displaySize_.x) * displaySize_.y;
+}
+
+void RenderSystem::PaintParts(const DrawList& list, std::span<const PixelArea> areas,
+                              const Occluders& cover) {
+  Pipeline& gl = *pipeline_;
+  if (gl.kept) gl.kept->Bind();
+  const Vec2Int origin = Screen::Origin();
+  for (const PixelArea& area : areas) {
+    gl.painter->PaintWithin(list, origin, kBarColor, PixelArea{area.min + origin, area.max + origin},
+                            cover.FirstShown(area));
+    pixelsPainted_ += area.Pixels();
+  }
+  if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());
 }
 
 /// After the frame is out, and not in the painter's first, which needs only the programs that it makes.
@@ -146,6 +229,15 @@ const DrawList& RenderSystem::Compose() {
 Bitmap RenderSystem::CaptureDisplay() {
   Compose();
   return pipeline_->Capture(display_, displaySize_, Screen::Origin(), kBarColor);
+}
+
+Bitmap RenderSystem::CaptureShown() {
+  Pipeline& gl = *pipeline_;
+  if (gl.shown.Views().empty()) return Bitmap(displaySize_);
+  Painter& painter = gl.StartPainting(display_);
+  const GlTarget target(displaySize_);
+  painter.Paint(gl.shown, gl.shownRasters, Screen::Origin(), kBarColor);
+  return target.Read();
 }
 
 Bitmap RenderSystem::CaptureScreen(const Rect& area) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/rect.h"
+#include "engine/render/drawing/damage.h"
 #include "engine/render/images/bitmap.h"
 #include "engine/scene/system.h"
 
@@ -11,7 +12,6 @@ namespace engine {
 
 class Artwork;
 class Display;
-class DrawList;
 struct ContentFile;
 
 /// Shows each frame on the display while that is visible, and takes screenshots. It touches GL only then.
@@ -26,6 +26,9 @@ class RenderSystem final : public System {
   /// The scene as it stands, at full sharpness: the whole display with its bars, or an area of the screen.
   Bitmap CaptureDisplay();
   Bitmap CaptureScreen(const Rect& area);
+  /// The last picture shown, painted whole off the display from the same list and rasters: what the display
+  /// shows, however much of it that frame painted. Black before the first.
+  Bitmap CaptureShown();
 
   /// The screen's draw list for the scene as it stands. It needs no GL, and is valid until the next frame.
   const DrawList& Compose();
@@ -36,6 +39,14 @@ class RenderSystem final : public System {
 
   /// Makes the next frame draw even if nothing has changed; for when the window was uncovered.
   void Invalidate() { invalid_ = true; }
+
+  /// Whether a frame paints only what differs from the picture before, into a picture kept between frames
+  /// that then goes to the display, or the whole picture straight onto the display. On at first.
+  void SetPaintsChangesOnly(bool changesOnly) { changesOnly_ = changesOnly; }
+  /// How many pixels the frames so far have painted for the display, its bars included when whole, and how
+  /// many pictures they have shown.
+  std::int64_t PixelsPainted() const { return pixelsPainted_; }
+  std::int64_t PicturesShown() const { return picturesShown_; }
 
   /// Starts rasterising a drawing ahead of its first frame, if the display is visible.
   void Warm(const Artwork& artwork);
@@ -66,14 +77,24 @@ class RenderSystem final : public System {
   void DrawTargetTextures();
   void DrawScreen();
   void PaintScreen(const DrawList& list);
+  /// The parts of the kept picture to paint again: none when it must be painted whole.
+  std::optional<std::vector<PixelArea>> Damage(const DrawList& list);
+  /// Leaves out what `cover` hides.
+  void PaintWhole(const DrawList& list, const Occluders& cover);
+  void PaintParts(const DrawList& list, std::span<const PixelArea> areas, const Occluders& cover);
   void MakeNextProgram();
 
   Display& display_;
   std::unique_ptr<Pipeline> pipeline_;
   Vec2Int displaySize_;
   bool invalid_ = true;
+  /// While the last choice of rasters held stand-ins.
+  bool settling_ = false;
   /// From the unloading of a scene to the next frame drawn.
   bool sceneLeft_ = false;
+  bool changesOnly_ = true;
+  std::int64_t pixelsPainted_ = 0;
+  std::int64_t picturesShown_ = 0;
 };
 
 /// Frees what was made for drawings that have been shown and are not in view now, as a window does when it

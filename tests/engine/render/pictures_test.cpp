@@ -248,6 +248,108 @@ TEST(Pictures, OnlyAChangedAndVisiblePictureIsDrawn) {
   EXPECT_EQ(drawnAfter([&] { stage.window.visible = true; }), 1);
 }
 
+/// Whether the display keeps its picture, or a texture keeps it for the display.
+class PaintingChanges : public testing::TestWithParam<bool> {};
+
+// Whatever changes, the display shows what painting the whole picture would, and a change that stays in
+// one place paints little more than that place.
+TEST_P(PaintingChanges, AFramePaintsOnlyWhatChangedAndShowsTheWholePicture) {
+  Stage stage;
+  stage.window.keepsPicture = GetParam();
+  const auto halves = stage.sandbox.Spawn<SpriteRenderer>(
+      R"({"position": [-2, 3], "SpriteRenderer": {"sprite": "halves", "material": {}}})");
+  const auto mask =
+      stage.sandbox.Spawn(R"({"position": [1, -2], "SortingGroup": {}, "SpriteMask": {"sprite": "ring"},
+      "children": [{"scale": 3, "SpriteRenderer": {"sprite": "white", "color": "#f00", "maskInteraction": "VisibleInsideMask"}}]})");
+  const auto hidden = stage.sandbox.Spawn<SpriteRenderer>(
+      R"({"position": [2, 3], "SpriteRenderer": {"sprite": "white", "color": "#f00"}})");
+  const auto cover = stage.sandbox.Spawn<SpriteRenderer>(
+      R"({"position": [2, 3], "scale": 1.5, "SpriteRenderer": {"sprite": "white", "sortingOrder": 1}})");
+  float clipTop = 2;
+  AddSketch([&](DrawList& list) {
+    list.PushClip({0, 0, 3, clipTop});
+    list.AddQuad(nullptr, {0, 0, 3, 3}, {0, 1, 0});
+    list.PopClip();
+  });
+  stage.Show(3);
+  const auto move = [](Transform& transform, Vec3 by) { transform.SetPosition(transform.Position() + by); };
+  constexpr int kWhole = 6 * Stage::kCell * 8 * Stage::kCell;
+  enum Painted { kNothing, kPart, kWhole_ };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Painted painted;
+  } cases[] = {
+      {"none", [] {}, kNothing},
+      {"moved",
+       [&] {
+         move(halves->GetTransform(), {0.3F, 0, 0});
+       },
+       kPart},
+      {"recoloured",
+       [&] {
+         halves->color = {0, 1, 1, 1};
+       },
+       kPart},
+      {"its material", [&] { halves->material->SetFloat("_Glow", 1); }, kPart},
+      {"new art",
+       [&] {
+         halves->sprite->SetPixels(Bitmap({200, 200}, {255, 255, 0, 255}));
+       },
+       kPart},
+      {"the mask moved",
+       [&] {
+         move(mask->GetTransform(), {0.5F, 0.5F, 0});
+       },
+       kPart},
+      {"a clip grew", [&] { clipTop = 3; }, kPart},
+      {"recoloured under a cover",
+       [&] {
+         hidden->color = {0, 1, 0, 1};
+       },
+       kNothing},
+      {"the cover moved",
+       [&] {
+         move(cover->GetTransform(), {0, -0.5F, 0});
+       },
+       kPart},
+      {"gone", [&] { Destroy(halves); }, kPart},
+      {"the camera moved",
+       [&] {
+         move(stage.camera->GetTransform(), {0.25F, 0, 0});
+       },
+       kWhole_},
+      {"another background",
+       [&] {
+         stage.camera->backgroundColor = {0, 0, 0.5F, 1};
+       },
+       kWhole_},
+      {"uncovered", [&] { stage.rendering.Invalidate(); }, kWhole_},
+  };
+  for (const auto& [change, make, painted] : cases) {
+    const std::int64_t before = stage.rendering.PixelsPainted();
+    stage.window.presented = 0;
+    make();
+    stage.Show();
+    const std::int64_t pixels = stage.rendering.PixelsPainted() - before;
+    EXPECT_EQ(stage.window.presented, painted == kNothing ? 0 : 1) << change;
+    if (painted == kPart) {
+      EXPECT_THAT(pixels, testing::AllOf(testing::Gt(0), testing::Lt(kWhole / 2))) << change;
+    } else {
+      EXPECT_EQ(pixels, painted == kWhole_ ? kWhole : 0) << change;
+    }
+    EXPECT_TRUE(stage.window.shown == stage.rendering.CaptureShown()) << change;
+  }
+  stage.rendering.SetPaintsChangesOnly(false);
+  const std::int64_t before = stage.rendering.PixelsPainted();
+  move(mask->GetTransform(), {-0.5F, 0, 0});
+  stage.Show();
+  EXPECT_EQ(stage.rendering.PixelsPainted() - before, kWhole);
+  EXPECT_TRUE(stage.window.shown == stage.rendering.CaptureShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PaintingChanges, testing::Bool());
+
 TEST(Pictures, StayRightWhenTheAtlasOverflows) {
   Stage stage;
   std::vector<std::shared_ptr<Artwork>> pictures;

@@ -19,8 +19,11 @@ class Stage {
     bool IsVisible() const override { return visible; }
     /// Keeps what was painted into the window.
     void Present() override;
+    /// Nothing ever clears the framebuffer between frames.
+    bool KeepsPicture() const override { return keepsPicture; }
 
     bool visible = true;
+    bool keepsPicture = false;
     int presented = 0;
     engine::Bitmap shown;
   };

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+// Without this, EGL's headers bring in X11's, whose macros break names of ours.
+#define EGL_NO_X11
+#include <EGL/egl.h>
+
 #include "engine/host/host_error.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -55,6 +59,17 @@ GlWindow::GlWindow(const std::string& title, Vec2Int size, std::uint32_t flags)
   if (!window_) Fail("Cannot open a window");
   context_.reset(SDL_GL_CreateContext(Handle()));
   if (!context_) Fail("Cannot draw with OpenGL ES 2");
+}
+
+// SDL makes its contexts with EGL for OpenGL ES; with another library there is no EGL display, and no answer.
+bool GlWindow::AskToKeepPicture() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace engine

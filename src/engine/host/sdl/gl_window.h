@@ -25,6 +25,8 @@ class GlWindow {
   GlWindow(const std::string& title, Vec2Int size, std::uint32_t flags);
 
   SDL_Window* Handle() const { return window_.get(); }
+  /// Asks the driver to keep what was shown in the framebuffer after each swap, and says whether it will.
+  bool AskToKeepPicture();
 
  private:
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -39,7 +39,8 @@ SdlDisplay::SdlDisplay(const std::string& title, Vec2Int size, bool fullScreen)
       window_(title, FirstSize(size, fullScreen),
               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                   (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
-      hasVsync_(SDL_GL_SetSwapInterval(1) == 0) {
+      hasVsync_(SDL_GL_SetSwapInterval(1) == 0),
+      keepsPicture_(window_.AskToKeepPicture()) {
   SDL_SetWindowMinimumSize(window_.Handle(), DisplayMode::kShortestSide, DisplayMode::kShortestSide);
 }
 

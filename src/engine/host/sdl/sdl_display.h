@@ -32,11 +32,13 @@ class SdlDisplay : public Display {
   bool IsVisible() const override;
   void MakeCurrent() override {}
   void Present() override;
+  bool KeepsPicture() const override { return keepsPicture_; }
 
  private:
   SdlVideo video_;
   GlWindow window_;
   bool hasVsync_;
+  bool keepsPicture_;
   bool synchronised_ = false;
 };
 

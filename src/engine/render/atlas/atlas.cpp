@@ -63,6 +63,7 @@ void Atlas::Grow(Page& page, int rows) {
   int height = old->Size().y;
   if (rows <= height) return;
   while (height < rows) height *= 2;
+  ++moves_;
   page.texture = std::make_shared<GlTexture>(Vec2Int(pageSide_, height));
   page.texture->Copy({}, *old, {}, old->Size());
   for (auto& [key, entry] : entries_) {
@@ -111,6 +112,7 @@ void Atlas::StartAfresh() {
   pages_.erase(pages_.begin() + 1, pages_.end());
   pages_.front() = NewPage();
   nextFreshStart_ = frame_ + kFramesBetweenFreshStarts;
+  ++moves_;
 }
 
 /// Those not in view lose their place, so their pixels are read back before the old page goes: making them

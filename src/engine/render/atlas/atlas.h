@@ -28,6 +28,8 @@ class Atlas {
   std::span<const Place* const> Arrange(std::span<const std::shared_ptr<Raster>> rasters);
   /// The page starts afresh at the next arrangement, so as to give back the rows of art that has gone.
   void StartAfreshSoon() { isFreshStartDue_ = true; }
+  /// How often rasters already placed have moved: when a page grew or started afresh.
+  std::uint64_t Moves() const { return moves_; }
 
  private:
   struct Page {
@@ -60,6 +62,7 @@ class Atlas {
   std::unordered_map<const Raster*, Entry> before_;
   std::vector<const Place*> places_;
   std::int64_t frame_ = 0;
+  std::uint64_t moves_ = 0;
   std::int64_t nextFreshStart_ = 0;
   bool isFreshStartDue_ = false;
 };

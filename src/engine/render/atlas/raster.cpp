@@ -24,7 +24,12 @@ void RepeatEdges(Bitmap& padded) {
   std::copy_n(&padded.At(0, last.y - 1), padded.Width(), &padded.At(0, last.y));
 }
 
+std::atomic<std::uint64_t> lastSerial = 0;
+
 }  // namespace
+
+Raster::Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size, Form form)
+    : artwork_(std::move(artwork)), size_(size), form_(form), serial_(++lastSerial) {}
 
 void Raster::Finish(bool pack) {
   if (finished_) return;
@@ -61,8 +66,10 @@ void Raster::Make() {
     return;
   }
   padded_ = artwork_->Rasterise(size_).Crop(Vec2Int(-kPadding), PaddedSize());
-  Premultiply(padded_.Data(), padded_.Data() + std::ptrdiff_t{padded_.Width()} * padded_.Height());
+  Color32* const end = padded_.Data() + std::ptrdiff_t{padded_.Width()} * padded_.Height();
+  Premultiply(padded_.Data(), end);
   RepeatEdges(padded_);
+  isOpaque_ = std::all_of(padded_.Data(), end, [](const Color32& pixel) { return pixel.a == 255; });
 }
 
 }  // namespace engine

@@ -16,8 +16,7 @@ class Raster {
   static constexpr int kPadding = 1;
   enum class Form { ForAtlas, Plain };
 
-  Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size, Form form = Form::ForAtlas)
-      : artwork_(std::move(artwork)), size_(size), form_(form) {}
+  Raster(std::shared_ptr<const Artwork> artwork, Vec2Int size, Form form = Form::ForAtlas);
 
   /// Makes the pixels, or waits for the thread that is making them. Pixels made ahead of their first
   /// showing may be kept packed until they are asked for, as they can wait for long.
@@ -34,6 +33,10 @@ class Raster {
   const Artwork& Art() const { return *artwork_; }
   Vec2Int Size() const { return size_; }
   Vec2Int PaddedSize() const { return size_ + 2 * kPadding; }
+  /// Never the same for two rasters, so that a picture can tell which one it was painted with.
+  std::uint64_t Serial() const { return serial_; }
+  /// Whether all its pixels are opaque, so that it hides what lies under it. Only when finished.
+  bool IsOpaque() const { return isOpaque_; }
 
  private:
   void Make();
@@ -41,9 +44,11 @@ class Raster {
   std::shared_ptr<const Artwork> artwork_;
   Vec2Int size_;
   Form form_;
+  std::uint64_t serial_;
   Bitmap padded_;
   PackedPixels packed_;
   bool dropped_ = false;
+  bool isOpaque_ = false;
   std::mutex mutex_;
   std::atomic<bool> finished_ = false;
 };

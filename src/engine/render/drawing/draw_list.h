@@ -105,6 +105,12 @@ class DrawList {
   std::span<const Item> Items() const { return items_; }
   std::span<const Vertex> Vertices() const { return vertices_; }  ///< In world space.
   std::span<const std::uint32_t> Indices() const { return indices_; }
+  std::span<const Vertex> VerticesOf(const Item& item) const {
+    return Vertices().subspan(item.firstVertex, item.vertexCount);
+  }
+  std::span<const std::uint32_t> IndicesOf(const Item& item) const {
+    return Indices().subspan(item.firstIndex, item.indexCount);
+  }
 
   bool operator==(const DrawList& other) const;
 

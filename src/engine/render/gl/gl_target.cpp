@@ -33,6 +33,8 @@ GlTarget::GlTarget(Vec2Int size) : color_(size) {
 
 GlTarget::~GlTarget() { Release(); }
 
+void GlTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+
 void GlTarget::Release() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &stencil_);

@@ -9,9 +9,14 @@ class GlTarget {
  public:
   /// Throws when the driver refuses the size.
   explicit GlTarget(Vec2Int size);
+  GlTarget(const GlTarget&) = delete;
   ~GlTarget();
 
+  /// Takes all drawing again, after another framebuffer has.
+  void Bind() const;
   Bitmap Read() const;
+  const GlTexture& Picture() const { return color_; }
+  Vec2Int Size() const { return color_.Size(); }
 
  private:
   void Release();

@@ -42,37 +42,58 @@ void UseStencil(const DrawState& state) {
   glStencilOp(GL_KEEP, GL_KEEP, colors ? GL_KEEP : change);
 }
 
-void ClipTo(Vec2Int origin, const DrawList& list, const std::optional<Rect>& clip) {
-  const Rect area = clip.value_or(Rect::FromCorners({}, list.TargetSize()));
-  glScissor(origin.x + int(area.x), origin.y + int(area.y), int(area.width), int(area.height));
+/// Where a list's picture lies in the framebuffer, and the part of the framebuffer painted now.
+struct Placement {
+  Vec2Int origin;
+  Vec2Int size;
+  std::optional<PixelArea> within;  ///< All of it when none.
+};
+
+void Scissor(const PixelArea& area) {
+  glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+}
+
+/// Scissors to the clip, in the list's pixels, and to the part painted now. False when nothing is left.
+bool ClipTo(const Placement& at, const std::optional<Rect>& clip) {
+  const Rect area = clip.value_or(Rect::FromCorners({}, at.size));
+  const Vec2Int min = at.origin + Vec2Int(int(area.x), int(area.y));
+  PixelArea scissor{min, min + Vec2Int(int(area.width), int(area.height))};
+  if (at.within) scissor = scissor.Overlap(*at.within);
+  if (scissor.IsEmpty()) return false;
+  Scissor(scissor);
+  return true;
 }
 
 /// What lies around the list's area becomes `surround`, and the area black of the same opacity unless its
 /// first view clears it.
-void BeginPicture(Vec2Int origin, const DrawList& list, Color surround) {
-  glDisable(GL_SCISSOR_TEST);
+void BeginPicture(const Placement& at, const DrawList& list, Color surround) {
+  if (at.within) {
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(*at.within);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   Clear(surround);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
-  glViewport(origin.x, origin.y, list.TargetSize().x, list.TargetSize().y);
+  glViewport(at.origin.x, at.origin.y, at.size.x, at.size.y);
   if (list.Views().front().clear) return;
-  ClipTo(origin, list, std::nullopt);
-  Clear(Color::Black().WithAlpha(surround.a));
+  if (ClipTo(at, std::nullopt)) Clear(Color::Black().WithAlpha(surround.a));
 }
 
 /// Clears the list's area if the view asks for it.
-void ClearView(Vec2Int origin, const DrawList& list, std::size_t view, Color surround) {
+void ClearView(const Placement& at, const DrawList& list, std::size_t view, Color surround) {
   const auto& clear = list.Views()[view].clear;
-  if (!clear) return;
-  ClipTo(origin, list, std::nullopt);
+  if (!clear || !ClipTo(at, std::nullopt)) return;
   Clear(surround.a == 1 ? clear->WithAlpha(1) : *clear);
 }
 
 }  // namespace
 
 void PaintClears(const DrawList& list, Vec2Int origin, Color surround) {
-  BeginPicture(origin, list, surround);
-  for (std::size_t view = 0; view < list.Views().size(); ++view) ClearView(origin, list, view, surround);
+  const Placement at{origin, list.TargetSize()};
+  BeginPicture(at, list, surround);
+  for (std::size_t view = 0; view < list.Views().size(); ++view) ClearView(at, list, view, surround);
 }
 
 Painter::Painter(int pageSide, RasterCache& rasters)
@@ -84,16 +105,29 @@ Painter::~Painter() { glDeleteBuffers(kBufferCount, buffers_); }
 
 void Painter::Paint(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters, Vec2Int origin,
                     Color surround) {
-  origin_ = origin;
+  Prepare(list, rasters);
+  PaintWithin(list, origin, surround, std::nullopt);
+}
+
+void Painter::Prepare(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters) {
   drawCalls_ = 0;
-  const Places places = atlas_.Arrange(rasters);
-  Upload(list, places);
-  BeginPicture(origin, list, surround);
+  places_ = atlas_.Arrange(rasters);
+  Upload(list, places_);
+}
+
+void Painter::PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
+                          const std::optional<PixelArea>& within, std::size_t firstShown) {
+  origin_ = origin;
+  within_ = within;
+  const Placement at{origin, list.TargetSize(), within};
+  BeginPicture(at, list, surround);
   std::size_t next = 0;
   for (std::size_t view = 0; view < list.Views().size(); ++view) {
-    ClearView(origin, list, view, surround);
-    while (next < places.size() && list.Items()[next].state.view == view)
-      next = DrawBatch(list, places, next);
+    ClearView(at, list, view, surround);
+    while (next < places_.size() && list.Items()[next].state.view == view) {
+      const bool isHidden = next < firstShown && list.Items()[next].state.stencil == DrawState::Stencil::Test;
+      next = isHidden ? next + 1 : DrawBatch(list, next);
+    }
   }
 }
 
@@ -116,7 +150,8 @@ void Painter::Upload(const DrawList& list, Places places) {
   Send(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices], list.Indices());
 }
 
-std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t first) {
+std::size_t Painter::DrawBatch(const DrawList& list, std::size_t first) {
+  const Places places = places_;
   const std::span<const DrawList::Item> items = list.Items();
   const DrawState& state = items[first].state;
   std::uint32_t count = 0;
@@ -125,7 +160,7 @@ std::size_t Painter::DrawBatch(const DrawList& list, Places places, std::size_t 
     const bool follows = items[end].firstIndex == items[first].firstIndex + count;
     if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
   }
-  ClipTo(origin_, list, state.clip);
+  if (!ClipTo({origin_, list.TargetSize(), within_}, state.clip)) return end;
   UseStencil(state);
   shading_.Use(state, list.Views()[state.view].worldToClip);
   places[first]->texture->Bind(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/atlas/atlas.h"
+#include "engine/render/drawing/pixel_area.h"
 #include "engine/render/gl/shading.h"
 
 namespace engine {
@@ -18,6 +19,18 @@ class Painter {
   void Paint(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters, Vec2Int origin,
              Color surround);
 
+  /// `Paint` in two steps, so that a picture can be painted in parts. This one puts the rasters in place
+  /// and sends the list, which then stays valid until the next call.
+  void Prepare(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters);
+  /// Paints the prepared list as `Paint` does, but only `within` the framebuffer's pixels, or all of them
+  /// when none, and leaves out the colours of the items before `firstShown`, which must be painted over.
+  void PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
+                   const std::optional<PixelArea>& within, std::size_t firstShown = 0);
+
+  /// How often art that had its place in a texture has been moved, so that a picture painted before then
+  /// cannot be mended in part.
+  std::uint64_t Moves() const { return atlas_.Moves(); }
+  /// Since the last `Prepare`.
   int DrawCalls() const { return drawCalls_; }
   void StartAfreshSoon() { atlas_.StartAfreshSoon(); }
   Shading& Programs() { return shading_; }
@@ -27,7 +40,7 @@ class Painter {
 
   void Upload(const DrawList& list, Places places);
   /// Draws the item at `first` with all that can join it, and returns the index after them.
-  std::size_t DrawBatch(const DrawList& list, Places places, std::size_t first);
+  std::size_t DrawBatch(const DrawList& list, std::size_t first);
 
   enum Buffer { kVertices, kAtlasUvs, kIndices, kBufferCount };
 
@@ -35,6 +48,8 @@ class Painter {
   Shading shading_;
   unsigned buffers_[kBufferCount] = {};
   std::vector<Vec2> atlasUvs_;
+  Places places_;
+  std::optional<PixelArea> within_;
   Vec2Int origin_;
   int drawCalls_ = 0;
 };

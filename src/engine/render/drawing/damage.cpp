@@ -1,0 +1,224 @@
+#include "engine/render/drawing/damage.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// How far past a difference each list is searched for an item that the other has further on.
+constexpr std::size_t kLookAhead = 32;
+/// Each area costs another pass over the list; two are merged when the pixels between them cost less.
+constexpr std::size_t kMostAreas = 4;
+constexpr std::int64_t kPixelsWorthAPass = 64 * 64;
+/// A point this close to the eye, or behind it, may throw its triangles anywhere on the picture.
+constexpr float kNearestW = 1e-6F;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+template <class T>
+std::uint64_t Bits(T value) {
+  static_assert(sizeof(T) <= sizeof(std::uint64_t));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof value);
+  return bits;
+}
+
+/// Of all that `Same` compares, so that equal items hash alike.
+std::uint64_t HashOf(const PaintedList& painted, std::size_t index) {
+  const DrawList::Item& item = painted.list.Items()[index];
+  const DrawState& state = item.state;
+  std::uint64_t hash = Mix(item.artworkId, Bits(item.density));
+  hash = Mix(hash, painted.rasters[index].serial);
+  hash = Mix(hash, Bits(state.material));
+  hash = Mix(hash, state.materialRevision);
+  if (state.clip) hash = Mix(Mix(hash, Bits(state.clip->Min())), Bits(state.clip->Size()));
+  hash = Mix(hash, state.masked | unsigned(state.stencil) << 1 | state.stencilLevel << 8 | state.view << 16);
+  hash = Mix(hash, Bits(state.maskCutoff));
+  static_assert(sizeof(Vertex) % sizeof(std::uint32_t) == 0);
+  const std::span<const Vertex> vertices = painted.list.VerticesOf(item);
+  for (std::size_t at = 0; at < vertices.size_bytes(); at += sizeof(std::uint32_t)) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, reinterpret_cast<const char*>(vertices.data()) + at, sizeof word);
+    hash = Mix(hash, word);
+  }
+  for (const std::uint32_t index : painted.list.IndicesOf(item)) hash = Mix(hash, index - item.firstVertex);
+  return hash;
+}
+
+bool SameIndices(const DrawList& a, const DrawList::Item& x, const DrawList& b, const DrawList::Item& y) {
+  return std::ranges::equal(a.IndicesOf(x), b.IndicesOf(y), [&](std::uint32_t i, std::uint32_t j) {
+    return i - x.firstVertex == j - y.firstVertex;
+  });
+}
+
+/// Whether the two items give the same pixels, wherever they lie in their lists.
+bool Same(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
+  const DrawList::Item& x = a.list.Items()[i];
+  const DrawList::Item& y = b.list.Items()[j];
+  if (x.artworkId != y.artworkId || x.density != y.density || x.state != y.state ||
+      x.vertexCount != y.vertexCount || x.indexCount != y.indexCount ||
+      a.rasters[i].serial != b.rasters[j].serial)
+    return false;
+  const std::span<const Vertex> first = a.list.VerticesOf(x);
+  return std::memcmp(first.data(), b.list.VerticesOf(y).data(), first.size_bytes()) == 0 &&
+         SameIndices(a.list, x, b.list, y);
+}
+
+/// One list's items, findable by their hashes.
+class Side {
+ public:
+  explicit Side(const PaintedList& painted) : painted_(painted), occluders_(painted.list, painted.rasters) {
+    const std::size_t count = painted.list.Items().size();
+    hashes_.reserve(count);
+    byHash_.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
+      hashes_.push_back(HashOf(painted, index));
+      byHash_.emplace_back(hashes_.back(), index);
+    }
+    std::ranges::sort(byHash_);
+  }
+
+  const PaintedList& Painted() const { return painted_; }
+  const Occluders& Cover() const { return occluders_; }
+  std::size_t Size() const { return hashes_.size(); }
+  std::uint64_t Hash(std::size_t index) const { return hashes_[index]; }
+
+  /// The first item from `from` on with this hash, or `Size()`.
+  std::size_t Find(std::uint64_t hash, std::size_t from) const {
+    const auto found = std::ranges::lower_bound(byHash_, std::pair(hash, from));
+    return found != byHash_.end() && found->first == hash ? found->second : Size();
+  }
+
+ private:
+  const PaintedList& painted_;
+  Occluders occluders_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
+};
+
+/// Collects areas, merging those that are cheaper to paint as one.
+class Areas {
+ public:
+  void Add(PixelArea area) {
+    if (area.IsEmpty()) return;
+    while (!areas_.empty()) {
+      const auto cheapest =
+          std::ranges::min_element(areas_, {}, [&](const auto& it) { return Extra(it, area); });
+      if (Extra(*cheapest, area) > kPixelsWorthAPass && areas_.size() < kMostAreas) break;
+      area = area.Around(*cheapest);
+      areas_.erase(cheapest);
+    }
+    areas_.push_back(area);
+  }
+
+  std::vector<PixelArea> Take() { return std::move(areas_); }
+
+ private:
+  static std::int64_t Extra(const PixelArea& a, const PixelArea& b) {
+    return a.Around(b).Pixels() - a.Pixels() - b.Pixels();
+  }
+
+  std::vector<PixelArea> areas_;
+};
+
+/// Walks both lists in order, and adds the items that find no partner.
+class Alignment {
+ public:
+  Alignment(const PaintedList& before, const PaintedList& now) : old_(before), new_(now) {}
+
+  std::vector<PixelArea> Differences() {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old_.Size() && j < new_.Size()) {
+      if (old_.Hash(i) == new_.Hash(j) && Same(old_.Painted(), i, new_.Painted(), j)) {
+        ++i, ++j;
+        continue;
+      }
+      const auto [skipOld, skipNew] = NextMatch(i, j);
+      AddItems(old_, i, i + skipOld);
+      AddItems(new_, j, j + skipNew);
+      i += skipOld, j += skipNew;
+    }
+    AddItems(old_, i, old_.Size());
+    AddItems(new_, j, new_.Size());
+    return areas_.Take();
+  }
+
+ private:
+  using Skips = std::pair<std::size_t, std::size_t>;
+
+  /// How many of each to pass over to the nearest pair that matches again; one of each when none is near.
+  Skips NextMatch(std::size_t i, std::size_t j) const {
+    std::optional<Skips> best;
+    const auto consider = [&](std::size_t oldAt, std::size_t newAt) {
+      if (oldAt >= old_.Size() || newAt >= new_.Size()) return;
+      if (!Same(old_.Painted(), oldAt, new_.Painted(), newAt)) return;
+      const Skips skips{oldAt - i, newAt - j};
+      if (!best || skips.first + skips.second < best->first + best->second) best = skips;
+    };
+    for (std::size_t ahead = 0; ahead < kLookAhead; ++ahead) {
+      if (best && ahead >= best->first + best->second) break;
+      if (i + ahead < old_.Size()) consider(i + ahead, new_.Find(old_.Hash(i + ahead), j));
+      if (j + ahead < new_.Size()) consider(old_.Find(new_.Hash(j + ahead), i), j + ahead);
+    }
+    return best.value_or(Skips{1, 1});
+  }
+
+  /// A change to the stencil shows wherever later items test it, even under what is painted over it.
+  void AddItems(const Side& side, std::size_t first, std::size_t end) {
+    const DrawList& list = side.Painted().list;
+    for (std::size_t index = first; index < end; ++index) {
+      const DrawList::Item& item = list.Items()[index];
+      const PixelArea touched = PixelsTouched(list, item);
+      if (item.state.stencil != DrawState::Stencil::Test) {
+        areas_.Add(touched);
+        continue;
+      }
+      for (const PixelArea& left : side.Cover().Uncovered(index, touched)) areas_.Add(left);
+    }
+  }
+
+  Side old_;
+  Side new_;
+  Areas areas_;
+};
+
+/// The clip's pixels, and those that it cuts through.
+PixelArea Outwards(const Rect& clip) {
+  return {Vec2Int(glm::floor(clip.Min())), Vec2Int(glm::ceil(clip.Max()))};
+}
+
+}  // namespace
+
+PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {
+  const Vec2 size(list.TargetSize());
+  PixelArea within = PixelArea::Of(list.TargetSize());
+  if (item.state.clip) within = within.Overlap(Outwards(*item.state.clip));
+  const Mat4& toClip = list.Views()[item.state.view].worldToClip;
+  Vec2 low(size);
+  Vec2 high(0);
+  for (const Vertex& vertex : list.VerticesOf(item)) {
+    const Vec4 clip = toClip * Vec4(vertex.position, 1);
+    if (!(clip.w > kNearestW)) return within;
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0F) / 2.0F * size;
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return within;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  // Kept within the target before it becomes whole numbers; a pixel more each way for rounding in the driver.
+  low = glm::clamp(glm::floor(low), Vec2(0), size);
+  high = glm::clamp(glm::ceil(high), Vec2(0), size);
+  return within.Overlap({Vec2Int(low) - 1, Vec2Int(high) + 1});
+}
+
+std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now) {
+  if (before.list.TargetSize() != now.list.TargetSize() ||
+      !std::ranges::equal(before.list.Views(), now.list.Views()))
+    return {PixelArea::Of(now.list.TargetSize())};
+  return Alignment(before, now).Differences();
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/render/drawing/occluders.h"
+
+namespace engine {
+namespace {
+
+/// Past this many pieces, what is left of an area is taken as it stands.
+constexpr std::size_t kMostPieces = 16;
+/// A pixel counts as inside a quad only when its centre lies this far within, whatever the driver rounds.
+constexpr float kInset = 0.25F;
+/// Corners this close in a coordinate count as on one line.
+constexpr float kSameLine = 1e-3F;
+constexpr float kNearestW = 1e-6F;
+/// Pixels squared too few to count, and the most tiles of one item that are tried as one box.
+constexpr float kNoArea = 1e-2F;
+constexpr std::size_t kMostTiles = 64;
+constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+/// Colour drawn as it is, over all that is under it, whatever the stencil holds.
+bool PaintsOver(const DrawState& state) {
+  return !state.material && !state.masked && state.stencil == DrawState::Stencil::Test;
+}
+
+bool IsPlainQuad(std::span<const std::uint32_t> indices, std::uint32_t first) {
+  return std::ranges::equal(indices, kQuadIndices, [&](std::uint32_t index, std::uint32_t corner) {
+    return index - first == corner;
+  });
+}
+
+bool Near(float a, float b) { return std::abs(a - b) < kSameLine; }
+
+/// Where an opaque upright quad lies in the target's pixels, its corners in order around it.
+std::optional<Rect> Spanned(const Mat4& toClip, Vec2 size, std::span<const Vertex> corners) {
+  Vec2 pixels[4];
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vertex& vertex = corners[corner];
+    const Vec4 clip = toClip * Vec4(vertex.position, 1);
+    const bool inArt = glm::all(glm::greaterThanEqual(vertex.uv, Vec2(0))) &&
+                       glm::all(glm::lessThanEqual(vertex.uv, Vec2(1)));
+    if (vertex.color.a != 255 || !inArt || !(clip.w > kNearestW)) return std::nullopt;
+    pixels[corner] = glm::clamp((Vec2(clip) / clip.w + 1.0F) / 2.0F * size, Vec2(-1), size + 1.0F);
+  }
+  const auto& [a, b, c, d] = pixels;
+  const bool upright = (Near(a.y, b.y) && Near(b.x, c.x) && Near(c.y, d.y) && Near(d.x, a.x)) ||
+                       (Near(a.x, b.x) && Near(b.y, c.y) && Near(c.x, d.x) && Near(d.y, a.y));
+  if (!upright) return std::nullopt;
+  return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)),
+                           glm::max(glm::max(a, b), glm::max(c, d)));
+}
+
+/// The pixels whose centres lie inside.
+PixelArea CentresIn(const Rect& area) {
+  return {Vec2Int(glm::ceil(area.Min() - 0.5F + kInset)),
+          Vec2Int(glm::floor(area.Max() - 0.5F - kInset)) + 1};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::max(Vec2(0), glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()));
+  return size.x * size.y;
+}
+
+/// Whether the quads fill the box around them without overlapping, as the tiles of a tiled sprite do. Then
+/// a pixel on an edge that two share is painted by one of them, and only the box's own edges need an inset.
+std::optional<Rect> TiledBox(std::span<const Rect> quads) {
+  if (quads.size() < 2 || quads.size() > kMostTiles) return std::nullopt;
+  Vec2 low = quads[0].Min();
+  Vec2 high = quads[0].Max();
+  float area = 0;
+  for (std::size_t index = 0; index < quads.size(); ++index) {
+    low = glm::min(low, quads[index].Min());
+    high = glm::max(high, quads[index].Max());
+    area += quads[index].width * quads[index].height;
+    for (std::size_t other = 0; other < index; ++other) {
+      if (Overlap(quads[index], quads[other]) > kNoArea) return std::nullopt;
+    }
+  }
+  const Rect box = Rect::FromCorners(low, high);
+  if (std::abs(box.width * box.height - area) > kNoArea) return std::nullopt;
+  return box;
+}
+
+/// The clip's whole pixels.
+PixelArea Within(const Rect& clip) {
+  return {Vec2Int(glm::ceil(clip.Min())), Vec2Int(glm::floor(clip.Max()))};
+}
+
+/// Takes `hole` out of each piece, leaving up to four around it.
+void Subtract(std::vector<PixelArea>& pieces, const PixelArea& hole) {
+  std::vector<PixelArea> left;
+  for (const PixelArea& piece : pieces) {
+    const PixelArea cut = piece.Overlap(hole);
+    if (cut.IsEmpty()) {
+      left.push_back(piece);
+      continue;
+    }
+    const PixelArea around[] = {{piece.min, {piece.max.x, cut.min.y}},
+                                {{piece.min.x, cut.max.y}, piece.max},
+                                {{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                                {{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}};
+    for (const PixelArea& part : around) {
+      if (!part.IsEmpty()) left.push_back(part);
+    }
+  }
+  pieces = std::move(left);
+}
+
+}  // namespace
+
+Occluders::Occluders(const DrawList& list, std::span<const RasterFacts> rasters) {
+  std::vector<Tile> tiles;
+  for (std::size_t index = 0; index < list.Items().size(); ++index) {
+    if (rasters[index].isOpaque && PaintsOver(list.Items()[index].state)) AddTiles(list, index, tiles);
+  }
+  // Runs of items in one state, which the tiles of a tiled sprite make, may fill a box together.
+  const auto apart = [&](const Tile& a, const Tile& b) {
+    const DrawState& first = list.Items()[a.item].state;
+    const DrawState& second = list.Items()[b.item].state;
+    return b.item > a.item + 1 || first.clip != second.clip || first.view != second.view;
+  };
+  for (auto run = tiles.begin(); run != tiles.end();) {
+    const auto end = std::adjacent_find(run, tiles.end(), apart);
+    const auto last = end == tiles.end() ? end : end + 1;
+    AddRun(list, std::span(run, last));
+    run = last;
+  }
+  AddClears(list);
+  std::ranges::stable_sort(covers_, {}, &Cover::before);
+}
+
+// An item adds tiles only when all its quads are opaque and upright.
+void Occluders::AddTiles(const DrawList& list, std::size_t index, std::vector<Tile>& tiles) {
+  const DrawList::Item& item = list.Items()[index];
+  if (item.vertexCount % 4 != 0 || item.indexCount != item.vertexCount / 4 * 6) return;
+  const std::span<const Vertex> vertices = list.VerticesOf(item);
+  const std::span<const std::uint32_t> indices = list.IndicesOf(item);
+  const Mat4& toClip = list.Views()[item.state.view].worldToClip;
+  const std::size_t first = tiles.size();
+  for (std::uint32_t quad = 0; quad < item.vertexCount / 4; ++quad) {
+    const auto spanned = Spanned(toClip, list.TargetSize(), vertices.subspan(quad * 4, 4));
+    if (!spanned || !IsPlainQuad(indices.subspan(quad * 6, 6), item.firstVertex + quad * 4)) {
+      tiles.resize(first);
+      return;
+    }
+    tiles.push_back({index, *spanned});
+  }
+}
+
+void Occluders::AddRun(const DrawList& list, std::span<const Tile> run) {
+  const DrawState& state = list.Items()[run.front().item].state;
+  PixelArea within = PixelArea::Of(list.TargetSize());
+  if (state.clip) within = within.Overlap(Within(*state.clip));
+  std::vector<Rect> areas;
+  for (const Tile& tile : run) areas.push_back(tile.area);
+  if (const auto box = TiledBox(areas)) return AddCover(run.front().item, CentresIn(*box).Overlap(within));
+  for (const Tile& tile : run) AddCover(tile.item, CentresIn(tile.area).Overlap(within));
+}
+
+void Occluders::AddCover(std::size_t before, const PixelArea& area) {
+  if (!area.IsEmpty()) covers_.push_back({before, area});
+}
+
+// A clear is not blended: it replaces whatever was there.
+void Occluders::AddClears(const DrawList& list) {
+  const auto items = list.Items();
+  for (std::size_t view = 1; view < list.Views().size(); ++view) {
+    if (!list.Views()[view].clear) continue;
+    const auto first =
+        std::ranges::lower_bound(items, view, {}, [](const auto& item) { return item.state.view; });
+    if (first != items.begin())
+      covers_.push_back({std::size_t(first - items.begin()), PixelArea::Of(list.TargetSize())});
+  }
+}
+
+std::vector<PixelArea> Occluders::Uncovered(std::size_t index, const PixelArea& area) const {
+  std::vector<PixelArea> left{area};
+  auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::before);
+  for (; cover != covers_.end() && !left.empty() && left.size() <= kMostPieces; ++cover)
+    Subtract(left, cover->area);
+  return left;
+}
+
+std::size_t Occluders::FirstShown(const PixelArea& area) const {
+  const auto cover = std::ranges::find_if(covers_.rbegin(), covers_.rend(),
+                                          [&](const Cover& it) { return it.area.Around(area) == it.area; });
+  return cover == covers_.rend() ? 0 : cover->before;
+}
+
+}  // namespace engine

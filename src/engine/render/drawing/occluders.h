@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/rect.h"
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/pixel_area.h"
+
+namespace engine {
+
+/// What finding damage needs to know of the raster that an item was given.
+struct RasterFacts {
+  std::uint64_t serial = 0;  ///< `Raster::Serial`.
+  bool isOpaque = false;
+};
+
+/// The pixels of a target that items of a list paint over whole, whatever was there: those inside opaque
+/// upright quads in plain colour, and all of them where a later view clears the target.
+class Occluders {
+ public:
+  /// `rasters` has one for each item.
+  Occluders(const DrawList& list, std::span<const RasterFacts> rasters);
+
+  /// What is left of `area` once all that is painted over it after the item at `index` is taken away: a few
+  /// areas, which may hold more than is left when what covers it is intricate.
+  std::vector<PixelArea> Uncovered(std::size_t index, const PixelArea& area) const;
+  /// The first item whose colours may show anywhere in `area`: one item paints over all of it, and those
+  /// before it show nothing there, but for what they do to the stencil.
+  std::size_t FirstShown(const PixelArea& area) const;
+
+ private:
+  /// Hides the colours that the items before `before` painted there.
+  struct Cover {
+    std::size_t before;
+    PixelArea area;
+  };
+
+  /// An opaque upright quad of an item, in the target's pixels.
+  struct Tile {
+    std::size_t item;
+    Rect area;
+  };
+
+  void AddTiles(const DrawList& list, std::size_t index, std::vector<Tile>& tiles);
+  void AddRun(const DrawList& list, std::span<const Tile> run);
+  void AddCover(std::size_t before, const PixelArea& area);
+  void AddClears(const DrawList& list);
+
+  std::vector<Cover> covers_;
+};
+
+}  // namespace engine
