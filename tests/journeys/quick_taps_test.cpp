@@ -31,13 +31,15 @@ bool IsOnBoard(const View& view, const TileView& tile) {
   });
 }
 
-/// One that looks takeable, of the kind that the tray holds most of: a quick player who means to win.
-std::optional<TileView> Choose(const View& view) {
+/// One that looks takeable, of the kind that the tray holds most of: a quick player who means to win. A
+/// player who has not yet seen what covers the board taps the tiles beneath it too.
+std::optional<TileView> Choose(const View& view, bool seesTheInterface = true) {
   std::optional<TileView> chosen;
   long most = -1;
   for (const TileView& tile : view.tiles) {
     const long inTray = std::ranges::count(view.dock, tile.kind);
-    if (!tile.free || tile.effect != "None" || inTray <= most) continue;
+    const bool hidden = seesTheInterface && tile.underInterface;
+    if (!tile.free || hidden || tile.effect != "None" || inTray <= most) continue;
     chosen = tile;
     most = inTray;
   }
@@ -82,7 +84,7 @@ class QuickPlayer {
   /// For the first moments of a window that ends the level, the player still taps what lay beneath it.
   void GoOnUnaware(const View& window) {
     for (const double start = played_; played_ < start + kReaction;) {
-      const auto tile = Choose(game_.Look());
+      const auto tile = Choose(game_.Look(), false);
       tile ? Tap(tile->x, tile->y) : Wait(kFrame);
     }
     const View after = game_.Look();

@@ -1,5 +1,6 @@
 #include "drive/inspection.h"
 
+#include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
@@ -50,10 +51,11 @@ void LookAtPuzzle(View& view) {
   const auto level = ILevelController::Current();
   if (!level) return;
   for (const auto tile : level->GetActiveTiles(false)) {
-    const auto pixel = PixelAt(engine::Camera::Main()->WorldToScreenPoint(tile->GetTransform().Position()));
+    const auto screen = engine::Camera::Main()->WorldToScreenPoint(tile->GetTransform().Position());
+    const auto pixel = PixelAt(screen);
     const auto effect = tile->Effect() ? tile->Effect()->EffectType() : Pipkin::TileEffectType::None;
-    view.tiles.push_back(
-        {KindOf(*tile), tile->LayerID(), tile->IsClickable(), engine::EnumName(effect), pixel.x, pixel.y});
+    view.tiles.push_back({KindOf(*tile), tile->LayerID(), tile->IsClickable(),
+                          engine::Input::IsOverUi(screen), engine::EnumName(effect), pixel.x, pixel.y});
   }
   for (const auto element : level->Dock()->Elements())
     view.dock.push_back(KindOf(*element.As<TileBehavior>()));

@@ -13,6 +13,7 @@ void TileView::Describe(engine::Type<TileView>& type) {
   type.Field("kind", &TileView::kind)
       .Field("layer", &TileView::layer)
       .Field("free", &TileView::free)
+      .Field("underInterface", &TileView::underInterface)
       .Field("effect", &TileView::effect)
       .Field("x", &TileView::x)
       .Field("y", &TileView::y);

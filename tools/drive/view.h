@@ -25,6 +25,8 @@ struct TileView {
   int layer = 0;
   /// No other tile covers it.
   bool free = false;
+  /// A piece of the interface lies over its middle, and takes a tap there.
+  bool underInterface = false;
   std::string effect;
   int x = 0;
   int y = 0;
