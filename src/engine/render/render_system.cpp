@@ -36,6 +36,8 @@ struct RenderSystem::Pipeline {
   std::vector<std::shared_ptr<Raster>> shownRasters;
   std::vector<RasterFacts> shownFacts;
   std::vector<RasterFacts> facts;
+  /// Of `shown`, while frames paint only what changed.
+  std::optional<PaintedIndex> shownIndex;
   std::uint64_t shownMoves = 0;
   RasterCache rasters;
   std::optional<Painter> painter;
@@ -43,6 +45,8 @@ struct RenderSystem::Pipeline {
   std::optional<GlTarget> kept;
   std::optional<PictureCopy> copy;
   bool isKeptStale = true;
+  /// Whether the painter holds `shown` as it was sent for its frame, with the rasters where they were.
+  bool isShownPrepared = false;
   bool isKeptOnDisplay = false;
   bool cannotKeep = false;
   int pageSide = 0;
@@ -57,6 +61,7 @@ struct RenderSystem::Pipeline {
     if (!painter || pageSide != AtlasPageSide()) {
       painter.emplace(pageSide = AtlasPageSide(), rasters);
       isPainterNew = true;
+      isShownPrepared = false;
       isKeptStale = true;
       shadersMade = 0;
       isCompilerReleased = false;
@@ -92,6 +97,7 @@ struct RenderSystem::Pipeline {
   Bitmap Capture(Display& display, Vec2Int size, Vec2Int origin, Color surround) {
     Painter& gl = StartPainting(display);
     const GlTarget target(size);
+    isShownPrepared = false;
     gl.Paint(list, rasters.Choose(list.Items(), Sharpness::Now), origin, surround);
     return target.Read();
   }
@@ -153,10 +159,16 @@ void RenderSystem::PaintScreen(const DrawList& list) {
   gl.facts.clear();
   for (const auto& raster : rasters) gl.facts.push_back({raster->Serial(), raster->IsOpaque()});
   gl.StartPainting(display_).Prepare(list, rasters);
-  const auto areas = Damage(list);
+  std::optional<PaintedIndex> index;
+  if (changesOnly_) index.emplace(PaintedList{list, gl.facts});
+  const auto areas = Damage(index);
   if (!areas || !areas->empty()) {
-    const Occluders cover(list, gl.facts);
-    areas ? PaintParts(list, *areas, cover) : PaintWhole(list, cover);
+    if (areas) {
+      PaintParts(list, *areas, *index);
+    } else {
+      PaintWhole(list, index ? &index->Cover() : nullptr);
+      pixelsPainted_ += std::int64_t(displaySize_.x) * displaySize_.y;
+    }
     if (std::exchange(sceneLeft_, false)) {
       gl.rasters.PackUnshown();
       gl.painter->StartAfreshSoon();
@@ -167,36 +179,40 @@ void RenderSystem::PaintScreen(const DrawList& list) {
   }
   std::swap(gl.list, gl.shown);
   std::swap(gl.facts, gl.shownFacts);
+  if (index) index->Follow({gl.shown, gl.shownFacts});
+  gl.shownIndex = std::move(index);
   gl.shownRasters.assign(rasters.begin(), rasters.end());
+  gl.isShownPrepared = true;
   gl.shownMoves = gl.painter->Moves();
 }
 
-std::optional<std::vector<PixelArea>> RenderSystem::Damage(const DrawList& list) {
+std::optional<std::vector<PixelArea>> RenderSystem::Damage(const std::optional<PaintedIndex>& index) {
   Pipeline& gl = *pipeline_;
   const bool isKeptCurrent = gl.KeepPicture(changesOnly_, display_.KeepsPicture(), displaySize_);
-  if (!isKeptCurrent || invalid_ || sceneLeft_ || gl.painter->Moves() != gl.shownMoves) return std::nullopt;
-  return FindDamage({gl.shown, gl.shownFacts}, {list, gl.facts});
+  if (!isKeptCurrent || !index || !gl.shownIndex || invalid_ || sceneLeft_ ||
+      gl.painter->Moves() != gl.shownMoves)
+    return std::nullopt;
+  return FindDamage(*gl.shownIndex, *index);
 }
 
-// The display's own framebuffer is bound whenever the kept picture is not. Painting whole pictures paints
-// all that is hidden too, as it did before frames painted changes only, for a fair comparison.
-void RenderSystem::PaintWhole(const DrawList& list, const Occluders& cover) {
+// The display's own framebuffer is bound whenever the kept picture is not. Without a cover, all that is
+// hidden is painted too, as whole pictures were before frames painted changes only.
+void RenderSystem::PaintWhole(const DrawList& list, const Occluders* cover) {
   Pipeline& gl = *pipeline_;
   if (gl.kept) gl.kept->Bind();
-  const std::size_t firstShown = changesOnly_ ? cover.FirstShown(PixelArea::Of(list.TargetSize())) : 0;
+  const std::size_t firstShown = cover ? cover->FirstShown(PixelArea::Of(list.TargetSize())) : 0;
   gl.painter->PaintWithin(list, Screen::Origin(), kBarColor, std::nullopt, firstShown);
   if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());
-  pixelsPainted_ += std::int64_t(displaySize_.x) * displaySize_.y;
 }
 
 void RenderSystem::PaintParts(const DrawList& list, std::span<const PixelArea> areas,
-                              const Occluders& cover) {
+                              const PaintedIndex& index) {
   Pipeline& gl = *pipeline_;
   if (gl.kept) gl.kept->Bind();
   const Vec2Int origin = Screen::Origin();
   for (const PixelArea& area : areas) {
     gl.painter->PaintWithin(list, origin, kBarColor, PixelArea{area.min + origin, area.max + origin},
-                            cover.FirstShown(area));
+                            index.Cover().FirstShown(area), index.Touched());
     pixelsPainted_ += area.Pixels();
   }
   if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());
@@ -231,13 +247,14 @@ Bitmap RenderSystem::CaptureDisplay() {
   return pipeline_->Capture(display_, displaySize_, Screen::Origin(), kBarColor);
 }
 
-Bitmap RenderSystem::CaptureShown() {
+void RenderSystem::RepaintShown() {
   Pipeline& gl = *pipeline_;
-  if (gl.shown.Views().empty()) return Bitmap(displaySize_);
+  if (gl.shown.Views().empty()) return;
+  // Arranging the rasters again could move them in their textures, and change the picture by a shade.
   Painter& painter = gl.StartPainting(display_);
-  const GlTarget target(displaySize_);
-  painter.Paint(gl.shown, gl.shownRasters, Screen::Origin(), kBarColor);
-  return target.Read();
+  std::exchange(gl.isShownPrepared, true) ? painter.Resend(gl.shown)
+                                          : painter.Prepare(gl.shown, gl.shownRasters);
+  PaintWhole(gl.shown, nullptr);
 }
 
 Bitmap RenderSystem::CaptureScreen(const Rect& area) {

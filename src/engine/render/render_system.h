@@ -26,9 +26,10 @@ class RenderSystem final : public System {
   /// The scene as it stands, at full sharpness: the whole display with its bars, or an area of the screen.
   Bitmap CaptureDisplay();
   Bitmap CaptureScreen(const Rect& area);
-  /// The last picture shown, painted whole off the display from the same list and rasters: what the display
-  /// shows, however much of it that frame painted. Black before the first.
-  Bitmap CaptureShown();
+  /// Paints the last picture shown again, whole, from the same list and rasters, where frames paint it, and
+  /// leaves it on the display without presenting it: what the display shows, however much of it the frame
+  /// painted. For tests, which read the display before and after.
+  void RepaintShown();
 
   /// The screen's draw list for the scene as it stands. It needs no GL, and is valid until the next frame.
   const DrawList& Compose();
@@ -77,11 +78,13 @@ class RenderSystem final : public System {
   void DrawTargetTextures();
   void DrawScreen();
   void PaintScreen(const DrawList& list);
-  /// The parts of the kept picture to paint again: none when it must be painted whole.
-  std::optional<std::vector<PixelArea>> Damage(const DrawList& list);
-  /// Leaves out what `cover` hides.
-  void PaintWhole(const DrawList& list, const Occluders& cover);
-  void PaintParts(const DrawList& list, std::span<const PixelArea> areas, const Occluders& cover);
+  /// The parts of the kept picture to paint again, from the index of this frame's list if frames paint
+  /// changes only: none when it must be painted whole.
+  std::optional<std::vector<PixelArea>> Damage(const std::optional<PaintedIndex>& index);
+  /// Leaves out what `cover` hides, if there is one.
+  void PaintWhole(const DrawList& list, const Occluders* cover);
+  /// Each area paints only the items that may touch it.
+  void PaintParts(const DrawList& list, std::span<const PixelArea> areas, const PaintedIndex& index);
   void MakeNextProgram();
 
   Display& display_;

@@ -338,14 +338,16 @@ TEST_P(PaintingChanges, AFramePaintsOnlyWhatChangedAndShowsTheWholePicture) {
     } else {
       EXPECT_EQ(pixels, painted == kWhole_ ? kWhole : 0) << change;
     }
-    EXPECT_TRUE(stage.window.shown == stage.rendering.CaptureShown()) << change;
+    stage.rendering.RepaintShown();
+    EXPECT_TRUE(stage.window.shown == stage.window.Read()) << change;
   }
   stage.rendering.SetPaintsChangesOnly(false);
   const std::int64_t before = stage.rendering.PixelsPainted();
   move(mask->GetTransform(), {-0.5F, 0, 0});
   stage.Show();
   EXPECT_EQ(stage.rendering.PixelsPainted() - before, kWhole);
-  EXPECT_TRUE(stage.window.shown == stage.rendering.CaptureShown());
+  stage.rendering.RepaintShown();
+  EXPECT_TRUE(stage.window.shown == stage.window.Read());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PaintingChanges, testing::Bool());

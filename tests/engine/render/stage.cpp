@@ -37,11 +37,11 @@ Stage::Stage(std::map<std::string, std::string> files)
       camera(sandbox.Spawn<engine::Camera>(
           R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographicSize": 4}})")) {}
 
-void Stage::Window::Present() {
-  ++presented;
-  shown = engine::Bitmap(DrawableSize());
-  glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.Data());
-  shown.FlipRows();
+engine::Bitmap Stage::Window::Read() const {
+  engine::Bitmap picture(DrawableSize());
+  glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+  picture.FlipRows();
+  return picture;
 }
 
 std::vector<std::string> Stage::Cells(const engine::Bitmap& picture) {

@@ -18,7 +18,9 @@ class Stage {
     using OffscreenDisplay::OffscreenDisplay;
     bool IsVisible() const override { return visible; }
     /// Keeps what was painted into the window.
-    void Present() override;
+    void Present() override { ++presented, shown = Read(); }
+    /// What the framebuffer holds now.
+    engine::Bitmap Read() const;
     /// Nothing ever clears the framebuffer between frames.
     bool KeepsPicture() const override { return keepsPicture; }
 

@@ -7,6 +7,9 @@ namespace {
 
 /// How far past a difference each list is searched for an item that the other has further on.
 constexpr std::size_t kLookAhead = 32;
+/// Past this share of the target's pixels in its areas, the whole is painted: it costs no more, and the rest
+/// of the lists need not be matched.
+constexpr double kMostShareInParts = 0.6;
 /// Each area costs another pass over the list; two are merged when the pixels between them cost less.
 constexpr std::size_t kMostAreas = 4;
 constexpr std::int64_t kPixelsWorthAPass = 64 * 64;
@@ -67,38 +70,6 @@ bool Same(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t
          SameIndices(a.list, x, b.list, y);
 }
 
-/// One list's items, findable by their hashes.
-class Side {
- public:
-  explicit Side(const PaintedList& painted) : painted_(painted), occluders_(painted.list, painted.rasters) {
-    const std::size_t count = painted.list.Items().size();
-    hashes_.reserve(count);
-    byHash_.reserve(count);
-    for (std::size_t index = 0; index < count; ++index) {
-      hashes_.push_back(HashOf(painted, index));
-      byHash_.emplace_back(hashes_.back(), index);
-    }
-    std::ranges::sort(byHash_);
-  }
-
-  const PaintedList& Painted() const { return painted_; }
-  const Occluders& Cover() const { return occluders_; }
-  std::size_t Size() const { return hashes_.size(); }
-  std::uint64_t Hash(std::size_t index) const { return hashes_[index]; }
-
-  /// The first item from `from` on with this hash, or `Size()`.
-  std::size_t Find(std::uint64_t hash, std::size_t from) const {
-    const auto found = std::ranges::lower_bound(byHash_, std::pair(hash, from));
-    return found != byHash_.end() && found->first == hash ? found->second : Size();
-  }
-
- private:
-  const PaintedList& painted_;
-  Occluders occluders_;
-  std::vector<std::uint64_t> hashes_;
-  std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
-};
-
 /// Collects areas, merging those that are cheaper to paint as one.
 class Areas {
  public:
@@ -115,6 +86,12 @@ class Areas {
   }
 
   std::vector<PixelArea> Take() { return std::move(areas_); }
+  /// Counting twice those where areas overlap.
+  std::int64_t Pixels() const {
+    std::int64_t pixels = 0;
+    for (const PixelArea& area : areas_) pixels += area.Pixels();
+    return pixels;
+  }
 
  private:
   static std::int64_t Extra(const PixelArea& a, const PixelArea& b) {
@@ -127,13 +104,13 @@ class Areas {
 /// Walks both lists in order, and adds the items that find no partner.
 class Alignment {
  public:
-  Alignment(const PaintedList& before, const PaintedList& now) : old_(before), new_(now) {}
+  Alignment(const PaintedIndex& before, const PaintedIndex& now) : old_(before), new_(now) {}
 
   std::vector<PixelArea> Differences() {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < old_.Size() && j < new_.Size()) {
-      if (old_.Hash(i) == new_.Hash(j) && Same(old_.Painted(), i, new_.Painted(), j)) {
+      if (Same(old_.Painted(), i, new_.Painted(), j)) {
         ++i, ++j;
         continue;
       }
@@ -141,6 +118,7 @@ class Alignment {
       AddItems(old_, i, i + skipOld);
       AddItems(new_, j, j + skipNew);
       i += skipOld, j += skipNew;
+      if (areas_.Pixels() > kMostShareInParts * double(Whole().Pixels())) return {Whole()};
     }
     AddItems(old_, i, old_.Size());
     AddItems(new_, j, new_.Size());
@@ -168,11 +146,11 @@ class Alignment {
   }
 
   /// A change to the stencil shows wherever later items test it, even under what is painted over it.
-  void AddItems(const Side& side, std::size_t first, std::size_t end) {
+  void AddItems(const PaintedIndex& side, std::size_t first, std::size_t end) {
     const DrawList& list = side.Painted().list;
     for (std::size_t index = first; index < end; ++index) {
       const DrawList::Item& item = list.Items()[index];
-      const PixelArea touched = PixelsTouched(list, item);
+      const PixelArea& touched = side.Touched()[index];
       if (item.state.stencil != DrawState::Stencil::Test) {
         areas_.Add(touched);
         continue;
@@ -181,8 +159,10 @@ class Alignment {
     }
   }
 
-  Side old_;
-  Side new_;
+  PixelArea Whole() const { return PixelArea::Of(new_.Painted().list.TargetSize()); }
+
+  const PaintedIndex& old_;
+  const PaintedIndex& new_;
   Areas areas_;
 };
 
@@ -192,6 +172,40 @@ PixelArea Outwards(const Rect& clip) {
 }
 
 }  // namespace
+
+PaintedIndex::PaintedIndex(const PaintedList& painted)
+    : list_(&painted.list), rasters_(painted.rasters), cover_(painted.list, painted.rasters) {
+  touched_.reserve(painted.list.Items().size());
+  for (const DrawList::Item& item : painted.list.Items())
+    touched_.push_back(PixelsTouched(painted.list, item));
+}
+
+void PaintedIndex::Follow(const PaintedList& painted) {
+  list_ = &painted.list;
+  rasters_ = painted.rasters;
+}
+
+std::uint64_t PaintedIndex::Hash(std::size_t index) const {
+  MakeHashes();
+  return hashes_[index];
+}
+
+std::size_t PaintedIndex::Find(std::uint64_t hash, std::size_t from) const {
+  MakeHashes();
+  const auto found = std::ranges::lower_bound(byHash_, std::pair(hash, from));
+  return found != byHash_.end() && found->first == hash ? found->second : Size();
+}
+
+void PaintedIndex::MakeHashes() const {
+  if (hashes_.size() == touched_.size()) return;
+  hashes_.reserve(touched_.size());
+  byHash_.reserve(touched_.size());
+  for (std::size_t index = 0; index < touched_.size(); ++index) {
+    hashes_.push_back(HashOf(Painted(), index));
+    byHash_.emplace_back(hashes_.back(), index);
+  }
+  std::ranges::sort(byHash_);
+}
 
 PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {
   const Vec2 size(list.TargetSize());
@@ -214,10 +228,11 @@ PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {
   return within.Overlap({Vec2Int(low) - 1, Vec2Int(high) + 1});
 }
 
-std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now) {
-  if (before.list.TargetSize() != now.list.TargetSize() ||
-      !std::ranges::equal(before.list.Views(), now.list.Views()))
-    return {PixelArea::Of(now.list.TargetSize())};
+std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now) {
+  const DrawList& old = before.Painted().list;
+  const DrawList& list = now.Painted().list;
+  if (old.TargetSize() != list.TargetSize() || !std::ranges::equal(old.Views(), list.Views()))
+    return {PixelArea::Of(list.TargetSize())};
   return Alignment(before, now).Differences();
 }
 

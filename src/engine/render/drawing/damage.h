@@ -14,9 +14,40 @@ struct PaintedList {
   std::span<const RasterFacts> rasters;
 };
 
+/// A painted list made ready to be told apart from another: the pixels of each item, what covers what, and
+/// the hashes of the items that are looked for. One is kept from a frame to the next, so that each list is
+/// looked through once.
+class PaintedIndex {
+ public:
+  explicit PaintedIndex(const PaintedList& painted);
+
+  /// After the list and its rasters have moved to other objects, their contents unchanged.
+  void Follow(const PaintedList& painted);
+
+  PaintedList Painted() const { return {*list_, rasters_}; }
+  const Occluders& Cover() const { return cover_; }
+  std::size_t Size() const { return touched_.size(); }
+  /// Of all that decides the item's pixels. The hashes are made when one is first asked for.
+  std::uint64_t Hash(std::size_t index) const;
+  /// The first item from `from` on with this hash, or `Size()`.
+  std::size_t Find(std::uint64_t hash, std::size_t from) const;
+  /// Of each item, as `PixelsTouched` gives them.
+  std::span<const PixelArea> Touched() const { return touched_; }
+
+ private:
+  const DrawList* list_;
+  std::span<const RasterFacts> rasters_;
+  Occluders cover_;
+  void MakeHashes() const;
+
+  mutable std::vector<std::uint64_t> hashes_;
+  mutable std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
+  std::vector<PixelArea> touched_;
+};
+
 /// The part of a target where the picture of `now` may differ from that of `before`: a few areas, which may
 /// overlap, and none when the pictures are the same. The whole target when its size or its views (cameras and
-/// clears) differ.
+/// clears) differ, or when the areas would hold most of it.
 ///
 /// Otherwise the items of the two lists are matched in order: a pair matches only when the two are the same
 /// in all that decides their pixels (artwork, state, raster, and vertices and indices by value). Each item
@@ -26,7 +57,10 @@ struct PaintedList {
 /// after it that touch the pixel are matched, the same in both lists and in the same order; so are those
 /// that change the stencil there. The pixel is what painting `now` whole would make of it, and a picture of
 /// `before` can keep it.
-std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now);
+std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now);
+inline std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now) {
+  return FindDamage(PaintedIndex(before), PaintedIndex(now));
+}
 
 /// The pixels that an item of `list` may touch, within its clip and the target.
 PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item);

@@ -116,9 +116,12 @@ void Painter::Prepare(const DrawList& list, std::span<const std::shared_ptr<Rast
 }
 
 void Painter::PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
-                          const std::optional<PixelArea>& within, std::size_t firstShown) {
+                          const std::optional<PixelArea>& within, std::size_t firstShown,
+                          std::span<const PixelArea> touched) {
   origin_ = origin;
   within_ = within;
+  touched_ = within ? touched : std::span<const PixelArea>();
+  if (within) listArea_ = {within->min - origin, within->max - origin};
   const Placement at{origin, list.TargetSize(), within};
   BeginPicture(at, list, surround);
   std::size_t next = 0;
@@ -129,6 +132,11 @@ void Painter::PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
       next = isHidden ? next + 1 : DrawBatch(list, next);
     }
   }
+}
+
+// The stencil too is changed only where an item touches, so an item outside changes nothing within.
+bool Painter::IsOutside(std::size_t index) const {
+  return !touched_.empty() && touched_[index].Overlap(listArea_).IsEmpty();
 }
 
 void Painter::Upload(const DrawList& list, Places places) {
@@ -160,14 +168,30 @@ std::size_t Painter::DrawBatch(const DrawList& list, std::size_t first) {
     const bool follows = items[end].firstIndex == items[first].firstIndex + count;
     if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
   }
-  if (!ClipTo({origin_, list.TargetSize(), within_}, state.clip)) return end;
+  std::size_t from = first;
+  while (from < end && IsOutside(from)) ++from;
+  if (from == end || !ClipTo({origin_, list.TargetSize(), within_}, state.clip)) return end;
   UseStencil(state);
   shading_.Use(state, list.Views()[state.view].worldToClip);
   places[first]->texture->Bind(0);
-  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                 BufferOffset(items[first].firstIndex * sizeof(std::uint32_t)));
-  ++drawCalls_;
+  while (from < end) from = DrawRun(items, from, end);
   return end;
+}
+
+// A draw call costs more than a few quads, so short gaps of items outside are drawn through.
+std::size_t Painter::DrawRun(std::span<const DrawList::Item> items, std::size_t first, std::size_t end) {
+  constexpr std::size_t kLongestGap = 8;
+  std::size_t last = first;
+  for (std::size_t at = first + 1; at < end && at - last <= kLongestGap; ++at) {
+    if (!IsOutside(at)) last = at;
+  }
+  const std::uint32_t begin = items[first].firstIndex;
+  glDrawElements(GL_TRIANGLES, GLsizei(items[last].firstIndex + items[last].indexCount - begin),
+                 GL_UNSIGNED_INT, BufferOffset(begin * sizeof(std::uint32_t)));
+  ++drawCalls_;
+  std::size_t next = last + 1;
+  while (next < end && IsOutside(next)) ++next;
+  return next;
 }
 
 }  // namespace engine

@@ -22,10 +22,15 @@ class Painter {
   /// `Paint` in two steps, so that a picture can be painted in parts. This one puts the rasters in place
   /// and sends the list, which then stays valid until the next call.
   void Prepare(const DrawList& list, std::span<const std::shared_ptr<Raster>> rasters);
+  /// Sends the prepared list again, its rasters where they were, once other drawing has used the buffers.
+  void Resend(const DrawList& list) { Upload(list, places_); }
   /// Paints the prepared list as `Paint` does, but only `within` the framebuffer's pixels, or all of them
   /// when none, and leaves out the colours of the items before `firstShown`, which must be painted over.
+  /// Given the pixels that each item may touch, in the list's own, it also leaves out the items that touch
+  /// none within.
   void PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
-                   const std::optional<PixelArea>& within, std::size_t firstShown = 0);
+                   const std::optional<PixelArea>& within, std::size_t firstShown = 0,
+                   std::span<const PixelArea> touched = {});
 
   /// How often art that had its place in a texture has been moved, so that a picture painted before then
   /// cannot be mended in part.
@@ -41,6 +46,11 @@ class Painter {
   void Upload(const DrawList& list, Places places);
   /// Draws the item at `first` with all that can join it, and returns the index after them.
   std::size_t DrawBatch(const DrawList& list, std::size_t first);
+  /// Draws the batch's items from `first`, which is not outside, up to the last that follows without a long
+  /// gap of those outside, and returns the index of the next that is not outside, or `end`.
+  std::size_t DrawRun(std::span<const DrawList::Item> items, std::size_t first, std::size_t end);
+  /// Whether the item at `index` touches nothing of what is painted now.
+  bool IsOutside(std::size_t index) const;
 
   enum Buffer { kVertices, kAtlasUvs, kIndices, kBufferCount };
 
@@ -50,6 +60,9 @@ class Painter {
   std::vector<Vec2> atlasUvs_;
   Places places_;
   std::optional<PixelArea> within_;
+  /// `within_` in the list's pixels, and what each item touches there.
+  PixelArea listArea_;
+  std::span<const PixelArea> touched_;
   Vec2Int origin_;
   int drawCalls_ = 0;
 };
