@@ -21,7 +21,10 @@ double SteadyNow() { return Seconds(std::chrono::steady_clock::now().time_since_
 }  // namespace
 
 WindowLoop::WindowLoop(SdlHost& host, Engine& engine)
-    : host_(host), engine_(engine), input_(host.GetDisplay()) {}
+    : host_(host),
+      engine_(engine),
+      input_(host.GetDisplay()),
+      report_(host.GetSettings().Number("display.reportSeconds")) {}
 
 void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
   host_.GetDisplay().Show();
@@ -44,7 +47,9 @@ void WindowLoop::Run(const std::function<void()>& afterFirstFrame) {
 
 void WindowLoop::RunFrame() {
   const double now = SteadyNow();
+  report_.BeforeFrame(now);
   engine_.RunFrame(now - std::exchange(lastFrame_, now));
+  report_.AfterFrame(GetSystem<RenderSystem>(), host_.GetDisplay().DrawableSize());
 }
 
 void WindowLoop::SleepUntilNextFrame() {

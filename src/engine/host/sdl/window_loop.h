@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/host/frame_pacer.h"
+#include "engine/host/sdl/frame_report.h"
 #include "engine/host/sdl/sdl_input.h"
 
 struct SDL_WindowEvent;
@@ -32,6 +33,7 @@ class WindowLoop {
   Engine& engine_;
   SdlInput input_;
   FramePacer pacer_;
+  FrameReport report_;
   double lastFrame_ = 0;
 };
 
