@@ -33,7 +33,8 @@ class Rig {
     using OffscreenDisplay::OffscreenDisplay;
     bool IsVisible() const override { return visible; }
     void Present() override { ++pictures; }
-    /// Nothing is ever swapped, so the framebuffer keeps what was painted, as a window that keeps its picture.
+    /// Nothing is ever swapped, so the framebuffer keeps what was painted, as a window that keeps its
+    /// picture.
     bool KeepsPicture() const override { return true; }
 
     bool visible = false;
