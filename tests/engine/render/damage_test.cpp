@@ -14,7 +14,9 @@ void PrintTo(const PixelArea& area, std::ostream* out) {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 /// Of a power of two, so that pixels come out whole.
@@ -241,6 +243,18 @@ TEST(Damage, FarApartChangesStayApartUpToAFewAndNearOnesMerge) {
   scene.squares.resize(2);
   scene.squares[1].area = {12, 12, 2, 2};
   EXPECT_THAT(DamageAfter(recolour, scene), ElementsAre(PixelArea{{0, 0}, {15, 15}}));
+}
+
+// Past most of the target, the rest need not be matched: the whole is painted.
+TEST(Damage, ChangesOverMostOfTheTargetMakeItWhole) {
+  Scene scene;
+  scene.squares = {{{0, 0, 128, 40}}, {{0, 50, 128, 40}}, {{60, 100, 4, 4}}};
+  const auto change = [](Scene& s) {
+    for (auto& square : s.squares) square.color.g = 0.5F;
+  };
+  EXPECT_THAT(DamageAfter(change, scene), ElementsAre(PixelArea::Of(kTarget)));
+  scene.squares.erase(scene.squares.begin());
+  EXPECT_THAT(DamageAfter(change, scene), Not(Contains(PixelArea::Of(kTarget))));
 }
 
 }  // namespace

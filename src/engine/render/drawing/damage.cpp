@@ -118,11 +118,11 @@ class Alignment {
       AddItems(old_, i, i + skipOld);
       AddItems(new_, j, j + skipNew);
       i += skipOld, j += skipNew;
-      if (areas_.Pixels() > kMostShareInParts * double(Whole().Pixels())) return {Whole()};
+      if (IsMostOfTheTarget()) return {Whole()};
     }
     AddItems(old_, i, old_.Size());
     AddItems(new_, j, new_.Size());
-    return areas_.Take();
+    return IsMostOfTheTarget() ? std::vector{Whole()} : areas_.Take();
   }
 
  private:
@@ -160,6 +160,7 @@ class Alignment {
   }
 
   PixelArea Whole() const { return PixelArea::Of(new_.Painted().list.TargetSize()); }
+  bool IsMostOfTheTarget() const { return areas_.Pixels() > kMostShareInParts * double(Whole().Pixels()); }
 
   const PaintedIndex& old_;
   const PaintedIndex& new_;
