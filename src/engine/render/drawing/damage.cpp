@@ -29,7 +29,8 @@ std::uint64_t Bits(T value) {
   return bits;
 }
 
-/// Of all that `Same` compares, so that equal items hash alike.
+/// Of most of what `Same` compares, so that equal items hash alike: of the vertices only the first and the
+/// last, since an item that moved or changed moves or changes them too, nearly always, and `Same` tells.
 std::uint64_t HashOf(const PaintedList& painted, std::size_t index) {
   const DrawList::Item& item = painted.list.Items()[index];
   const DrawState& state = item.state;
@@ -40,14 +41,13 @@ std::uint64_t HashOf(const PaintedList& painted, std::size_t index) {
   if (state.clip) hash = Mix(Mix(hash, Bits(state.clip->Min())), Bits(state.clip->Size()));
   hash = Mix(hash, state.masked | unsigned(state.stencil) << 1 | state.stencilLevel << 8 | state.view << 16);
   hash = Mix(hash, Bits(state.maskCutoff));
-  static_assert(sizeof(Vertex) % sizeof(std::uint32_t) == 0);
+  hash = Mix(hash, std::uint64_t(item.vertexCount) << 32 | item.indexCount);
   const std::span<const Vertex> vertices = painted.list.VerticesOf(item);
-  for (std::size_t at = 0; at < vertices.size_bytes(); at += sizeof(std::uint32_t)) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, reinterpret_cast<const char*>(vertices.data()) + at, sizeof word);
-    hash = Mix(hash, word);
+  if (vertices.empty()) return hash;
+  for (const Vertex* vertex : {&vertices.front(), &vertices.back()}) {
+    hash = Mix(Mix(hash, Bits(Vec2(vertex->position))), Bits(vertex->uv));
+    hash = Mix(Mix(hash, Bits(vertex->position.z)), Bits(vertex->color));
   }
-  for (const std::uint32_t index : painted.list.IndicesOf(item)) hash = Mix(hash, index - item.firstVertex);
   return hash;
 }
 

@@ -85,6 +85,8 @@ PixelArea Within(const Rect& clip) {
 
 /// Takes `hole` out of each piece, leaving up to four around it.
 void Subtract(std::vector<PixelArea>& pieces, const PixelArea& hole) {
+  const auto meets = [&](const PixelArea& piece) { return !piece.Overlap(hole).IsEmpty(); };
+  if (std::ranges::none_of(pieces, meets)) return;
   std::vector<PixelArea> left;
   for (const PixelArea& piece : pieces) {
     const PixelArea cut = piece.Overlap(hole);
