@@ -89,6 +89,8 @@ TEST(Damage, CoversTheItemsThatChangedAndNothingElse) {
   const Rect middle{40, 40, 20, 20};
   std::vector<Scene::Square> many;
   for (int index = 0; index < 40; ++index) many.push_back({{float(index), 90, 1, 1}});
+  std::vector<Scene::Square> aGreatMany;
+  for (int index = 0; index < 100; ++index) aGreatMany.push_back({{float(index), 90, 1, 1}});
   const struct {
     const char* change;
     std::function<void(Scene&)> make;
@@ -115,6 +117,12 @@ TEST(Damage, CoversTheItemsThatChangedAndNothingElse) {
       {"many added",
        [&](Scene& s) { s.squares.insert(s.squares.begin() + 1, many.begin(), many.end()); },
        {{{0, 89}, {41, 92}}}},
+      {"a great many added",
+       [&](Scene& s) { s.squares.insert(s.squares.begin() + 1, aGreatMany.begin(), aGreatMany.end()); },
+       {{{0, 89}, {101, 92}}}},
+      {"the last two recoloured",
+       [](Scene& s) { s.squares[1].color.b = s.squares[2].color.b = 0.5F; },
+       {Around(middle).Around(Around({70, 10, 10, 10}))}},
       {"moved, and another added far away",
        [](Scene& s) {
          s.squares[0].area.y += 1;
@@ -245,10 +253,21 @@ TEST(Damage, FarApartChangesStayApartUpToAFewAndNearOnesMerge) {
   EXPECT_THAT(DamageAfter(recolour, scene), ElementsAre(PixelArea{{0, 0}, {15, 15}}));
 }
 
+// Far past a difference, the lists still match again where they agree.
+TEST(Damage, ALongRunOfChangesLeavesWhatFollowsItAlone) {
+  Scene scene;
+  for (int index = 0; index < 100; ++index)
+    scene.squares.insert(scene.squares.end() - 1, {{float(index), 90, 1, 1}});
+  const auto recolourTheRun = [](Scene& s) {
+    for (std::size_t index = 2; index < s.squares.size() - 1; ++index) s.squares[index].color.r = 0.5F;
+  };
+  EXPECT_THAT(DamageAfter(recolourTheRun, scene), ElementsAre(PixelArea{{0, 89}, {101, 92}}));
+}
+
 // Past most of the target, the rest need not be matched: the whole is painted.
 TEST(Damage, ChangesOverMostOfTheTargetMakeItWhole) {
   Scene scene;
-  scene.squares = {{{0, 0, 128, 40}}, {{0, 50, 128, 40}}, {{60, 100, 4, 4}}};
+  scene.squares = {{{0, 0, 128, 30}}, {{0, 50, 128, 30}}, {{60, 120, 4, 4}}};
   const auto change = [](Scene& s) {
     for (auto& square : s.squares) square.color.g = 0.5F;
   };

@@ -7,9 +7,12 @@ namespace {
 
 /// How far past a difference each list is searched for an item that the other has further on.
 constexpr std::size_t kLookAhead = 32;
-/// Past this share of the target's pixels in its areas, the whole is painted: it costs no more, and the rest
-/// of the lists need not be matched.
-constexpr double kMostShareInParts = 0.6;
+/// Most differences are of a few items: pairs that pass over this many items or fewer are tried one by one
+/// before either list's hashes are made.
+constexpr std::size_t kNearby = 2 * kLookAhead;
+/// Past this share of the target's pixels in its areas, the whole is painted: with the passes that parts
+/// take, it costs no more, and the rest of the lists need not be matched.
+constexpr double kMostShareInParts = 0.4;
 /// Each area costs another pass over the list; two are merged when the pixels between them cost less.
 constexpr std::size_t kMostAreas = 4;
 constexpr std::int64_t kPixelsWorthAPass = 64 * 64;
@@ -61,9 +64,8 @@ bool SameIndices(const DrawList& a, const DrawList::Item& x, const DrawList& b, 
 bool Same(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
   const DrawList::Item& x = a.list.Items()[i];
   const DrawList::Item& y = b.list.Items()[j];
-  if (x.artworkId != y.artworkId || x.density != y.density || x.state != y.state ||
-      x.vertexCount != y.vertexCount || x.indexCount != y.indexCount ||
-      a.rasters[i].serial != b.rasters[j].serial)
+  if (x.artworkId != y.artworkId || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount ||
+      a.rasters[i].serial != b.rasters[j].serial || x.density != y.density || x.state != y.state)
     return false;
   const std::span<const Vertex> first = a.list.VerticesOf(x);
   return std::memcmp(first.data(), b.list.VerticesOf(y).data(), first.size_bytes()) == 0 &&
@@ -111,7 +113,7 @@ class Alignment {
     std::size_t j = 0;
     while (i < old_.Size() && j < new_.Size()) {
       if (Same(old_.Painted(), i, new_.Painted(), j)) {
-        ++i, ++j;
+        new_.Share(j++, old_, i++);
         continue;
       }
       const auto [skipOld, skipNew] = NextMatch(i, j);
@@ -128,8 +130,10 @@ class Alignment {
  private:
   using Skips = std::pair<std::size_t, std::size_t>;
 
-  /// How many of each to pass over to the nearest pair that matches again; one of each when none is near.
+  /// How many of each to pass over to the nearest pair that matches again. When none is near, the items
+  /// looked through have no partner further on, and all of them are passed over.
   Skips NextMatch(std::size_t i, std::size_t j) const {
+    if (const auto near = NearbyMatch(i, j)) return *near;
     std::optional<Skips> best;
     const auto consider = [&](std::size_t oldAt, std::size_t newAt) {
       if (oldAt >= old_.Size() || newAt >= new_.Size()) return;
@@ -142,7 +146,24 @@ class Alignment {
       if (i + ahead < old_.Size()) consider(i + ahead, new_.Find(old_.Hash(i + ahead), j));
       if (j + ahead < new_.Size()) consider(old_.Find(new_.Hash(j + ahead), i), j + ahead);
     }
-    return best.value_or(Skips{1, 1});
+    return best.value_or(Skips{std::min(kLookAhead, old_.Size() - i), std::min(kLookAhead, new_.Size() - j)});
+  }
+
+  /// The pair that passes over the fewest items, if it passes over no more than `kNearby`; past the end of
+  /// both lists when all that is left of them is nearer and nothing in it matches.
+  std::optional<Skips> NearbyMatch(std::size_t i, std::size_t j) const {
+    const std::size_t oldLeft = old_.Size() - i;
+    const std::size_t newLeft = new_.Size() - j;
+    const std::size_t mostPassed = oldLeft + newLeft - 2;
+    for (std::size_t passed = 1; passed <= std::min(kNearby, mostPassed); ++passed) {
+      const std::size_t fewestOld = passed < newLeft ? 0 : passed - newLeft + 1;
+      for (std::size_t oldSkip = fewestOld; oldSkip <= passed && oldSkip < oldLeft; ++oldSkip) {
+        if (Same(old_.Painted(), i + oldSkip, new_.Painted(), j + passed - oldSkip))
+          return Skips{oldSkip, passed - oldSkip};
+      }
+    }
+    if (mostPassed <= kNearby) return Skips{oldLeft, newLeft};
+    return std::nullopt;
   }
 
   /// A change to the stencil shows wherever later items test it, even under what is painted over it.
@@ -150,7 +171,7 @@ class Alignment {
     const DrawList& list = side.Painted().list;
     for (std::size_t index = first; index < end; ++index) {
       const DrawList::Item& item = list.Items()[index];
-      const PixelArea& touched = side.Touched()[index];
+      const PixelArea& touched = side.Touched(index);
       if (item.state.stencil != DrawState::Stencil::Test) {
         areas_.Add(touched);
         continue;
@@ -175,15 +196,37 @@ PixelArea Outwards(const Rect& clip) {
 }  // namespace
 
 PaintedIndex::PaintedIndex(const PaintedList& painted)
-    : list_(&painted.list), rasters_(painted.rasters), cover_(painted.list, painted.rasters) {
-  touched_.reserve(painted.list.Items().size());
-  for (const DrawList::Item& item : painted.list.Items())
-    touched_.push_back(PixelsTouched(painted.list, item));
-}
+    : list_(&painted.list),
+      rasters_(painted.rasters),
+      cover_(painted.list, painted.rasters),
+      touched_(painted.list.Items().size()),
+      isTouchedKnown_(touched_.size()),
+      touchedUnknown_(touched_.size()) {}
 
 void PaintedIndex::Follow(const PaintedList& painted) {
   list_ = &painted.list;
   rasters_ = painted.rasters;
+}
+
+std::span<const PixelArea> PaintedIndex::Touched() const {
+  for (std::size_t index = 0; touchedUnknown_ > 0 && index < touched_.size(); ++index) Touched(index);
+  return touched_;
+}
+
+const PixelArea& PaintedIndex::Touched(std::size_t index) const {
+  if (!isTouchedKnown_[index]) {
+    touched_[index] = PixelsTouched(*list_, list_->Items()[index]);
+    isTouchedKnown_[index] = true;
+    --touchedUnknown_;
+  }
+  return touched_[index];
+}
+
+void PaintedIndex::Share(std::size_t index, const PaintedIndex& other, std::size_t otherIndex) const {
+  if (isTouchedKnown_[index] || !other.isTouchedKnown_[otherIndex]) return;
+  touched_[index] = other.touched_[otherIndex];
+  isTouchedKnown_[index] = true;
+  --touchedUnknown_;
 }
 
 std::uint64_t PaintedIndex::Hash(std::size_t index) const {

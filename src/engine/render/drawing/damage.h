@@ -16,7 +16,8 @@ struct PaintedList {
 
 /// A painted list made ready to be told apart from another: the pixels of each item, what covers what, and
 /// the hashes of the items that are looked for. One is kept from a frame to the next, so that each list is
-/// looked through once.
+/// looked through once. The pixels and the hashes are found when first asked for, and the pixels of an item
+/// that matched one of the last list are taken from it.
 class PaintedIndex {
  public:
   explicit PaintedIndex(const PaintedList& painted);
@@ -32,7 +33,10 @@ class PaintedIndex {
   /// The first item from `from` on with this hash, or `Size()`.
   std::size_t Find(std::uint64_t hash, std::size_t from) const;
   /// Of each item, as `PixelsTouched` gives them.
-  std::span<const PixelArea> Touched() const { return touched_; }
+  std::span<const PixelArea> Touched() const;
+  const PixelArea& Touched(std::size_t index) const;
+  /// The item gives the same pixels as that of `other` at `otherIndex`.
+  void Share(std::size_t index, const PaintedIndex& other, std::size_t otherIndex) const;
 
  private:
   const DrawList* list_;
@@ -42,7 +46,9 @@ class PaintedIndex {
 
   mutable std::vector<std::uint64_t> hashes_;
   mutable std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
-  std::vector<PixelArea> touched_;
+  mutable std::vector<PixelArea> touched_;
+  mutable std::vector<bool> isTouchedKnown_;
+  mutable std::size_t touchedUnknown_;
 };
 
 /// The part of a target where the picture of `now` may differ from that of `before`: a few areas, which may
