@@ -6,6 +6,7 @@
 #include "engine/host/fit_to_desktop.h"
 #include "engine/host/host_error.h"
 #include "engine/host/posix/this_device.h"
+#include "engine/host/sdl/frame_report.h"
 #include "engine/render/images/bitmap.h"
 
 namespace engine {
@@ -84,10 +85,12 @@ bool SdlDisplay::IsVisible() const {
 }
 
 void SdlDisplay::Present() {
+  const double start = ThreadMilliseconds();
   SDL_GL_SwapWindow(window_.Handle());
   // Otherwise the driver queues pictures up, and each one in the queue delays the answer to a tap.
   glFinish();
   synchronised_ = hasVsync_;
+  presentMilliseconds_ += ThreadMilliseconds() - start;
 }
 
 }  // namespace engine

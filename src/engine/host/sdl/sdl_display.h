@@ -27,6 +27,8 @@ class SdlDisplay : public Display {
 
   /// Whether a picture has waited for the display's refresh since this was last asked.
   bool TakeSynchronised() { return std::exchange(synchronised_, false); }
+  /// The processor time that handing pictures to the window took this thread since this was last asked.
+  double TakePresentMilliseconds() { return std::exchange(presentMilliseconds_, 0.0); }
 
   Vec2Int DrawableSize() const override;
   bool IsVisible() const override;
@@ -40,6 +42,7 @@ class SdlDisplay : public Display {
   bool hasVsync_;
   bool keepsPicture_;
   bool synchronised_ = false;
+  double presentMilliseconds_ = 0;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ void WindowLoop::RunFrame() {
   const double now = SteadyNow();
   report_.BeforeFrame(now);
   engine_.RunFrame(now - std::exchange(lastFrame_, now));
-  report_.AfterFrame(GetSystem<RenderSystem>(), host_.GetDisplay().DrawableSize());
+  report_.AfterFrame(GetSystem<RenderSystem>(), host_.GetDisplay());
 }
 
 void WindowLoop::SleepUntilNextFrame() {
