@@ -2,7 +2,9 @@
 # The game's cost in a real window under Xvfb with Mesa's software driver, beside build/puddlewhisk-blank-window in
 # the same run: processor time of all threads at rest on the privacy notice, on the main menu, in a level with no
 # input and in play, each with frames painting only what changed and painting whole pictures, with the game's own
-# report on those frames (the setting "display.reportSeconds"). Build the release preset first.
+# report on those frames (the setting "display.reportSeconds"). Then play once more with both settings at the same
+# time, each on a display of its own, so that the two reports of frame times share what else the machine does.
+# Build the release preset first.
 #
 #   tools/scripts/window_figures.sh [RUNS]
 set -euo pipefail
@@ -13,10 +15,13 @@ blank=build/puddlewhisk-blank-window
 # A returning player past the tutorials, on level 14; the rating prompt is kept away.
 returning=tests/journeys/whole_game/level-014/data
 work=$(mktemp -d)
-screen=:$((70 + RANDOM % 20))
+screen=:$((70 + RANDOM % 10))
+other_screen=:$((80 + RANDOM % 10))
 Xvfb "$screen" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb "$other_screen" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+other_xvfb=$!
+trap 'kill $xvfb $other_xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$screen LIBGL_ALWAYS_SOFTWARE=1
 sleep 1
 ticks=$(getconf CLK_TCK)
@@ -75,25 +80,61 @@ tap_tiles() {
   done
 }
 
-# One case of the game: SCREEN (notice, menu, level or play) and whether frames paint changes only.
-run_game() {
-  local screen=$1 changes=$2 data="$work/data" log="$work/log" pid percent
-  if [[ $screen == notice ]]; then rm -rf "$data" && mkdir -p "$data"; else returning_data "$data"; fi
-  printf '{"display": {"paintChangesOnly": %s, "reportSeconds": 10}}' "$changes" >"$work/settings.json"
-  "$game" --data-dir "$data" --settings "$work/settings.json" --size 540x960 2>"$log" &
+# Starts the game on SCREEN (notice, menu, level or play), painting changes only or not, with its data and log
+# in DIR; sets pid.
+start_game() {
+  local screen=$1 changes=$2 dir=$3
+  mkdir -p "$dir"
+  if [[ $screen == notice ]]; then rm -rf "$dir/data" && mkdir -p "$dir/data"; else returning_data "$dir/data"; fi
+  printf '{"display": {"paintChangesOnly": %s, "reportSeconds": 10}}' "$changes" >"$dir/settings.json"
+  "$game" --data-dir "$dir/data" --settings "$dir/settings.json" --size 540x960 2>"$dir/log" &
   pid=$!
+}
+
+# What the game reported of frames in its REPORT-th span of ten seconds, from its log in DIR.
+frames_of() { grep 'Frames:' "$1/log" | sed -n "$2p" | sed 's/.*Frames: //'; }
+
+# One case of the game: SCREEN (notice, menu, level or play) and whether frames paint changes only. In play the
+# taps go on from 12 s to about 22 s after the start, which the second report (11 to 21 s) covers.
+run_game() {
+  local screen=$1 changes=$2 pid percent report=3
+  start_game "$screen" "$changes" "$work/one"
   sleep 6
   [[ $screen == level || $screen == play ]] && click "$play_x" "$play_y"
   sleep 6
-  [[ $screen == play ]] && (tap_tiles &)
-  sleep 8.5
-  percent=$(busy "$pid" 10)
-  sleep 1
+  if [[ $screen == play ]]; then
+    (tap_tiles &)
+    sleep 0.5
+    percent=$(busy "$pid" 8)
+    report=2
+  else
+    sleep 8.5
+    percent=$(busy "$pid" 10)
+  fi
+  sleep 2.5
   kill -TERM "$pid"
   wait "$pid" || true
-  # The third report covers about the same ten seconds.
-  printf '%-7s %-6s %6s%%  %s\n' "$screen" "$changes" "$percent" \
-    "$(grep 'Frames:' "$log" | sed -n 3p | sed 's/.*Frames: //')"
+  printf '%-7s %-6s %6s%%  %s\n' "$screen" "$changes" "$percent" "$(frames_of "$work/one" $report)"
+}
+
+# Play with both settings at once, on two displays, so that both see the same load from the rest of the machine.
+run_pair() {
+  local pid changes_pid whole_pid
+  start_game play true "$work/changes"
+  changes_pid=$pid
+  DISPLAY=$other_screen start_game play false "$work/whole"
+  whole_pid=$pid
+  sleep 6
+  click "$play_x" "$play_y"
+  DISPLAY=$other_screen click "$play_x" "$play_y"
+  sleep 6
+  (tap_tiles &)
+  (DISPLAY=$other_screen tap_tiles &)
+  sleep 11
+  kill -TERM "$changes_pid" "$whole_pid"
+  wait "$changes_pid" "$whole_pid" || true
+  printf 'play together, changes only: %s\n' "$(frames_of "$work/changes" 2)"
+  printf 'play together, whole:        %s\n' "$(frames_of "$work/whole" 2)"
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -107,4 +148,5 @@ for ((run = 1; run <= runs; run++)); do
   for screen in notice menu level play; do
     for changes in true false; do run_game "$screen" "$changes"; done
   done
+  run_pair
 done
