@@ -13,6 +13,8 @@ namespace {
 engine::HeadlessOptions Options() {
   engine::HeadlessOptions options;
   options.dataFolder = std::filesystem::temp_directory_path() / fmt::format("puddlewhisk-bench-{}", getpid());
+  // So that one build can be measured with other settings, as with frames painted whole.
+  if (const char* json = std::getenv("PUDDLEWHISK_BENCH_SETTINGS")) options.settings = engine::Settings(json);
   return options;
 }
 

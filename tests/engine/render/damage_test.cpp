@@ -264,6 +264,20 @@ TEST(Damage, ALongRunOfChangesLeavesWhatFollowsItAlone) {
   EXPECT_THAT(DamageAfter(recolourTheRun, scene), ElementsAre(PixelArea{{0, 89}, {101, 92}}));
 }
 
+// Alike items are compared many at a time; one that moved among them, after all have shifted in the list,
+// is still told apart from the rest.
+TEST(Damage, OneMovedAmongManyAlikeAfterAnAddition) {
+  Scene scene;
+  for (int index = 0; index < 100; ++index)
+    scene.squares.insert(scene.squares.end() - 1, {{float(index), 90, 1, 1}});
+  const auto change = [](Scene& s) {
+    s.squares[72].area.y += 10;
+    s.squares.insert(s.squares.begin() + 1, {{0, 0, 4, 4}});
+  };
+  EXPECT_THAT(DamageAfter(change, scene),
+              UnorderedElementsAreArray({PixelArea{{0, 0}, {5, 5}}, PixelArea{{69, 89}, {72, 102}}}));
+}
+
 // Past most of the target, the rest need not be matched: the whole is painted.
 TEST(Damage, ChangesOverMostOfTheTargetMakeItWhole) {
   Scene scene;

@@ -1,5 +1,6 @@
 #include "engine/render/drawing/damage.h"
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -8,8 +9,10 @@ namespace {
 /// How far past a difference each list is searched for an item that the other has further on.
 constexpr std::size_t kLookAhead = 32;
 /// Most differences are of a few items: pairs that pass over this many items or fewer are tried one by one
-/// before either list's hashes are made.
+/// before either list's items are looked up by their keys.
 constexpr std::size_t kNearby = 2 * kLookAhead;
+/// Items that match are compared this many at a time.
+constexpr std::size_t kRunBlock = 32;
 /// Past this share of the target's pixels in its areas, the whole is painted: with the passes that parts
 /// take, it costs no more, and the rest of the lists need not be matched.
 constexpr double kMostShareInParts = 0.4;
@@ -32,51 +35,96 @@ std::uint64_t Bits(T value) {
   return bits;
 }
 
-/// Of most of what `Same` compares, so that equal items hash alike: of the vertices only the first and the
-/// last, since an item that moved or changed moves or changes them too, nearly always, and `Same` tells.
-std::uint64_t HashOf(const PaintedList& painted, std::size_t index) {
+/// Equal for items that are the same, and tells most that differ apart at a glance: of the artwork, its
+/// raster and material, the counts, the view and the first vertex, which moves or changes when the item
+/// does, nearly always.
+std::uint32_t KeyOf(const PaintedList& painted, std::size_t index) {
   const DrawList::Item& item = painted.list.Items()[index];
-  const DrawState& state = item.state;
-  std::uint64_t hash = Mix(item.artworkId, Bits(item.density));
-  hash = Mix(hash, painted.rasters[index].serial);
-  hash = Mix(hash, Bits(state.material));
-  hash = Mix(hash, state.materialRevision);
-  if (state.clip) hash = Mix(Mix(hash, Bits(state.clip->Min())), Bits(state.clip->Size()));
-  hash = Mix(hash, state.masked | unsigned(state.stencil) << 1 | state.stencilLevel << 8 | state.view << 16);
-  hash = Mix(hash, Bits(state.maskCutoff));
-  hash = Mix(hash, std::uint64_t(item.vertexCount) << 32 | item.indexCount);
-  const std::span<const Vertex> vertices = painted.list.VerticesOf(item);
-  if (vertices.empty()) return hash;
-  for (const Vertex* vertex : {&vertices.front(), &vertices.back()}) {
-    hash = Mix(Mix(hash, Bits(Vec2(vertex->position))), Bits(vertex->uv));
-    hash = Mix(Mix(hash, Bits(vertex->position.z)), Bits(vertex->color));
-  }
-  return hash;
+  std::uint64_t words[sizeof(Vertex) / sizeof(std::uint64_t)] = {};
+  if (item.vertexCount > 0) std::memcpy(words, &painted.list.Vertices()[item.firstVertex], sizeof words);
+  const std::uint64_t what = item.artworkId ^ std::uint64_t(item.vertexCount) << 32 ^
+                             std::rotl(words[0], 17) ^ std::uint64_t(item.state.view) << 56;
+  const std::uint64_t how = painted.rasters[index].serial ^ Bits(item.state.material) ^
+                            std::rotl(words[1], 29) ^ std::rotl(words[2], 43);
+  return std::uint32_t(Mix(Mix(what, how), what) >> 32);
 }
 
-bool SameIndices(const DrawList& a, const DrawList::Item& x, const DrawList& b, const DrawList::Item& y) {
-  return std::ranges::equal(a.IndicesOf(x), b.IndicesOf(y), [&](std::uint32_t i, std::uint32_t j) {
-    return i - x.firstVertex == j - y.firstVertex;
-  });
+/// Whether the two items are alike in all but where their vertices and indices lie in their lists.
+bool SameButWhere(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
+  const DrawList::Item& x = a.list.Items()[i];
+  const DrawList::Item& y = b.list.Items()[j];
+  return x.artworkId == y.artworkId && x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
+         a.rasters[i].serial == b.rasters[j].serial && x.density == y.density && x.state == y.state;
+}
+
+template <class T>
+bool SameBytes(const T* a, const T* b, std::size_t count) {
+  return count == 0 || std::memcmp(a, b, count * sizeof(T)) == 0;
+}
+
+/// Whether the indices of `a` from `first` to `end` are those of `b` from `first + shift` on, each pointing
+/// `vertexShift` vertices further on.
+bool SameIndices(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b, std::uint32_t first,
+                 std::uint32_t end, std::uint32_t shift, std::uint32_t vertexShift) {
+  if (vertexShift == 0)
+    return SameBytes(a.data() + first, b.data() + std::uint32_t(first + shift), end - first);
+  std::uint32_t differs = 0;
+  for (std::uint32_t at = first; at < end; ++at) differs |= b[at + shift] - a[at] - vertexShift;
+  return differs == 0;
 }
 
 /// Whether the two items give the same pixels, wherever they lie in their lists.
 bool Same(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
+  if (!SameButWhere(a, i, b, j)) return false;
   const DrawList::Item& x = a.list.Items()[i];
   const DrawList::Item& y = b.list.Items()[j];
-  if (x.artworkId != y.artworkId || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount ||
-      a.rasters[i].serial != b.rasters[j].serial || x.density != y.density || x.state != y.state)
-    return false;
   const std::span<const Vertex> first = a.list.VerticesOf(x);
-  return std::memcmp(first.data(), b.list.VerticesOf(y).data(), first.size_bytes()) == 0 &&
-         SameIndices(a.list, x, b.list, y);
+  return SameBytes(first.data(), b.list.VerticesOf(y).data(), first.size()) &&
+         SameIndices(a.list.Indices(), b.list.Indices(), x.firstIndex, x.firstIndex + x.indexCount,
+                     y.firstIndex - x.firstIndex, y.firstVertex - x.firstVertex);
+}
+
+/// How many items from `i` of `a` and `j` of `b` on are the same pair by pair, up to `kRunBlock`; fewer
+/// when it ends sooner. Those alike but for where they lie, one after another in both lists, are compared
+/// at once by their vertices and indices.
+std::size_t SameRun(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
+  const std::span<const DrawList::Item> xs = a.list.Items();
+  const std::span<const DrawList::Item> ys = b.list.Items();
+  const std::uint32_t vertexShift = ys[j].firstVertex - xs[i].firstVertex;
+  const std::uint32_t indexShift = ys[j].firstIndex - xs[i].firstIndex;
+  const std::uint32_t firstVertex = xs[i].firstVertex;
+  const std::uint32_t firstIndex = xs[i].firstIndex;
+  std::uint32_t vertexEnd = firstVertex;
+  std::uint32_t indexEnd = firstIndex;
+  const std::size_t most = std::min({kRunBlock, xs.size() - i, ys.size() - j});
+  std::size_t count = 0;
+  for (; count < most; ++count) {
+    const DrawList::Item& x = xs[i + count];
+    const DrawList::Item& y = ys[j + count];
+    if (x.firstVertex != vertexEnd || x.firstIndex != indexEnd ||
+        y.firstVertex - x.firstVertex != vertexShift || y.firstIndex - x.firstIndex != indexShift ||
+        !SameButWhere(a, i + count, b, j + count))
+      break;
+    vertexEnd += x.vertexCount;
+    indexEnd += x.indexCount;
+  }
+  if (count == 0) return 0;
+  const bool same =
+      SameBytes(a.list.Vertices().data() + firstVertex, b.list.Vertices().data() + ys[j].firstVertex,
+                vertexEnd - firstVertex) &&
+      SameIndices(a.list.Indices(), b.list.Indices(), firstIndex, indexEnd, indexShift, vertexShift);
+  if (same) return count;
+  std::size_t alike = 0;
+  while (alike < count && Same(a, i + alike, b, j + alike)) ++alike;
+  return alike;
 }
 
 /// Collects areas, merging those that are cheaper to paint as one.
 class Areas {
  public:
   void Add(PixelArea area) {
-    if (area.IsEmpty()) return;
+    const auto holds = [&](const PixelArea& it) { return it.Around(area) == it; };
+    if (area.IsEmpty() || std::ranges::any_of(areas_, holds)) return;
     while (!areas_.empty()) {
       const auto cheapest =
           std::ranges::min_element(areas_, {}, [&](const auto& it) { return Extra(it, area); });
@@ -112,8 +160,8 @@ class Alignment {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < old_.Size() && j < new_.Size()) {
-      if (Same(old_.Painted(), i, new_.Painted(), j)) {
-        new_.Share(j++, old_, i++);
+      if (const std::size_t run = SameRun(old_.Painted(), i, new_.Painted(), j)) {
+        for (std::size_t end = i + run; i < end;) new_.Share(j++, old_, i++);
         continue;
       }
       const auto [skipOld, skipNew] = NextMatch(i, j);
@@ -130,6 +178,10 @@ class Alignment {
  private:
   using Skips = std::pair<std::size_t, std::size_t>;
 
+  bool Matches(std::size_t i, std::size_t j) const {
+    return old_.Key(i) == new_.Key(j) && Same(old_.Painted(), i, new_.Painted(), j);
+  }
+
   /// How many of each to pass over to the nearest pair that matches again. When none is near, the items
   /// looked through have no partner further on, and all of them are passed over.
   Skips NextMatch(std::size_t i, std::size_t j) const {
@@ -137,14 +189,14 @@ class Alignment {
     std::optional<Skips> best;
     const auto consider = [&](std::size_t oldAt, std::size_t newAt) {
       if (oldAt >= old_.Size() || newAt >= new_.Size()) return;
-      if (!Same(old_.Painted(), oldAt, new_.Painted(), newAt)) return;
+      if (!Matches(oldAt, newAt)) return;
       const Skips skips{oldAt - i, newAt - j};
       if (!best || skips.first + skips.second < best->first + best->second) best = skips;
     };
     for (std::size_t ahead = 0; ahead < kLookAhead; ++ahead) {
       if (best && ahead >= best->first + best->second) break;
-      if (i + ahead < old_.Size()) consider(i + ahead, new_.Find(old_.Hash(i + ahead), j));
-      if (j + ahead < new_.Size()) consider(old_.Find(new_.Hash(j + ahead), i), j + ahead);
+      if (i + ahead < old_.Size()) consider(i + ahead, new_.Find(old_.Key(i + ahead), j));
+      if (j + ahead < new_.Size()) consider(old_.Find(new_.Key(j + ahead), i), j + ahead);
     }
     return best.value_or(Skips{std::min(kLookAhead, old_.Size() - i), std::min(kLookAhead, new_.Size() - j)});
   }
@@ -158,8 +210,7 @@ class Alignment {
     for (std::size_t passed = 1; passed <= std::min(kNearby, mostPassed); ++passed) {
       const std::size_t fewestOld = passed < newLeft ? 0 : passed - newLeft + 1;
       for (std::size_t oldSkip = fewestOld; oldSkip <= passed && oldSkip < oldLeft; ++oldSkip) {
-        if (Same(old_.Painted(), i + oldSkip, new_.Painted(), j + passed - oldSkip))
-          return Skips{oldSkip, passed - oldSkip};
+        if (Matches(i + oldSkip, j + passed - oldSkip)) return Skips{oldSkip, passed - oldSkip};
       }
     }
     if (mostPassed <= kNearby) return Skips{oldLeft, newLeft};
@@ -176,7 +227,8 @@ class Alignment {
         areas_.Add(touched);
         continue;
       }
-      for (const PixelArea& left : side.Cover().Uncovered(index, touched)) areas_.Add(left);
+      side.Cover().Uncovered(index, touched, uncovered_);
+      for (const PixelArea& left : uncovered_) areas_.Add(left);
     }
   }
 
@@ -186,6 +238,7 @@ class Alignment {
   const PaintedIndex& old_;
   const PaintedIndex& new_;
   Areas areas_;
+  std::vector<PixelArea> uncovered_;
 };
 
 /// The clip's pixels, and those that it cuts through.
@@ -201,7 +254,10 @@ PaintedIndex::PaintedIndex(const PaintedList& painted)
       cover_(painted.list, painted.rasters),
       touched_(painted.list.Items().size()),
       isTouchedKnown_(touched_.size()),
-      touchedUnknown_(touched_.size()) {}
+      touchedUnknown_(touched_.size()) {
+  keys_.reserve(touched_.size());
+  for (std::size_t index = 0; index < touched_.size(); ++index) keys_.push_back(KeyOf(painted, index));
+}
 
 void PaintedIndex::Follow(const PaintedList& painted) {
   list_ = &painted.list;
@@ -229,26 +285,23 @@ void PaintedIndex::Share(std::size_t index, const PaintedIndex& other, std::size
   --touchedUnknown_;
 }
 
-std::uint64_t PaintedIndex::Hash(std::size_t index) const {
-  MakeHashes();
-  return hashes_[index];
-}
-
-std::size_t PaintedIndex::Find(std::uint64_t hash, std::size_t from) const {
-  MakeHashes();
-  const auto found = std::ranges::lower_bound(byHash_, std::pair(hash, from));
-  return found != byHash_.end() && found->first == hash ? found->second : Size();
-}
-
-void PaintedIndex::MakeHashes() const {
-  if (hashes_.size() == touched_.size()) return;
-  hashes_.reserve(touched_.size());
-  byHash_.reserve(touched_.size());
-  for (std::size_t index = 0; index < touched_.size(); ++index) {
-    hashes_.push_back(HashOf(Painted(), index));
-    byHash_.emplace_back(hashes_.back(), index);
+// Each item is found from the head of its bucket, in the order of the list.
+std::size_t PaintedIndex::Find(std::uint32_t key, std::size_t from) const {
+  MakeTable();
+  for (std::uint32_t at = heads_[key & (heads_.size() - 1)]; at != kNone; at = next_[at]) {
+    if (at >= from && keys_[at] == key) return at;
   }
-  std::ranges::sort(byHash_);
+  return Size();
+}
+
+void PaintedIndex::MakeTable() const {
+  if (!heads_.empty()) return;
+  heads_.assign(std::bit_ceil(2 * keys_.size() + 1), kNone);
+  next_.resize(keys_.size());
+  for (std::size_t index = keys_.size(); index-- > 0;) {
+    std::uint32_t& head = heads_[keys_[index] & (heads_.size() - 1)];
+    next_[index] = std::exchange(head, std::uint32_t(index));
+  }
 }
 
 PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {

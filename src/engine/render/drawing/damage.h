@@ -15,9 +15,9 @@ struct PaintedList {
 };
 
 /// A painted list made ready to be told apart from another: the pixels of each item, what covers what, and
-/// the hashes of the items that are looked for. One is kept from a frame to the next, so that each list is
-/// looked through once. The pixels and the hashes are found when first asked for, and the pixels of an item
-/// that matched one of the last list are taken from it.
+/// a key of each item by which it is looked for. One is kept from a frame to the next, so that each list is
+/// looked through once. The pixels and the table of keys are made when first asked for, and the pixels of an
+/// item that matched one of the last list are taken from it.
 class PaintedIndex {
  public:
   explicit PaintedIndex(const PaintedList& painted);
@@ -28,10 +28,10 @@ class PaintedIndex {
   PaintedList Painted() const { return {*list_, rasters_}; }
   const Occluders& Cover() const { return cover_; }
   std::size_t Size() const { return touched_.size(); }
-  /// Of all that decides the item's pixels. The hashes are made when one is first asked for.
-  std::uint64_t Hash(std::size_t index) const;
-  /// The first item from `from` on with this hash, or `Size()`.
-  std::size_t Find(std::uint64_t hash, std::size_t from) const;
+  /// Equal for items that are the same, and differs for most that differ.
+  std::uint32_t Key(std::size_t index) const { return keys_[index]; }
+  /// The first item from `from` on with this key, or `Size()`. The table of keys is made when first asked.
+  std::size_t Find(std::uint32_t key, std::size_t from) const;
   /// Of each item, as `PixelsTouched` gives them.
   std::span<const PixelArea> Touched() const;
   const PixelArea& Touched(std::size_t index) const;
@@ -42,13 +42,16 @@ class PaintedIndex {
   const DrawList* list_;
   std::span<const RasterFacts> rasters_;
   Occluders cover_;
-  void MakeHashes() const;
+  void MakeTable() const;
 
-  mutable std::vector<std::uint64_t> hashes_;
-  mutable std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
   mutable std::vector<PixelArea> touched_;
   mutable std::vector<bool> isTouchedKnown_;
   mutable std::size_t touchedUnknown_;
+  std::vector<std::uint32_t> keys_;
+  /// Of each bucket of keys, its first item, and of each item, the next in its bucket.
+  static constexpr std::uint32_t kNone = ~std::uint32_t(0);
+  mutable std::vector<std::uint32_t> heads_;
+  mutable std::vector<std::uint32_t> next_;
 };
 
 /// The part of a target where the picture of `now` may differ from that of `before`: a few areas, which may

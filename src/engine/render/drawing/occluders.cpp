@@ -83,26 +83,28 @@ PixelArea Within(const Rect& clip) {
   return {Vec2Int(glm::ceil(clip.Min())), Vec2Int(glm::floor(clip.Max()))};
 }
 
-/// Takes `hole` out of each piece, leaving up to four around it.
+/// Takes `hole` out of each piece, leaving up to four around it. A piece that it meets is replaced by the
+/// last of those not yet looked at, and what is left of it goes at the end.
 void Subtract(std::vector<PixelArea>& pieces, const PixelArea& hole) {
-  const auto meets = [&](const PixelArea& piece) { return !piece.Overlap(hole).IsEmpty(); };
-  if (std::ranges::none_of(pieces, meets)) return;
-  std::vector<PixelArea> left;
-  for (const PixelArea& piece : pieces) {
+  std::size_t unseen = pieces.size();
+  for (std::size_t at = 0; at < unseen;) {
+    const PixelArea piece = pieces[at];
     const PixelArea cut = piece.Overlap(hole);
     if (cut.IsEmpty()) {
-      left.push_back(piece);
+      ++at;
       continue;
     }
+    pieces[at] = pieces[--unseen];
+    pieces[unseen] = pieces.back();
+    pieces.pop_back();
     const PixelArea around[] = {{piece.min, {piece.max.x, cut.min.y}},
                                 {{piece.min.x, cut.max.y}, piece.max},
                                 {{piece.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
                                 {{cut.max.x, cut.min.y}, {piece.max.x, cut.max.y}}};
     for (const PixelArea& part : around) {
-      if (!part.IsEmpty()) left.push_back(part);
+      if (!part.IsEmpty()) pieces.push_back(part);
     }
   }
-  pieces = std::move(left);
 }
 
 }  // namespace
@@ -172,12 +174,11 @@ void Occluders::AddClears(const DrawList& list) {
   }
 }
 
-std::vector<PixelArea> Occluders::Uncovered(std::size_t index, const PixelArea& area) const {
-  std::vector<PixelArea> left{area};
+void Occluders::Uncovered(std::size_t index, const PixelArea& area, std::vector<PixelArea>& left) const {
+  left.assign(1, area);
   auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::before);
   for (; cover != covers_.end() && !left.empty() && left.size() <= kMostPieces; ++cover)
     Subtract(left, cover->area);
-  return left;
 }
 
 std::size_t Occluders::FirstShown(const PixelArea& area) const {

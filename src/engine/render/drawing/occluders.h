@@ -22,9 +22,9 @@ class Occluders {
   /// `rasters` has one for each item.
   Occluders(const DrawList& list, std::span<const RasterFacts> rasters);
 
-  /// What is left of `area` once all that is painted over it after the item at `index` is taken away: a few
-  /// areas, which may hold more than is left when what covers it is intricate.
-  std::vector<PixelArea> Uncovered(std::size_t index, const PixelArea& area) const;
+  /// What is left of `area` once all that is painted over it after the item at `index` is taken away, in
+  /// `left`: a few areas, which may hold more than is left when what covers it is intricate.
+  void Uncovered(std::size_t index, const PixelArea& area, std::vector<PixelArea>& left) const;
   /// The first item whose colours may show anywhere in `area`: one item paints over all of it, and those
   /// before it show nothing there, but for what they do to the stencil.
   std::size_t FirstShown(const PixelArea& area) const;

@@ -124,13 +124,11 @@ void Painter::PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
   if (within) listArea_ = {within->min - origin, within->max - origin};
   const Placement at{origin, list.TargetSize(), within};
   BeginPicture(at, list, surround);
-  std::size_t next = 0;
+  auto batch = batches_.begin();
   for (std::size_t view = 0; view < list.Views().size(); ++view) {
     ClearView(at, list, view, surround);
-    while (next < places_.size() && list.Items()[next].state.view == view) {
-      const bool isHidden = next < firstShown && list.Items()[next].state.stencil == DrawState::Stencil::Test;
-      next = isHidden ? next + 1 : DrawBatch(list, next);
-    }
+    for (; batch != batches_.end() && list.Items()[batch->first].state.view == view; ++batch)
+      DrawBatch(list, *batch, firstShown);
   }
 }
 
@@ -156,26 +154,35 @@ void Painter::Upload(const DrawList& list, Places places) {
   Send<Vec2>(GL_ARRAY_BUFFER, buffers_[kAtlasUvs], atlasUvs_);
   Point(GlProgram::kAtlasUv, 2, GL_FLOAT, sizeof(Vec2), 0);
   Send(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndices], list.Indices());
+  FindBatches(list.Items(), places);
 }
 
-std::size_t Painter::DrawBatch(const DrawList& list, std::size_t first) {
-  const Places places = places_;
-  const std::span<const DrawList::Item> items = list.Items();
-  const DrawState& state = items[first].state;
-  std::uint32_t count = 0;
-  std::size_t end = first;
-  for (; end < items.size(); count += items[end++].indexCount) {
-    const bool follows = items[end].firstIndex == items[first].firstIndex + count;
-    if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
+void Painter::FindBatches(std::span<const DrawList::Item> items, Places places) {
+  batches_.clear();
+  for (std::size_t first = 0; first < items.size();) {
+    const DrawState& state = items[first].state;
+    std::uint32_t count = 0;
+    std::size_t end = first;
+    for (; end < items.size(); count += items[end++].indexCount) {
+      const bool follows = items[end].firstIndex == items[first].firstIndex + count;
+      if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
+    }
+    batches_.push_back({first, end});
+    first = end;
   }
-  std::size_t from = first;
-  while (from < end && IsOutside(from)) ++from;
-  if (from == end || !ClipTo({origin_, list.TargetSize(), within_}, state.clip)) return end;
+}
+
+void Painter::DrawBatch(const DrawList& list, const Batch& batch, std::size_t firstShown) {
+  const std::span<const DrawList::Item> items = list.Items();
+  const DrawState& state = items[batch.first].state;
+  const bool paintsColour = state.stencil == DrawState::Stencil::Test;
+  std::size_t from = paintsColour ? std::max(batch.first, firstShown) : batch.first;
+  while (from < batch.end && IsOutside(from)) ++from;
+  if (from >= batch.end || !ClipTo({origin_, list.TargetSize(), within_}, state.clip)) return;
   UseStencil(state);
   shading_.Use(state, list.Views()[state.view].worldToClip);
-  places[first]->texture->Bind(0);
-  while (from < end) from = DrawRun(items, from, end);
-  return end;
+  places_[batch.first]->texture->Bind(0);
+  while (from < batch.end) from = DrawRun(items, from, batch.end);
 }
 
 // A draw call costs more than a few quads, so short gaps of items outside are drawn through.

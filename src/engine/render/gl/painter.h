@@ -43,9 +43,15 @@ class Painter {
  private:
   using Places = std::span<const Atlas::Place* const>;
 
+  /// Items that one call can draw: they follow one another in the indices, in one state and texture.
+  struct Batch {
+    std::size_t first, end;
+  };
+
   void Upload(const DrawList& list, Places places);
-  /// Draws the item at `first` with all that can join it, and returns the index after them.
-  std::size_t DrawBatch(const DrawList& list, std::size_t first);
+  void FindBatches(std::span<const DrawList::Item> items, Places places);
+  /// Draws the batch but for the colours of items before `firstShown`.
+  void DrawBatch(const DrawList& list, const Batch& batch, std::size_t firstShown);
   /// Draws the batch's items from `first`, which is not outside, up to the last that follows without a long
   /// gap of those outside, and returns the index of the next that is not outside, or `end`.
   std::size_t DrawRun(std::span<const DrawList::Item> items, std::size_t first, std::size_t end);
@@ -59,6 +65,7 @@ class Painter {
   unsigned buffers_[kBufferCount] = {};
   std::vector<Vec2> atlasUvs_;
   Places places_;
+  std::vector<Batch> batches_;
   std::optional<PixelArea> within_;
   /// `within_` in the list's pixels, and what each item touches there.
   PixelArea listArea_;
