@@ -200,8 +200,8 @@ std::optional<std::vector<PixelArea>> RenderSystem::Damage(const std::optional<P
 void RenderSystem::PaintWhole(const DrawList& list, const Occluders* cover) {
   Pipeline& gl = *pipeline_;
   if (gl.kept) gl.kept->Bind();
-  const std::size_t firstShown = cover ? cover->FirstShown(PixelArea::Of(list.TargetSize())) : 0;
-  gl.painter->PaintWithin(list, Screen::Origin(), kBarColor, std::nullopt, firstShown);
+  const ShownFrom shown = cover ? cover->FirstShown(PixelArea::Of(list.TargetSize())) : ShownFrom();
+  gl.painter->PaintWithin(list, Screen::Origin(), kBarColor, std::nullopt, shown);
   if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());
 }
 

@@ -12,6 +12,10 @@ void PrintTo(const PixelArea& area, std::ostream* out) {
   *out << fmt::format("({}, {})..({}, {})", area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
+void PrintTo(const ShownFrom& shown, std::ostream* out) {
+  *out << fmt::format("from {}{}", shown.item, shown.isPaintedOver ? ", which paints over it" : "");
+}
+
 namespace {
 
 using testing::Contains;
@@ -34,6 +38,9 @@ struct Scene {
     bool opaque = false;
     /// Drawn as the shape of a mask, which changes only the stencil.
     bool mask = false;
+    const Artwork* art = nullptr;
+    /// Where the far corner falls in the art.
+    float uvEnd = 1;
   };
 
   Vec2Int size = kTarget;
@@ -52,7 +59,15 @@ struct Scene {
       if (square.clip) list.PushClip(*square.clip);
       list.SetMaterial(square.material);
       if (square.mask) list.BeginMask();
-      list.AddQuad(nullptr, square.area, square.color);
+      const Color32 tint = Color32::From(square.color);
+      const Vec2 min = square.area.Min();
+      const Vec2 max = square.area.Max();
+      const float end = square.uvEnd;
+      const Vertex corners[] = {{{min, 0}, {0, 0}, tint},
+                                {{max.x, min.y, 0}, {end, 0}, tint},
+                                {{max, 0}, {end, end}, tint},
+                                {{min.x, max.y, 0}, {0, end}, tint}};
+      list.AddQuads(square.art, Vec2(1), corners);
       if (square.mask) list.EndMask(), list.PopMask();
       if (square.clip) list.PopClip();
       rasters.resize(list.Items().size(), {square.raster, square.opaque});
@@ -200,9 +215,44 @@ TEST(Damage, AnAreaShowsItemsFromTheLastThatPaintsOverItWhole) {
   std::vector<RasterFacts> rasters;
   scene.Paint(list, rasters);
   const Occluders cover(list, rasters);
-  EXPECT_EQ(cover.FirstShown({{20, 20}, {30, 30}}), 1U);
-  EXPECT_EQ(cover.FirstShown({{5, 20}, {30, 30}}), 0U);
-  EXPECT_EQ(cover.FirstShown({{10, 10}, {71, 70}}), 0U);
+  EXPECT_EQ(cover.FirstShown({{20, 20}, {30, 30}}), (ShownFrom{1, true}));
+  EXPECT_EQ(cover.FirstShown({{5, 20}, {30, 30}}), (ShownFrom{0, true}));
+  EXPECT_EQ(cover.FirstShown({{10, 10}, {71, 70}}), (ShownFrom{0, true}));
+
+  // A later view's clear hides all before it, and is painted over by none.
+  scene.laterClear = Color::Black();
+  scene.Paint(list, rasters);
+  EXPECT_EQ(Occluders(list, rasters).FirstShown({{20, 20}, {30, 30}}), (ShownFrom{3, false}));
+}
+
+// Tiles a rounding past their art and their neighbours, as tiling leaves them, paint over their box together,
+// and a band of other art tiled over them paints over its own.
+TEST(Damage, TheTilesOfOneArtworkPaintOverTheirBoxTogether) {
+  const auto band = std::make_shared<BitmapArtwork>(Bitmap({1, 1}));
+  // Of a world unit, so that the corners come out a rounding off.
+  constexpr float kPixel = 0.37F;
+  Scene scene;
+  scene.size = {540, 960};
+  scene.view = glm::ortho(0.0F, 540 * kPixel, 0.0F, 960 * kPixel);
+  scene.squares.clear();
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const Rect area{(column * 120 - 30) * kPixel, row * 120 * kPixel, 120 * kPixel, 120 * kPixel};
+      scene.squares.push_back(
+          {area, Color::White(), 1, std::nullopt, nullptr, true, false, nullptr, 1.0000001F});
+    }
+  }
+  for (int column = 0; column < 3; ++column) {
+    const Rect area{(100 + column * 100) * kPixel, 300 * kPixel, 100 * kPixel, 100 * kPixel};
+    scene.squares.push_back({area, Color::White(), 2, std::nullopt, nullptr, true, false, band.get()});
+  }
+  DrawList list;
+  std::vector<RasterFacts> rasters;
+  scene.Paint(list, rasters);
+  const Occluders cover(list, rasters);
+  EXPECT_EQ(cover.FirstShown({{5, 5}, {535, 290}}), (ShownFrom{0, true}));
+  EXPECT_EQ(cover.FirstShown({{110, 310}, {390, 390}}), (ShownFrom{40, true}));
+  EXPECT_EQ(cover.FirstShown({{90, 310}, {390, 390}}), (ShownFrom{0, true}));
 }
 
 TEST(Damage, AnItemTouchesItsPixelsAndOneMoreWithinItsClipAndTheTarget) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::size_t kMostAreas = 4;
 constexpr std::int64_t kPixelsWorthAPass = 64 * 64;
 /// A point this close to the eye, or behind it, may throw its triangles anywhere on the picture.
 constexpr float kNearestW = 1e-6F;
+/// Pixels that no item touches, as they lie outside every target.
+constexpr PixelArea kUnknown{Vec2Int(std::numeric_limits<int>::max()),
+                             Vec2Int(std::numeric_limits<int>::min())};
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
@@ -86,7 +90,8 @@ bool Same(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t
 
 /// How many items from `i` of `a` and `j` of `b` on are the same pair by pair, up to `kRunBlock`; fewer
 /// when it ends sooner. Those alike but for where they lie, one after another in both lists, are compared
-/// at once by their vertices and indices.
+/// at once by their vertices and indices. Before the first change, the items lie at the same places, and a
+/// block of them is compared byte for byte first.
 std::size_t SameRun(const PaintedList& a, std::size_t i, const PaintedList& b, std::size_t j) {
   const std::span<const DrawList::Item> xs = a.list.Items();
   const std::span<const DrawList::Item> ys = b.list.Items();
@@ -97,14 +102,17 @@ std::size_t SameRun(const PaintedList& a, std::size_t i, const PaintedList& b, s
   std::uint32_t vertexEnd = firstVertex;
   std::uint32_t indexEnd = firstIndex;
   const std::size_t most = std::min({kRunBlock, xs.size() - i, ys.size() - j});
+  const bool isBlockAlike =
+      vertexShift == 0 && indexShift == 0 && SameBytes(xs.data() + i, ys.data() + j, most);
   std::size_t count = 0;
   for (; count < most; ++count) {
     const DrawList::Item& x = xs[i + count];
     const DrawList::Item& y = ys[j + count];
-    if (x.firstVertex != vertexEnd || x.firstIndex != indexEnd ||
-        y.firstVertex - x.firstVertex != vertexShift || y.firstIndex - x.firstIndex != indexShift ||
-        !SameButWhere(a, i + count, b, j + count))
-      break;
+    const bool alike = isBlockAlike ? a.rasters[i + count].serial == b.rasters[j + count].serial
+                                    : y.firstVertex - x.firstVertex == vertexShift &&
+                                          y.firstIndex - x.firstIndex == indexShift &&
+                                          SameButWhere(a, i + count, b, j + count);
+    if (x.firstVertex != vertexEnd || x.firstIndex != indexEnd || !alike) break;
     vertexEnd += x.vertexCount;
     indexEnd += x.indexCount;
   }
@@ -161,7 +169,8 @@ class Alignment {
     std::size_t j = 0;
     while (i < old_.Size() && j < new_.Size()) {
       if (const std::size_t run = SameRun(old_.Painted(), i, new_.Painted(), j)) {
-        for (std::size_t end = i + run; i < end;) new_.Share(j++, old_, i++);
+        new_.Share(j, old_, i, run);
+        i += run, j += run;
         continue;
       }
       const auto [skipOld, skipNew] = NextMatch(i, j);
@@ -252,9 +261,7 @@ PaintedIndex::PaintedIndex(const PaintedList& painted)
     : list_(&painted.list),
       rasters_(painted.rasters),
       cover_(painted.list, painted.rasters),
-      touched_(painted.list.Items().size()),
-      isTouchedKnown_(touched_.size()),
-      touchedUnknown_(touched_.size()) {
+      touched_(painted.list.Items().size(), kUnknown) {
   keys_.reserve(touched_.size());
   for (std::size_t index = 0; index < touched_.size(); ++index) keys_.push_back(KeyOf(painted, index));
 }
@@ -265,24 +272,20 @@ void PaintedIndex::Follow(const PaintedList& painted) {
 }
 
 std::span<const PixelArea> PaintedIndex::Touched() const {
-  for (std::size_t index = 0; touchedUnknown_ > 0 && index < touched_.size(); ++index) Touched(index);
+  for (std::size_t index = 0; index < touched_.size(); ++index) Touched(index);
   return touched_;
 }
 
 const PixelArea& PaintedIndex::Touched(std::size_t index) const {
-  if (!isTouchedKnown_[index]) {
-    touched_[index] = PixelsTouched(*list_, list_->Items()[index]);
-    isTouchedKnown_[index] = true;
-    --touchedUnknown_;
-  }
+  if (touched_[index] == kUnknown) touched_[index] = PixelsTouched(*list_, list_->Items()[index]);
   return touched_[index];
 }
 
-void PaintedIndex::Share(std::size_t index, const PaintedIndex& other, std::size_t otherIndex) const {
-  if (isTouchedKnown_[index] || !other.isTouchedKnown_[otherIndex]) return;
-  touched_[index] = other.touched_[otherIndex];
-  isTouchedKnown_[index] = true;
-  --touchedUnknown_;
+void PaintedIndex::Share(std::size_t first, const PaintedIndex& other, std::size_t otherFirst,
+                         std::size_t count) const {
+  for (std::size_t at = 0; at < count; ++at) {
+    if (touched_[first + at] == kUnknown) touched_[first + at] = other.touched_[otherFirst + at];
+  }
 }
 
 // Each item is found from the head of its bucket, in the order of the list.

@@ -35,8 +35,8 @@ class PaintedIndex {
   /// Of each item, as `PixelsTouched` gives them.
   std::span<const PixelArea> Touched() const;
   const PixelArea& Touched(std::size_t index) const;
-  /// The item gives the same pixels as that of `other` at `otherIndex`.
-  void Share(std::size_t index, const PaintedIndex& other, std::size_t otherIndex) const;
+  /// The `count` items from `first` give the same pixels as those of `other` from `otherFirst`.
+  void Share(std::size_t first, const PaintedIndex& other, std::size_t otherFirst, std::size_t count) const;
 
  private:
   const DrawList* list_;
@@ -44,9 +44,8 @@ class PaintedIndex {
   Occluders cover_;
   void MakeTable() const;
 
+  /// `kUnknown` until it is first asked for or shared.
   mutable std::vector<PixelArea> touched_;
-  mutable std::vector<bool> isTouchedKnown_;
-  mutable std::size_t touchedUnknown_;
   std::vector<std::uint32_t> keys_;
   /// Of each bucket of keys, its first item, and of each item, the next in its bucket.
   static constexpr std::uint32_t kNone = ~std::uint32_t(0);

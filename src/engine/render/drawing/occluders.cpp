@@ -1,5 +1,7 @@
 #include "engine/render/drawing/occluders.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr float kInset = 0.25F;
 /// Corners this close in a coordinate count as on one line.
 constexpr float kSameLine = 1e-3F;
 constexpr float kNearestW = 1e-6F;
+/// The arithmetic of tiling leaves corners a rounding past the edge of the artwork, far less than a texel.
+constexpr float kUvSlack = 1e-5F;
 /// Pixels squared too few to count, and the most tiles of one item that are tried as one box.
 constexpr float kNoArea = 1e-2F;
 constexpr std::size_t kMostTiles = 64;
@@ -34,8 +38,8 @@ std::optional<Rect> Spanned(const Mat4& toClip, Vec2 size, std::span<const Verte
   for (int corner = 0; corner < 4; ++corner) {
     const Vertex& vertex = corners[corner];
     const Vec4 clip = toClip * Vec4(vertex.position, 1);
-    const bool inArt = glm::all(glm::greaterThanEqual(vertex.uv, Vec2(0))) &&
-                       glm::all(glm::lessThanEqual(vertex.uv, Vec2(1)));
+    const bool inArt = glm::all(glm::greaterThanEqual(vertex.uv, Vec2(-kUvSlack))) &&
+                       glm::all(glm::lessThanEqual(vertex.uv, Vec2(1 + kUvSlack)));
     if (vertex.color.a != 255 || !inArt || !(clip.w > kNearestW)) return std::nullopt;
     pixels[corner] = glm::clamp((Vec2(clip) / clip.w + 1.0F) / 2.0F * size, Vec2(-1), size + 1.0F);
   }
@@ -60,21 +64,29 @@ float Overlap(const Rect& a, const Rect& b) {
 
 /// Whether the quads fill the box around them without overlapping, as the tiles of a tiled sprite do. Then
 /// a pixel on an edge that two share is painted by one of them, and only the box's own edges need an inset.
+/// There are two to `kMostTiles`.
 std::optional<Rect> TiledBox(std::span<const Rect> quads) {
-  if (quads.size() < 2 || quads.size() > kMostTiles) return std::nullopt;
   Vec2 low = quads[0].Min();
   Vec2 high = quads[0].Max();
-  float area = 0;
-  for (std::size_t index = 0; index < quads.size(); ++index) {
-    low = glm::min(low, quads[index].Min());
-    high = glm::max(high, quads[index].Max());
-    area += quads[index].width * quads[index].height;
-    for (std::size_t other = 0; other < index; ++other) {
-      if (Overlap(quads[index], quads[other]) > kNoArea) return std::nullopt;
-    }
+  double area = 0;
+  for (const Rect& quad : quads) {
+    low = glm::min(low, quad.Min());
+    high = glm::max(high, quad.Max());
+    area += double(quad.width) * quad.height;
   }
   const Rect box = Rect::FromCorners(low, high);
-  if (std::abs(box.width * box.height - area) > kNoArea) return std::nullopt;
+  // The corners come from the view's arithmetic, each a rounding off.
+  if (std::abs(double(box.width) * box.height - area) > kNoArea * double(quads.size())) return std::nullopt;
+  // In the order of their left edges, a quad can overlap only those that start before it ends.
+  std::array<const Rect*, kMostTiles> byLeft{};
+  const auto sorted = std::span(byLeft).first(quads.size());
+  std::ranges::transform(quads, sorted.begin(), [](const Rect& quad) { return &quad; });
+  std::ranges::sort(sorted, {}, &Rect::x);
+  for (auto quad = sorted.begin(); quad != sorted.end(); ++quad) {
+    for (auto other = quad + 1; other != sorted.end() && (*other)->x < (*quad)->Max().x; ++other) {
+      if (Overlap(**quad, **other) > kNoArea) return std::nullopt;
+    }
+  }
   return box;
 }
 
@@ -114,11 +126,13 @@ Occluders::Occluders(const DrawList& list, std::span<const RasterFacts> rasters)
   for (std::size_t index = 0; index < list.Items().size(); ++index) {
     if (rasters[index].isOpaque && PaintsOver(list.Items()[index].state)) AddTiles(list, index, tiles);
   }
-  // Runs of items in one state, which the tiles of a tiled sprite make, may fill a box together.
+  // Runs of items of one artwork in one state, which the tiles of a tiled sprite make, may fill a box
+  // together.
   const auto apart = [&](const Tile& a, const Tile& b) {
-    const DrawState& first = list.Items()[a.item].state;
-    const DrawState& second = list.Items()[b.item].state;
-    return b.item > a.item + 1 || first.clip != second.clip || first.view != second.view;
+    const DrawList::Item& first = list.Items()[a.item];
+    const DrawList::Item& second = list.Items()[b.item];
+    return b.item > a.item + 1 || first.artworkId != second.artworkId ||
+           first.state.clip != second.state.clip || first.state.view != second.state.view;
   };
   for (auto run = tiles.begin(); run != tiles.end();) {
     const auto end = std::adjacent_find(run, tiles.end(), apart);
@@ -127,7 +141,8 @@ Occluders::Occluders(const DrawList& list, std::span<const RasterFacts> rasters)
     run = last;
   }
   AddClears(list);
-  std::ranges::stable_sort(covers_, {}, &Cover::before);
+  // An item that comes first in its view paints over that view's clear, so it is found first.
+  std::ranges::stable_sort(covers_, {}, [](const Cover& it) { return std::pair(it.before, it.isItem); });
 }
 
 // An item adds tiles only when all its quads are opaque and upright.
@@ -152,14 +167,17 @@ void Occluders::AddRun(const DrawList& list, std::span<const Tile> run) {
   const DrawState& state = list.Items()[run.front().item].state;
   PixelArea within = PixelArea::Of(list.TargetSize());
   if (state.clip) within = within.Overlap(Within(*state.clip));
-  std::vector<Rect> areas;
-  for (const Tile& tile : run) areas.push_back(tile.area);
-  if (const auto box = TiledBox(areas)) return AddCover(run.front().item, CentresIn(*box).Overlap(within));
+  if (run.size() >= 2 && run.size() <= kMostTiles) {
+    std::array<Rect, kMostTiles> areas;
+    std::ranges::transform(run, areas.begin(), &Tile::area);
+    const auto box = TiledBox(std::span(areas).first(run.size()));
+    if (box) return AddCover(run.front().item, CentresIn(*box).Overlap(within));
+  }
   for (const Tile& tile : run) AddCover(tile.item, CentresIn(tile.area).Overlap(within));
 }
 
 void Occluders::AddCover(std::size_t before, const PixelArea& area) {
-  if (!area.IsEmpty()) covers_.push_back({before, area});
+  if (!area.IsEmpty()) covers_.push_back({before, area, true});
 }
 
 // A clear is not blended: it replaces whatever was there.
@@ -170,7 +188,7 @@ void Occluders::AddClears(const DrawList& list) {
     const auto first =
         std::ranges::lower_bound(items, view, {}, [](const auto& item) { return item.state.view; });
     if (first != items.begin())
-      covers_.push_back({std::size_t(first - items.begin()), PixelArea::Of(list.TargetSize())});
+      covers_.push_back({std::size_t(first - items.begin()), PixelArea::Of(list.TargetSize()), false});
   }
 }
 
@@ -181,10 +199,11 @@ void Occluders::Uncovered(std::size_t index, const PixelArea& area, std::vector<
     Subtract(left, cover->area);
 }
 
-std::size_t Occluders::FirstShown(const PixelArea& area) const {
+ShownFrom Occluders::FirstShown(const PixelArea& area) const {
   const auto cover = std::ranges::find_if(covers_.rbegin(), covers_.rend(),
                                           [&](const Cover& it) { return it.area.Around(area) == it.area; });
-  return cover == covers_.rend() ? 0 : cover->before;
+  if (cover == covers_.rend()) return {};
+  return {cover->before, cover->isItem};
 }
 
 }  // namespace engine

@@ -15,6 +15,17 @@ struct RasterFacts {
   bool isOpaque = false;
 };
 
+/// Where a list's colours start to show in an area.
+struct ShownFrom {
+  /// The first item whose colours may show there: those before it show nothing, but for what they do to
+  /// the stencil.
+  std::size_t item = 0;
+  /// That item paints over all of the area itself, so the views' clears before it show nothing either.
+  bool isPaintedOver = false;
+
+  bool operator==(const ShownFrom&) const = default;
+};
+
 /// The pixels of a target that items of a list paint over whole, whatever was there: those inside opaque
 /// upright quads in plain colour, and all of them where a later view clears the target.
 class Occluders {
@@ -25,15 +36,15 @@ class Occluders {
   /// What is left of `area` once all that is painted over it after the item at `index` is taken away, in
   /// `left`: a few areas, which may hold more than is left when what covers it is intricate.
   void Uncovered(std::size_t index, const PixelArea& area, std::vector<PixelArea>& left) const;
-  /// The first item whose colours may show anywhere in `area`: one item paints over all of it, and those
-  /// before it show nothing there, but for what they do to the stencil.
-  std::size_t FirstShown(const PixelArea& area) const;
+  /// Of the items that may show anywhere in `area`, the first.
+  ShownFrom FirstShown(const PixelArea& area) const;
 
  private:
   /// Hides the colours that the items before `before` painted there.
   struct Cover {
     std::size_t before;
     PixelArea area;
+    bool isItem;  ///< Else the clear of a view.
   };
 
   /// An opaque upright quad of an item, in the target's pixels.

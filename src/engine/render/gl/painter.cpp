@@ -64,20 +64,31 @@ bool ClipTo(const Placement& at, const std::optional<Rect>& clip) {
   return true;
 }
 
+bool IsInsideList(const Placement& at) {
+  const PixelArea list{at.origin, at.origin + at.size};
+  return at.within && list.Around(*at.within) == list;
+}
+
+/// The first view whose clear shows. A part inside the list's area that an item paints over whole shows
+/// nothing of the clears before it, nor of what was there. The stencil is cleared with them all the same
+/// when an item tests it: a display that keeps its colours after a swap need not keep its stencil.
+std::size_t FirstClearShown(const Placement& at, const DrawList& list, ShownFrom shown, bool readsStencil) {
+  if (!shown.isPaintedOver || readsStencil || !IsInsideList(at)) return 0;
+  return list.Items()[shown.item].state.view + 1;
+}
+
 /// What lies around the list's area becomes `surround`, and the area black of the same opacity unless its
-/// first view clears it.
-void BeginPicture(const Placement& at, const DrawList& list, Color surround) {
-  if (at.within) {
-    glEnable(GL_SCISSOR_TEST);
-    Scissor(*at.within);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
+/// first view clears it, or the clears before `firstClear` are painted over.
+void BeginPicture(const Placement& at, const DrawList& list, Color surround, std::size_t firstClear) {
+  if (!IsInsideList(at)) {
+    (at.within ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (at.within) Scissor(*at.within);
+    Clear(surround);
   }
-  Clear(surround);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glViewport(at.origin.x, at.origin.y, at.size.x, at.size.y);
-  if (list.Views().front().clear) return;
+  if (firstClear > 0 || list.Views().front().clear) return;
   if (ClipTo(at, std::nullopt)) Clear(Color::Black().WithAlpha(surround.a));
 }
 
@@ -92,7 +103,7 @@ void ClearView(const Placement& at, const DrawList& list, std::size_t view, Colo
 
 void PaintClears(const DrawList& list, Vec2Int origin, Color surround) {
   const Placement at{origin, list.TargetSize()};
-  BeginPicture(at, list, surround);
+  BeginPicture(at, list, surround, 0);
   for (std::size_t view = 0; view < list.Views().size(); ++view) ClearView(at, list, view, surround);
 }
 
@@ -116,19 +127,20 @@ void Painter::Prepare(const DrawList& list, std::span<const std::shared_ptr<Rast
 }
 
 void Painter::PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
-                          const std::optional<PixelArea>& within, std::size_t firstShown,
+                          const std::optional<PixelArea>& within, ShownFrom shown,
                           std::span<const PixelArea> touched) {
   origin_ = origin;
   within_ = within;
   touched_ = within ? touched : std::span<const PixelArea>();
   if (within) listArea_ = {within->min - origin, within->max - origin};
   const Placement at{origin, list.TargetSize(), within};
-  BeginPicture(at, list, surround);
+  const std::size_t firstClear = FirstClearShown(at, list, shown, readsStencil_);
+  BeginPicture(at, list, surround, firstClear);
   auto batch = batches_.begin();
   for (std::size_t view = 0; view < list.Views().size(); ++view) {
-    ClearView(at, list, view, surround);
+    if (view >= firstClear) ClearView(at, list, view, surround);
     for (; batch != batches_.end() && list.Items()[batch->first].state.view == view; ++batch)
-      DrawBatch(list, *batch, firstShown);
+      DrawBatch(list, *batch, shown.item);
   }
 }
 
@@ -159,6 +171,7 @@ void Painter::Upload(const DrawList& list, Places places) {
 
 void Painter::FindBatches(std::span<const DrawList::Item> items, Places places) {
   batches_.clear();
+  readsStencil_ = false;
   for (std::size_t first = 0; first < items.size();) {
     const DrawState& state = items[first].state;
     std::uint32_t count = 0;
@@ -168,6 +181,7 @@ void Painter::FindBatches(std::span<const DrawList::Item> items, Places places) 
       if (!follows || items[end].state != state || places[end]->texture != places[first]->texture) break;
     }
     batches_.push_back({first, end});
+    readsStencil_ = readsStencil_ || state.masked;
     first = end;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/atlas/atlas.h"
-#include "engine/render/drawing/pixel_area.h"
+#include "engine/render/drawing/occluders.h"
 #include "engine/render/gl/shading.h"
 
 namespace engine {
@@ -25,11 +25,11 @@ class Painter {
   /// Sends the prepared list again, its rasters where they were, once other drawing has used the buffers.
   void Resend(const DrawList& list) { Upload(list, places_); }
   /// Paints the prepared list as `Paint` does, but only `within` the framebuffer's pixels, or all of them
-  /// when none, and leaves out the colours of the items before `firstShown`, which must be painted over.
-  /// Given the pixels that each item may touch, in the list's own, it also leaves out the items that touch
-  /// none within.
+  /// when none, and leaves out the colours of the items before `shown`, which must be painted over, and
+  /// the clears that it paints over. Given the pixels that each item may touch, in the list's own, it also
+  /// leaves out the items that touch none within.
   void PaintWithin(const DrawList& list, Vec2Int origin, Color surround,
-                   const std::optional<PixelArea>& within, std::size_t firstShown = 0,
+                   const std::optional<PixelArea>& within, ShownFrom shown = {},
                    std::span<const PixelArea> touched = {});
 
   /// How often art that had its place in a texture has been moved, so that a picture painted before then
@@ -66,6 +66,8 @@ class Painter {
   std::vector<Vec2> atlasUvs_;
   Places places_;
   std::vector<Batch> batches_;
+  /// Whether an item of the prepared list tests the stencil.
+  bool readsStencil_ = false;
   std::optional<PixelArea> within_;
   /// `within_` in the list's pixels, and what each item touches there.
   PixelArea listArea_;
