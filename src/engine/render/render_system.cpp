@@ -36,9 +36,12 @@ struct RenderSystem::Pipeline {
   std::vector<std::shared_ptr<Raster>> shownRasters;
   std::vector<RasterFacts> shownFacts;
   std::vector<RasterFacts> facts;
-  /// Of `shown`, while frames paint only what changed.
+  /// Of `shown`, while frames paint only what changed, and one whose memory the next frame's takes.
   std::optional<PaintedIndex> shownIndex;
+  std::optional<PaintedIndex> spareIndex;
   std::uint64_t shownMoves = 0;
+  /// Whether the last frame that was told apart from the one before differed over most of the picture.
+  bool wasMostChanged = false;
   RasterCache rasters;
   std::optional<Painter> painter;
   /// What the display shows, while frames paint only what changed and the display does not keep it.
@@ -55,6 +58,12 @@ struct RenderSystem::Pipeline {
   std::vector<ContentFile> shaders;
   std::size_t shadersMade = 0;
   bool isCompilerReleased = false;
+
+  PaintedIndex& IndexOf(const PaintedList& painted) {
+    if (!spareIndex) spareIndex.emplace();
+    spareIndex->Reset(painted, shownIndex ? &*shownIndex : nullptr);
+    return *spareIndex;
+  }
 
   Painter& StartPainting(Display& display) {
     display.MakeCurrent();
@@ -159,8 +168,7 @@ void RenderSystem::PaintScreen(const DrawList& list) {
   gl.facts.clear();
   for (const auto& raster : rasters) gl.facts.push_back({raster->Serial(), raster->IsOpaque()});
   gl.StartPainting(display_).Prepare(list, rasters);
-  std::optional<PaintedIndex> index;
-  if (changesOnly_) index.emplace(PaintedList{list, gl.facts});
+  const PaintedIndex* index = changesOnly_ ? &gl.IndexOf({list, gl.facts}) : nullptr;
   const auto areas = Damage(index);
   if (!areas || !areas->empty()) {
     if (areas) {
@@ -179,20 +187,26 @@ void RenderSystem::PaintScreen(const DrawList& list) {
   }
   std::swap(gl.list, gl.shown);
   std::swap(gl.facts, gl.shownFacts);
-  if (index) index->Follow({gl.shown, gl.shownFacts});
-  gl.shownIndex = std::move(index);
+  if (index) {
+    gl.spareIndex->Follow({gl.shown, gl.shownFacts});
+    std::swap(gl.shownIndex, gl.spareIndex);
+  } else {
+    gl.shownIndex.reset();
+  }
   gl.shownRasters.assign(rasters.begin(), rasters.end());
   gl.isShownPrepared = true;
   gl.shownMoves = gl.painter->Moves();
 }
 
-std::optional<std::vector<PixelArea>> RenderSystem::Damage(const std::optional<PaintedIndex>& index) {
+std::optional<std::vector<PixelArea>> RenderSystem::Damage(const PaintedIndex* index) {
   Pipeline& gl = *pipeline_;
   const bool isKeptCurrent = gl.KeepPicture(changesOnly_, display_.KeepsPicture(), displaySize_);
   if (!isKeptCurrent || !index || !gl.shownIndex || invalid_ || sceneLeft_ ||
       gl.painter->Moves() != gl.shownMoves)
     return std::nullopt;
-  return FindDamage(*gl.shownIndex, *index);
+  auto areas = FindDamage(*gl.shownIndex, *index, gl.wasMostChanged);
+  gl.wasMostChanged = areas.size() == 1 && areas.front() == PixelArea::Of(index->Painted().list.TargetSize());
+  return areas;
 }
 
 // The display's own framebuffer is bound whenever the kept picture is not. Without a cover, all that is
@@ -210,9 +224,12 @@ void RenderSystem::PaintParts(const DrawList& list, std::span<const PixelArea> a
   Pipeline& gl = *pipeline_;
   if (gl.kept) gl.kept->Bind();
   const Vec2Int origin = Screen::Origin();
+  const PixelArea whole = PixelArea::Of(list.TargetSize());
   for (const PixelArea& area : areas) {
+    // Over the whole, every item in view touches it, and what each touches need not be found.
+    const auto touched = area == whole ? std::span<const PixelArea>() : index.Touched();
     gl.painter->PaintWithin(list, origin, kBarColor, PixelArea{area.min + origin, area.max + origin},
-                            index.Cover().FirstShown(area), index.Touched());
+                            index.Cover().FirstShown(area), touched);
     pixelsPainted_ += area.Pixels();
   }
   if (gl.kept) gl.copy->ToDisplay(gl.kept->Picture());

@@ -80,7 +80,7 @@ class RenderSystem final : public System {
   void PaintScreen(const DrawList& list);
   /// The parts of the kept picture to paint again, from the index of this frame's list if frames paint
   /// changes only: none when it must be painted whole.
-  std::optional<std::vector<PixelArea>> Damage(const std::optional<PaintedIndex>& index);
+  std::optional<std::vector<PixelArea>> Damage(const PaintedIndex* index);
   /// Leaves out what `cover` hides, if there is one.
   void PaintWhole(const DrawList& list, const Occluders* cover);
   /// Each area paints only the items that may touch it.

@@ -78,12 +78,13 @@ struct Scene {
 };
 
 /// Between the scene as given and after the change.
-std::vector<PixelArea> DamageAfter(const std::function<void(Scene&)>& change, Scene scene) {
+std::vector<PixelArea> DamageAfter(const std::function<void(Scene&)>& change, Scene scene,
+                                   bool isMostLikely = false) {
   DrawList oldList, newList;
   std::vector<RasterFacts> oldRasters, newRasters;
   const PaintedList before = scene.Paint(oldList, oldRasters);
   change(scene);
-  return FindDamage(before, scene.Paint(newList, newRasters));
+  return FindDamage(before, scene.Paint(newList, newRasters), isMostLikely);
 }
 
 PixelArea TouchedByOnly(const Scene& scene) {
@@ -255,6 +256,50 @@ TEST(Damage, TheTilesOfOneArtworkPaintOverTheirBoxTogether) {
   EXPECT_EQ(cover.FirstShown({{90, 310}, {390, 390}}), (ShownFrom{0, true}));
 }
 
+// What covers what is taken from the list before only where the list would find the same itself.
+TEST(Damage, CoversAreTakenFromTheLastListWhereTheyAreTheSame) {
+  Scene scene;
+  scene.squares = {{{0, 0, 64, 128}, Color::White(), 1, std::nullopt, nullptr, true},
+                   {{64, 0, 64, 128}, Color::White(), 1, std::nullopt, nullptr, true},
+                   {{20, 20, 10, 10}}};
+  const Scene::Square small{{100, 100, 4, 4}};
+  Scene::Square opaque{{30, 30, 8, 8}};
+  opaque.opaque = true;
+  const struct {
+    const char* change;
+    std::function<void(Scene&)> make;
+  } cases[] = {
+      {"none", [](Scene&) {}},
+      {"an item added before them", [&](Scene& s) { s.squares.insert(s.squares.begin(), small); }},
+      {"one of them moved", [](Scene& s) { s.squares[1].area.x = 60; }},
+      {"an item put between them", [&](Scene& s) { s.squares.insert(s.squares.begin() + 1, small); }},
+      {"another that paints over", [&](Scene& s) { s.squares.insert(s.squares.begin() + 2, opaque); }},
+      {"seen otherwise", [](Scene& s) { s.view = glm::ortho(0.0F, 64.0F, 0.0F, 128.0F); }},
+  };
+  const PixelArea probes[] = {PixelArea::Of(kTarget), {{10, 10}, {20, 20}}, {{60, 0}, {70, 10}}};
+  for (const auto& [change, make] : cases) {
+    DrawList lastList, list;
+    std::vector<RasterFacts> lastRasters, rasters;
+    scene.Paint(lastList, lastRasters);
+    const Occluders last(lastList, lastRasters);
+    Scene changed = scene;
+    make(changed);
+    changed.Paint(list, rasters);
+    Occluders taken;
+    taken.Reset(list, rasters, last, lastList);
+    const Occluders found(list, rasters);
+    for (const PixelArea& probe : probes) {
+      EXPECT_EQ(taken.FirstShown(probe), found.FirstShown(probe)) << change;
+      for (std::size_t index = 0; index < list.Items().size(); ++index) {
+        std::vector<PixelArea> takenLeft, foundLeft;
+        taken.Uncovered(index, probe, takenLeft);
+        found.Uncovered(index, probe, foundLeft);
+        EXPECT_THAT(takenLeft, UnorderedElementsAreArray(foundLeft)) << change;
+      }
+    }
+  }
+}
+
 TEST(Damage, AnItemTouchesItsPixelsAndOneMoreWithinItsClipAndTheTarget) {
   const struct {
     Rect area;
@@ -312,6 +357,22 @@ TEST(Damage, ALongRunOfChangesLeavesWhatFollowsItAlone) {
     for (std::size_t index = 2; index < s.squares.size() - 1; ++index) s.squares[index].color.r = 0.5F;
   };
   EXPECT_THAT(DamageAfter(recolourTheRun, scene), ElementsAre(PixelArea{{0, 89}, {101, 92}}));
+}
+
+// After most of the target changed, a run of changes that goes on past the look ahead is
+// taken for another such change; a short one is still found.
+TEST(Damage, WhenMostIsLikelyToHaveChangedALongRunOfChangesGivesTheWhole) {
+  Scene scene;
+  for (int index = 0; index < 100; ++index)
+    scene.squares.insert(scene.squares.end() - 1, {{float(index), 90, 1, 1}});
+  const auto recolourFrom = [](std::size_t first) {
+    return [first](Scene& s) {
+      for (std::size_t index = first; index < s.squares.size() - 1; ++index) s.squares[index].color.r = 0.5F;
+    };
+  };
+  EXPECT_THAT(DamageAfter(recolourFrom(2), scene, true), ElementsAre(PixelArea::Of(kTarget)));
+  EXPECT_THAT(DamageAfter(recolourFrom(2), scene), Not(Contains(PixelArea::Of(kTarget))));
+  EXPECT_THAT(DamageAfter(recolourFrom(90), scene, true), ElementsAre(PixelArea{{87, 89}, {101, 92}}));
 }
 
 // Alike items are compared many at a time; one that moved among them, after all have shifted in the list,

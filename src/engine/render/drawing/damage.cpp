@@ -1,8 +1,11 @@
 #include "engine/render/drawing/damage.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
+
+#include "engine/render/drawing/view_pixels.h"
 
 namespace engine {
 namespace {
@@ -20,8 +23,6 @@ constexpr double kMostShareInParts = 0.4;
 /// Each area costs another pass over the list; two are merged when the pixels between them cost less.
 constexpr std::size_t kMostAreas = 4;
 constexpr std::int64_t kPixelsWorthAPass = 64 * 64;
-/// A point this close to the eye, or behind it, may throw its triangles anywhere on the picture.
-constexpr float kNearestW = 1e-6F;
 /// Pixels that no item touches, as they lie outside every target.
 constexpr PixelArea kUnknown{Vec2Int(std::numeric_limits<int>::max()),
                              Vec2Int(std::numeric_limits<int>::min())};
@@ -127,6 +128,37 @@ std::size_t SameRun(const PaintedList& a, std::size_t i, const PaintedList& b, s
   return alike;
 }
 
+/// The keys of a few items of a list from `first` on, and where each lies among them.
+class NearbyKeys {
+ public:
+  static constexpr std::size_t kMissing = kNearby + 1;
+
+  NearbyKeys(const PaintedIndex& index, std::size_t first, std::size_t count) {
+    heads_.fill(kNone);
+    for (std::size_t at = count; at-- > 0;) {
+      keys_[at] = index.Key(first + at);
+      next_[at] = std::exchange(heads_[keys_[at] % kBuckets], std::uint8_t(at));
+    }
+  }
+
+  /// How far from the first the nearest item with the key lies, or `kMissing`; `After` gives the next.
+  std::size_t Find(std::uint32_t key) const { return Skip(heads_[key % kBuckets], key); }
+  std::size_t After(std::size_t at, std::uint32_t key) const { return Skip(next_[at], key); }
+
+ private:
+  static constexpr std::size_t kBuckets = 128;
+  static constexpr std::uint8_t kNone = 0xFF;
+
+  std::size_t Skip(std::uint8_t at, std::uint32_t key) const {
+    while (at != kNone && keys_[at] != key) at = next_[at];
+    return at == kNone ? kMissing : at;
+  }
+
+  std::array<std::uint8_t, kBuckets> heads_;
+  std::array<std::uint8_t, kNearby + 1> next_;
+  std::array<std::uint32_t, kNearby + 1> keys_;
+};
+
 /// Collects areas, merging those that are cheaper to paint as one.
 class Areas {
  public:
@@ -162,7 +194,8 @@ class Areas {
 /// Walks both lists in order, and adds the items that find no partner.
 class Alignment {
  public:
-  Alignment(const PaintedIndex& before, const PaintedIndex& now) : old_(before), new_(now) {}
+  Alignment(const PaintedIndex& before, const PaintedIndex& now, bool isMostLikely)
+      : old_(before), new_(now), isMostLikely_(isMostLikely) {}
 
   std::vector<PixelArea> Differences() {
     std::size_t i = 0;
@@ -173,7 +206,13 @@ class Alignment {
         i += run, j += run;
         continue;
       }
-      const auto [skipOld, skipNew] = NextMatch(i, j);
+      std::optional<Skips> next = NearbyMatch(i, j);
+      if (!next) next = FarMatch(i, j);
+      if (!next && isMostLikely_) return {Whole()};
+      // With no partner found, the items looked through have none further on, and all of them are passed
+      // over.
+      const auto [skipOld, skipNew] =
+          next.value_or(Skips{std::min(kLookAhead, old_.Size() - i), std::min(kLookAhead, new_.Size() - j)});
       AddItems(old_, i, i + skipOld);
       AddItems(new_, j, j + skipNew);
       i += skipOld, j += skipNew;
@@ -191,10 +230,9 @@ class Alignment {
     return old_.Key(i) == new_.Key(j) && Same(old_.Painted(), i, new_.Painted(), j);
   }
 
-  /// How many of each to pass over to the nearest pair that matches again. When none is near, the items
-  /// looked through have no partner further on, and all of them are passed over.
-  Skips NextMatch(std::size_t i, std::size_t j) const {
-    if (const auto near = NearbyMatch(i, j)) return *near;
+  /// How many of each to pass over to the nearest pair that matches again, when none is near: one of them
+  /// within `kLookAhead`, found by its key in the other list.
+  std::optional<Skips> FarMatch(std::size_t i, std::size_t j) const {
     std::optional<Skips> best;
     const auto consider = [&](std::size_t oldAt, std::size_t newAt) {
       if (oldAt >= old_.Size() || newAt >= new_.Size()) return;
@@ -207,23 +245,32 @@ class Alignment {
       if (i + ahead < old_.Size()) consider(i + ahead, new_.Find(old_.Key(i + ahead), j));
       if (j + ahead < new_.Size()) consider(old_.Find(new_.Key(j + ahead), i), j + ahead);
     }
-    return best.value_or(Skips{std::min(kLookAhead, old_.Size() - i), std::min(kLookAhead, new_.Size() - j)});
+    return best;
   }
 
-  /// The pair that passes over the fewest items, if it passes over no more than `kNearby`; past the end of
-  /// both lists when all that is left of them is nearer and nothing in it matches.
+  /// The pair that passes over the fewest items, the fewest of the old first, if it passes over no more
+  /// than `kNearby`; past the end of both lists when all that is left of them is nearer and nothing in it
+  /// matches. Each old item within reach is looked for among the new ones by its key.
   std::optional<Skips> NearbyMatch(std::size_t i, std::size_t j) const {
     const std::size_t oldLeft = old_.Size() - i;
     const std::size_t newLeft = new_.Size() - j;
-    const std::size_t mostPassed = oldLeft + newLeft - 2;
-    for (std::size_t passed = 1; passed <= std::min(kNearby, mostPassed); ++passed) {
-      const std::size_t fewestOld = passed < newLeft ? 0 : passed - newLeft + 1;
-      for (std::size_t oldSkip = fewestOld; oldSkip <= passed && oldSkip < oldLeft; ++oldSkip) {
-        if (Matches(i + oldSkip, j + passed - oldSkip)) return Skips{oldSkip, passed - oldSkip};
+    const std::size_t most = std::min(kNearby, oldLeft + newLeft - 2);
+    const NearbyKeys nearby(new_, j, std::min(newLeft, most + 1));
+    std::optional<Skips> best;
+    const auto fewest = [&] { return best ? best->first + best->second : most + 1; };
+    for (std::size_t oldSkip = 0; oldSkip < std::min(oldLeft, most + 1) && oldSkip < fewest(); ++oldSkip) {
+      const std::uint32_t key = old_.Key(i + oldSkip);
+      for (std::size_t newSkip = nearby.Find(key); newSkip != NearbyKeys::kMissing;
+           newSkip = nearby.After(newSkip, key)) {
+        if (oldSkip + newSkip >= fewest()) break;
+        if (oldSkip + newSkip > 0 && Same(old_.Painted(), i + oldSkip, new_.Painted(), j + newSkip)) {
+          best = Skips{oldSkip, newSkip};
+          break;
+        }
       }
     }
-    if (mostPassed <= kNearby) return Skips{oldLeft, newLeft};
-    return std::nullopt;
+    if (!best && oldLeft + newLeft - 2 <= kNearby) return Skips{oldLeft, newLeft};
+    return best;
   }
 
   /// A change to the stencil shows wherever later items test it, even under what is painted over it.
@@ -246,6 +293,7 @@ class Alignment {
 
   const PaintedIndex& old_;
   const PaintedIndex& new_;
+  bool isMostLikely_;
   Areas areas_;
   std::vector<PixelArea> uncovered_;
 };
@@ -257,13 +305,17 @@ PixelArea Outwards(const Rect& clip) {
 
 }  // namespace
 
-PaintedIndex::PaintedIndex(const PaintedList& painted)
-    : list_(&painted.list),
-      rasters_(painted.rasters),
-      cover_(painted.list, painted.rasters),
-      touched_(painted.list.Items().size(), kUnknown) {
-  keys_.reserve(touched_.size());
-  for (std::size_t index = 0; index < touched_.size(); ++index) keys_.push_back(KeyOf(painted, index));
+void PaintedIndex::Reset(const PaintedList& painted, const PaintedIndex* last) {
+  list_ = &painted.list;
+  rasters_ = painted.rasters;
+  if (last) {
+    cover_.Reset(painted.list, painted.rasters, last->cover_, *last->list_);
+  } else {
+    cover_.Reset(painted.list, painted.rasters);
+  }
+  touched_.assign(painted.list.Items().size(), kUnknown);
+  keys_.assign(touched_.size(), kNoKey);
+  heads_.clear();
 }
 
 void PaintedIndex::Follow(const PaintedList& painted) {
@@ -285,7 +337,13 @@ void PaintedIndex::Share(std::size_t first, const PaintedIndex& other, std::size
                          std::size_t count) const {
   for (std::size_t at = 0; at < count; ++at) {
     if (touched_[first + at] == kUnknown) touched_[first + at] = other.touched_[otherFirst + at];
+    if (keys_[first + at] == kNoKey) keys_[first + at] = other.keys_[otherFirst + at];
   }
+}
+
+std::uint32_t PaintedIndex::MakeKey(std::size_t index) const {
+  const std::uint32_t key = KeyOf(Painted(), index);
+  return key == kNoKey ? key + 1 : key;
 }
 
 // Each item is found from the head of its bucket, in the order of the list.
@@ -302,7 +360,7 @@ void PaintedIndex::MakeTable() const {
   heads_.assign(std::bit_ceil(2 * keys_.size() + 1), kNone);
   next_.resize(keys_.size());
   for (std::size_t index = keys_.size(); index-- > 0;) {
-    std::uint32_t& head = heads_[keys_[index] & (heads_.size() - 1)];
+    std::uint32_t& head = heads_[Key(index) & (heads_.size() - 1)];
     next_[index] = std::exchange(head, std::uint32_t(index));
   }
 }
@@ -311,16 +369,14 @@ PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {
   const Vec2 size(list.TargetSize());
   PixelArea within = PixelArea::Of(list.TargetSize());
   if (item.state.clip) within = within.Overlap(Outwards(*item.state.clip));
-  const Mat4& toClip = list.Views()[item.state.view].worldToClip;
+  const ViewPixels toPixels(list.Views()[item.state.view].worldToClip, size);
   Vec2 low(size);
   Vec2 high(0);
   for (const Vertex& vertex : list.VerticesOf(item)) {
-    const Vec4 clip = toClip * Vec4(vertex.position, 1);
-    if (!(clip.w > kNearestW)) return within;
-    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0F) / 2.0F * size;
-    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return within;
-    low = glm::min(low, pixel);
-    high = glm::max(high, pixel);
+    const std::optional<Vec2> pixel = toPixels.At(vertex.position);
+    if (!pixel || !std::isfinite(pixel->x) || !std::isfinite(pixel->y)) return within;
+    low = glm::min(low, *pixel);
+    high = glm::max(high, *pixel);
   }
   // Kept within the target before it becomes whole numbers; a pixel more each way for rounding in the driver.
   low = glm::clamp(glm::floor(low), Vec2(0), size);
@@ -328,12 +384,12 @@ PixelArea PixelsTouched(const DrawList& list, const DrawList::Item& item) {
   return within.Overlap({Vec2Int(low) - 1, Vec2Int(high) + 1});
 }
 
-std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now) {
+std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now, bool isMostLikely) {
   const DrawList& old = before.Painted().list;
   const DrawList& list = now.Painted().list;
   if (old.TargetSize() != list.TargetSize() || !std::ranges::equal(old.Views(), list.Views()))
     return {PixelArea::Of(list.TargetSize())};
-  return Alignment(before, now).Differences();
+  return Alignment(before, now, isMostLikely).Differences();
 }
 
 }  // namespace engine

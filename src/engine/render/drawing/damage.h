@@ -16,11 +16,15 @@ struct PaintedList {
 
 /// A painted list made ready to be told apart from another: the pixels of each item, what covers what, and
 /// a key of each item by which it is looked for. One is kept from a frame to the next, so that each list is
-/// looked through once. The pixels and the table of keys are made when first asked for, and the pixels of an
-/// item that matched one of the last list are taken from it.
+/// looked through once. The pixels, the keys and their table are made when first asked for, and the pixels
+/// and key of an item that matched one of the last list are taken from it.
 class PaintedIndex {
  public:
-  explicit PaintedIndex(const PaintedList& painted);
+  PaintedIndex() = default;
+  explicit PaintedIndex(const PaintedList& painted) { Reset(painted); }
+  /// Another list, in the memory of this one's, so that a frame need not ask for it again; what covers what
+  /// is taken from `last` where that can be.
+  void Reset(const PaintedList& painted, const PaintedIndex* last = nullptr);
 
   /// After the list and its rasters have moved to other objects, their contents unchanged.
   void Follow(const PaintedList& painted);
@@ -28,25 +32,30 @@ class PaintedIndex {
   PaintedList Painted() const { return {*list_, rasters_}; }
   const Occluders& Cover() const { return cover_; }
   std::size_t Size() const { return touched_.size(); }
-  /// Equal for items that are the same, and differs for most that differ.
-  std::uint32_t Key(std::size_t index) const { return keys_[index]; }
+  /// Equal for items that are the same, and differs for most that differ. Made when first asked for.
+  std::uint32_t Key(std::size_t index) const {
+    return keys_[index] != kNoKey ? keys_[index] : (keys_[index] = MakeKey(index));
+  }
   /// The first item from `from` on with this key, or `Size()`. The table of keys is made when first asked.
   std::size_t Find(std::uint32_t key, std::size_t from) const;
   /// Of each item, as `PixelsTouched` gives them.
   std::span<const PixelArea> Touched() const;
   const PixelArea& Touched(std::size_t index) const;
-  /// The `count` items from `first` give the same pixels as those of `other` from `otherFirst`.
+  /// The `count` items from `first` are the same as those of `other` from `otherFirst`.
   void Share(std::size_t first, const PaintedIndex& other, std::size_t otherFirst, std::size_t count) const;
 
  private:
-  const DrawList* list_;
+  const DrawList* list_ = nullptr;
   std::span<const RasterFacts> rasters_;
   Occluders cover_;
   void MakeTable() const;
+  std::uint32_t MakeKey(std::size_t index) const;
 
   /// `kUnknown` until it is first asked for or shared.
   mutable std::vector<PixelArea> touched_;
-  std::vector<std::uint32_t> keys_;
+  /// `kNoKey` until it is first asked for or shared.
+  static constexpr std::uint32_t kNoKey = 0;
+  mutable std::vector<std::uint32_t> keys_;
   /// Of each bucket of keys, its first item, and of each item, the next in its bucket.
   static constexpr std::uint32_t kNone = ~std::uint32_t(0);
   mutable std::vector<std::uint32_t> heads_;
@@ -65,9 +74,15 @@ class PaintedIndex {
 /// after it that touch the pixel are matched, the same in both lists and in the same order; so are those
 /// that change the stencil there. The pixel is what painting `now` whole would make of it, and a picture of
 /// `before` can keep it.
-std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now);
-inline std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now) {
-  return FindDamage(PaintedIndex(before), PaintedIndex(now));
+///
+/// Changes that hold most of a picture come in runs, as when all that is shown moves, and finding that out
+/// costs more than painting it. With `isMostLikely`, the whole target is given at the first difference past
+/// which the lists do not meet again within a look ahead.
+std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now,
+                                  bool isMostLikely = false);
+inline std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now,
+                                         bool isMostLikely = false) {
+  return FindDamage(PaintedIndex(before), PaintedIndex(now), isMostLikely);
 }
 
 /// The pixels that an item of `list` may touch, within its clip and the target.

@@ -1,6 +1,9 @@
 #include "engine/render/drawing/occluders.h"
 
 #include <array>
+#include <cstring>
+
+#include "engine/render/drawing/view_pixels.h"
 
 namespace engine {
 namespace {
@@ -11,7 +14,6 @@ constexpr std::size_t kMostPieces = 16;
 constexpr float kInset = 0.25F;
 /// Corners this close in a coordinate count as on one line.
 constexpr float kSameLine = 1e-3F;
-constexpr float kNearestW = 1e-6F;
 /// The arithmetic of tiling leaves corners a rounding past the edge of the artwork, far less than a texel.
 constexpr float kUvSlack = 1e-5F;
 /// Pixels squared too few to count, and the most tiles of one item that are tried as one box.
@@ -33,15 +35,16 @@ bool IsPlainQuad(std::span<const std::uint32_t> indices, std::uint32_t first) {
 bool Near(float a, float b) { return std::abs(a - b) < kSameLine; }
 
 /// Where an opaque upright quad lies in the target's pixels, its corners in order around it.
-std::optional<Rect> Spanned(const Mat4& toClip, Vec2 size, std::span<const Vertex> corners) {
+std::optional<Rect> Spanned(const ViewPixels& toPixels, Vec2 size, std::span<const Vertex> corners) {
   Vec2 pixels[4];
   for (int corner = 0; corner < 4; ++corner) {
     const Vertex& vertex = corners[corner];
-    const Vec4 clip = toClip * Vec4(vertex.position, 1);
     const bool inArt = glm::all(glm::greaterThanEqual(vertex.uv, Vec2(-kUvSlack))) &&
                        glm::all(glm::lessThanEqual(vertex.uv, Vec2(1 + kUvSlack)));
-    if (vertex.color.a != 255 || !inArt || !(clip.w > kNearestW)) return std::nullopt;
-    pixels[corner] = glm::clamp((Vec2(clip) / clip.w + 1.0F) / 2.0F * size, Vec2(-1), size + 1.0F);
+    if (vertex.color.a != 255 || !inArt) return std::nullopt;
+    const std::optional<Vec2> pixel = toPixels.At(vertex.position);
+    if (!pixel) return std::nullopt;
+    pixels[corner] = glm::clamp(*pixel, Vec2(-1), size + 1.0F);
   }
   const auto& [a, b, c, d] = pixels;
   const bool upright = (Near(a.y, b.y) && Near(b.x, c.x) && Near(c.y, d.y) && Near(d.x, a.x)) ||
@@ -121,11 +124,62 @@ void Subtract(std::vector<PixelArea>& pieces, const PixelArea& hole) {
 
 }  // namespace
 
-Occluders::Occluders(const DrawList& list, std::span<const RasterFacts> rasters) {
-  std::vector<Tile> tiles;
-  for (std::size_t index = 0; index < list.Items().size(); ++index) {
-    if (rasters[index].isOpaque && PaintsOver(list.Items()[index].state)) AddTiles(list, index, tiles);
+void Occluders::Reset(const DrawList& list, std::span<const RasterFacts> rasters) {
+  FindPainters(list, rasters);
+  AddCovers(list);
+}
+
+void Occluders::Reset(const DrawList& list, std::span<const RasterFacts> rasters, const Occluders& last,
+                      const DrawList& lastList) {
+  FindPainters(list, rasters);
+  if (!ArePaintersAlike(list, last, lastList)) return AddCovers(list);
+  covers_.clear();
+  for (const Cover& cover : last.covers_) {
+    if (!cover.isItem) continue;
+    const auto painter = std::ranges::lower_bound(last.painters_, cover.before);
+    covers_.push_back({painters_[std::size_t(painter - last.painters_.begin())], cover.area, true});
   }
+  AddClears(list);
+  SortCovers();
+}
+
+void Occluders::FindPainters(const DrawList& list, std::span<const RasterFacts> rasters) {
+  painters_.clear();
+  for (std::size_t index = 0; index < list.Items().size(); ++index) {
+    if (rasters[index].isOpaque && PaintsOver(list.Items()[index].state)) painters_.push_back(index);
+  }
+}
+
+// The covers are made of the painters' quads, of the order in which they follow one another, and of the
+// target's size, and of nothing else.
+bool Occluders::ArePaintersAlike(const DrawList& list, const Occluders& last,
+                                 const DrawList& lastList) const {
+  if (list.TargetSize() != lastList.TargetSize() || painters_.size() != last.painters_.size()) return false;
+  for (std::size_t at = 0; at < painters_.size(); ++at) {
+    const DrawList::Item& item = list.Items()[painters_[at]];
+    const DrawList::Item& was = lastList.Items()[last.painters_[at]];
+    const bool follows = at > 0 && painters_[at] == painters_[at - 1] + 1;
+    const bool followed = at > 0 && last.painters_[at] == last.painters_[at - 1] + 1;
+    if (follows != followed || item.artworkId != was.artworkId || item.vertexCount != was.vertexCount ||
+        item.indexCount != was.indexCount || item.state != was.state ||
+        list.Views()[item.state.view].worldToClip != lastList.Views()[was.state.view].worldToClip)
+      return false;
+    const auto vertices = list.VerticesOf(item);
+    if ((!vertices.empty() &&
+         std::memcmp(vertices.data(), lastList.VerticesOf(was).data(), vertices.size_bytes()) != 0) ||
+        !std::ranges::equal(
+            list.IndicesOf(item), lastList.IndicesOf(was), {},
+            [&](std::uint32_t index) { return index - item.firstVertex; },
+            [&](std::uint32_t index) { return index - was.firstVertex; }))
+      return false;
+  }
+  return true;
+}
+
+void Occluders::AddCovers(const DrawList& list) {
+  covers_.clear();
+  tiles_.clear();
+  for (const std::size_t index : painters_) AddTiles(list, index);
   // Runs of items of one artwork in one state, which the tiles of a tiled sprite make, may fill a box
   // together.
   const auto apart = [&](const Tile& a, const Tile& b) {
@@ -134,32 +188,36 @@ Occluders::Occluders(const DrawList& list, std::span<const RasterFacts> rasters)
     return b.item > a.item + 1 || first.artworkId != second.artworkId ||
            first.state.clip != second.state.clip || first.state.view != second.state.view;
   };
-  for (auto run = tiles.begin(); run != tiles.end();) {
-    const auto end = std::adjacent_find(run, tiles.end(), apart);
-    const auto last = end == tiles.end() ? end : end + 1;
+  for (auto run = tiles_.begin(); run != tiles_.end();) {
+    const auto end = std::adjacent_find(run, tiles_.end(), apart);
+    const auto last = end == tiles_.end() ? end : end + 1;
     AddRun(list, std::span(run, last));
     run = last;
   }
   AddClears(list);
-  // An item that comes first in its view paints over that view's clear, so it is found first.
+  SortCovers();
+}
+
+// An item that comes first in its view paints over that view's clear, so it is found first.
+void Occluders::SortCovers() {
   std::ranges::stable_sort(covers_, {}, [](const Cover& it) { return std::pair(it.before, it.isItem); });
 }
 
 // An item adds tiles only when all its quads are opaque and upright.
-void Occluders::AddTiles(const DrawList& list, std::size_t index, std::vector<Tile>& tiles) {
+void Occluders::AddTiles(const DrawList& list, std::size_t index) {
   const DrawList::Item& item = list.Items()[index];
   if (item.vertexCount % 4 != 0 || item.indexCount != item.vertexCount / 4 * 6) return;
   const std::span<const Vertex> vertices = list.VerticesOf(item);
   const std::span<const std::uint32_t> indices = list.IndicesOf(item);
-  const Mat4& toClip = list.Views()[item.state.view].worldToClip;
-  const std::size_t first = tiles.size();
+  const ViewPixels toPixels(list.Views()[item.state.view].worldToClip, list.TargetSize());
+  const std::size_t first = tiles_.size();
   for (std::uint32_t quad = 0; quad < item.vertexCount / 4; ++quad) {
-    const auto spanned = Spanned(toClip, list.TargetSize(), vertices.subspan(quad * 4, 4));
+    const auto spanned = Spanned(toPixels, list.TargetSize(), vertices.subspan(quad * 4, 4));
     if (!spanned || !IsPlainQuad(indices.subspan(quad * 6, 6), item.firstVertex + quad * 4)) {
-      tiles.resize(first);
+      tiles_.resize(first);
       return;
     }
-    tiles.push_back({index, *spanned});
+    tiles_.push_back({index, *spanned});
   }
 }
 

@@ -30,8 +30,15 @@ struct ShownFrom {
 /// upright quads in plain colour, and all of them where a later view clears the target.
 class Occluders {
  public:
+  Occluders() = default;
   /// `rasters` has one for each item.
-  Occluders(const DrawList& list, std::span<const RasterFacts> rasters);
+  Occluders(const DrawList& list, std::span<const RasterFacts> rasters) { Reset(list, rasters); }
+  /// Those of another list, in the memory of these.
+  void Reset(const DrawList& list, std::span<const RasterFacts> rasters);
+  /// The same, taking the covers of `last`, made of `lastList`, when the items that paint over others are
+  /// the same in both lists, in the same order, with the same views.
+  void Reset(const DrawList& list, std::span<const RasterFacts> rasters, const Occluders& last,
+             const DrawList& lastList);
 
   /// What is left of `area` once all that is painted over it after the item at `index` is taken away, in
   /// `left`: a few areas, which may hold more than is left when what covers it is intricate.
@@ -53,12 +60,19 @@ class Occluders {
     Rect area;
   };
 
-  void AddTiles(const DrawList& list, std::size_t index, std::vector<Tile>& tiles);
+  void FindPainters(const DrawList& list, std::span<const RasterFacts> rasters);
+  bool ArePaintersAlike(const DrawList& list, const Occluders& last, const DrawList& lastList) const;
+  void AddCovers(const DrawList& list);
+  void AddTiles(const DrawList& list, std::size_t index);
   void AddRun(const DrawList& list, std::span<const Tile> run);
   void AddCover(std::size_t before, const PixelArea& area);
   void AddClears(const DrawList& list);
+  void SortCovers();
 
   std::vector<Cover> covers_;
+  /// The items, in order, that are opaque and paint their colour as it is: those that may cover others.
+  std::vector<std::size_t> painters_;
+  std::vector<Tile> tiles_;
 };
 
 }  // namespace engine
