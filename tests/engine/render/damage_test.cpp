@@ -373,6 +373,18 @@ TEST(Damage, WhenMostIsLikelyToHaveChangedALongRunOfChangesGivesTheWhole) {
   EXPECT_THAT(DamageAfter(recolourFrom(2), scene, true), ElementsAre(PixelArea::Of(kTarget)));
   EXPECT_THAT(DamageAfter(recolourFrom(2), scene), Not(Contains(PixelArea::Of(kTarget))));
   EXPECT_THAT(DamageAfter(recolourFrom(90), scene, true), ElementsAre(PixelArea{{87, 89}, {101, 92}}));
+  // Runs that end, of items changed in place or of items added, are found as they would be otherwise.
+  const std::function<void(Scene&)> endingRuns[] = {
+      [](Scene& s) {
+        for (std::size_t index = 40; index < 60; ++index) s.squares[index].color.r = 0.5F;
+      },
+      [](Scene& s) {
+        s.squares.insert(s.squares.begin() + 50, {{50, 40, 3, 3}});
+      }};
+  for (const auto& change : endingRuns) {
+    EXPECT_THAT(DamageAfter(change, scene, true), Not(Contains(PixelArea::Of(kTarget))));
+    EXPECT_EQ(DamageAfter(change, scene, true), DamageAfter(change, scene));
+  }
 }
 
 // Alike items are compared many at a time; one that moved among them, after all have shifted in the list,

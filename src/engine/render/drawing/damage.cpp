@@ -206,9 +206,12 @@ class Alignment {
         i += run, j += run;
         continue;
       }
-      std::optional<Skips> next = NearbyMatch(i, j);
-      if (!next) next = FarMatch(i, j);
+      // When most is likely to have changed, items changed in place are passed over at the least cost, and
+      // the whole is given up on at once when nothing near matches.
+      std::optional<Skips> next = isMostLikely_ ? InPlaceMatch(i, j) : std::nullopt;
+      if (!next) next = NearbyMatch(i, j);
       if (!next && isMostLikely_) return {Whole()};
+      if (!next) next = FarMatch(i, j);
       // With no partner found, the items looked through have none further on, and all of them are passed
       // over.
       const auto [skipOld, skipNew] =
@@ -228,6 +231,16 @@ class Alignment {
 
   bool Matches(std::size_t i, std::size_t j) const {
     return old_.Key(i) == new_.Key(j) && Same(old_.Painted(), i, new_.Painted(), j);
+  }
+
+  /// The nearest pair that matches again as many items on in both lists, within `kLookAhead`, as when the
+  /// items between changed in place; tried without their keys.
+  std::optional<Skips> InPlaceMatch(std::size_t i, std::size_t j) const {
+    const std::size_t most = std::min({kLookAhead, old_.Size() - i, new_.Size() - j});
+    for (std::size_t skip = 1; skip < most; ++skip) {
+      if (Same(old_.Painted(), i + skip, new_.Painted(), j + skip)) return Skips{skip, skip};
+    }
+    return std::nullopt;
   }
 
   /// How many of each to pass over to the nearest pair that matches again, when none is near: one of them

@@ -76,8 +76,9 @@ class PaintedIndex {
 /// `before` can keep it.
 ///
 /// Changes that hold most of a picture come in runs, as when all that is shown moves, and finding that out
-/// costs more than painting it. With `isMostLikely`, the whole target is given at the first difference past
-/// which the lists do not meet again within a look ahead.
+/// costs more than painting it. With `isMostLikely`, items changed in place are passed over without looking
+/// for a nearer partner, and the whole target is given at the first difference past which the lists do not
+/// meet again nearby.
 std::vector<PixelArea> FindDamage(const PaintedIndex& before, const PaintedIndex& now,
                                   bool isMostLikely = false);
 inline std::vector<PixelArea> FindDamage(const PaintedList& before, const PaintedList& now,

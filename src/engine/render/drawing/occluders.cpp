@@ -155,6 +155,9 @@ void Occluders::FindPainters(const DrawList& list, std::span<const RasterFacts> 
 bool Occluders::ArePaintersAlike(const DrawList& list, const Occluders& last,
                                  const DrawList& lastList) const {
   if (list.TargetSize() != lastList.TargetSize() || painters_.size() != last.painters_.size()) return false;
+  // Where the views are alike, the view's index in an item's state stands for its matrix.
+  const auto matrix = &DrawList::View::worldToClip;
+  const bool viewsAlike = std::ranges::equal(list.Views(), lastList.Views(), {}, matrix, matrix);
   for (std::size_t at = 0; at < painters_.size(); ++at) {
     const DrawList::Item& item = list.Items()[painters_[at]];
     const DrawList::Item& was = lastList.Items()[last.painters_[at]];
@@ -162,7 +165,8 @@ bool Occluders::ArePaintersAlike(const DrawList& list, const Occluders& last,
     const bool followed = at > 0 && last.painters_[at] == last.painters_[at - 1] + 1;
     if (follows != followed || item.artworkId != was.artworkId || item.vertexCount != was.vertexCount ||
         item.indexCount != was.indexCount || item.state != was.state ||
-        list.Views()[item.state.view].worldToClip != lastList.Views()[was.state.view].worldToClip)
+        (!viewsAlike &&
+         list.Views()[item.state.view].worldToClip != lastList.Views()[was.state.view].worldToClip))
       return false;
     const auto vertices = list.VerticesOf(item);
     if ((!vertices.empty() &&
@@ -198,9 +202,14 @@ void Occluders::AddCovers(const DrawList& list) {
   SortCovers();
 }
 
-// An item that comes first in its view paints over that view's clear, so it is found first.
+// An item that comes first in its view paints over that view's clear, so it is found first. The covers come
+// nearly in order, the clears last, and are put in order in place, those alike kept as they came.
 void Occluders::SortCovers() {
-  std::ranges::stable_sort(covers_, {}, [](const Cover& it) { return std::pair(it.before, it.isItem); });
+  const auto key = [](const Cover& it) { return std::pair(it.before, it.isItem); };
+  for (auto at = covers_.begin(); at != covers_.end(); ++at) {
+    const auto place = std::ranges::upper_bound(covers_.begin(), at, key(*at), {}, key);
+    std::rotate(place, at, at + 1);
+  }
 }
 
 // An item adds tiles only when all its quads are opaque and upright.
