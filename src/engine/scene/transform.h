@@ -47,6 +47,8 @@ class Transform : public Component {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   Ref<Transform> Parent() const;
+  /// The same, null for a top object, for walks up the hierarchy that hold on to nothing.
+  Transform* ParentOrNull() const;
   Ref<Transform> Root();
   /// Becomes the last child; with no parent, a top object of its scene. A parent below this object is
   /// refused.
@@ -72,8 +74,6 @@ class Transform : public Component {
   virtual RectTransform* AsRect() { return nullptr; }
 
  protected:
-  /// Null for a top object.
-  Transform* ParentOrNull() const;
   virtual void CopyPose(const Transform& original);
   virtual void OnParentChanged() {}
 

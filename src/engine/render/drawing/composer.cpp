@@ -79,7 +79,7 @@ void Composer::Sort(const Camera* camera) {
     if (shows) add(renderer, &renderer.GetTransform(), &renderer, nullptr);
   }
   if (nodes_.empty()) return;
-  for (const auto& [transform, group] : groups_) add(*group, transform->Parent().Get(), nullptr, group);
+  for (const auto& [transform, group] : groups_) add(*group, transform->ParentOrNull(), nullptr, group);
   std::ranges::sort(nodes_, [](const Node& a, const Node& b) {
     return std::tie(a.parent, a.layer, a.order, b.distance, a.serial) <
            std::tie(b.parent, b.layer, b.order, a.distance, b.serial);
@@ -121,7 +121,7 @@ void Composer::FindGroups() {
 }
 
 const SortingGroup* Composer::GroupAround(const Transform* transform) const {
-  for (; transform && !groups_.empty(); transform = transform->Parent().Get()) {
+  for (; transform && !groups_.empty(); transform = transform->ParentOrNull()) {
     const auto found = std::ranges::lower_bound(groups_, transform, {}, &GroupedObject::transform);
     if (found != groups_.end() && found->transform == transform) return found->group;
   }
