@@ -56,6 +56,30 @@ TEST(Pictures, SortByLayerOrderDepthAgeAndGroup) {
   EXPECT_EQ(stage.rendering.DrawCalls(), 1);
 }
 
+// Each frame sorts from the order of the last: a renderer that moves up, then all of them turned round and
+// back, are drawn in their new order.
+TEST(Pictures, SortAgainFromTheLastOrder) {
+  Stage stage;
+  std::vector<Ref<SpriteRenderer>> reds;
+  for (int column = 0; column < 6; ++column) {
+    const auto square = [&](std::string_view color, int order) {
+      return fmt::format(
+          R"({{"position": [{}, 3.5], "SpriteRenderer": {{"sprite": "white", "color": "{}", "sortingOrder": {}}}}})",
+          column - 2.5, color, order);
+    };
+    reds.push_back(stage.sandbox.Spawn<SpriteRenderer>(square("#f00", 1)));
+    stage.sandbox.Spawn<SpriteRenderer>(square("#0f0", 2));
+  }
+  EXPECT_EQ(stage.Cells().front(), "GGGGGG");
+  reds[2]->sortingOrder = 3;
+  EXPECT_EQ(stage.Cells().front(), "GGRGGG");
+  for (const auto& red : reds) red->sortingOrder = 3;
+  EXPECT_EQ(stage.Cells().front(), "RRRRRR");
+  for (const auto& red : reds) red->sortingOrder = 1;
+  reds[5]->sortingOrder = 3;
+  EXPECT_EQ(stage.Cells().front(), "GGGGGR");
+}
+
 TEST(Pictures, ArtThatOnlyTouchesTheEdgeOfTheViewIsLeftOut) {
   Stage stage;
   stage.sandbox.Spawn(R"({"children": [

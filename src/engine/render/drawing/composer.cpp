@@ -1,5 +1,7 @@
 #include "engine/render/drawing/composer.h"
 
+#include <numeric>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/errors.h"
@@ -14,6 +16,28 @@
 
 namespace engine {
 namespace {
+
+/// Past this many moves an item, on average, the order is taken as far from right.
+constexpr std::size_t kMostMovesAnItem = 4;
+
+/// Sorts by insertion, which costs little while the order is nearly right; false, with `order` still holding
+/// each index once, once more than `moves` moves have been made.
+template <class Less>
+bool SortByInsertion(std::vector<std::uint32_t>& order, Less less, std::size_t moves) {
+  for (std::size_t at = 1; at < order.size(); ++at) {
+    const std::uint32_t index = order[at];
+    std::size_t to = at;
+    for (; to > 0 && less(index, order[to - 1]); --to) {
+      if (moves-- == 0) {
+        order[to] = index;
+        return false;
+      }
+      order[to] = order[to - 1];
+    }
+    order[to] = index;
+  }
+  return true;
+}
 
 void AddRenderer(DrawList& list, Renderer& renderer) {
   const std::size_t nesting = list.Nesting();
@@ -80,10 +104,36 @@ void Composer::Sort(const Camera* camera) {
   }
   if (nodes_.empty()) return;
   for (const auto& [transform, group] : groups_) add(*group, transform->ParentOrNull(), nullptr, group);
-  std::ranges::sort(nodes_, [](const Node& a, const Node& b) {
+  const auto before = [this](std::uint32_t first, std::uint32_t second) {
+    const Node& a = nodes_[first];
+    const Node& b = nodes_[second];
     return std::tie(a.parent, a.layer, a.order, b.distance, a.serial) <
            std::tie(b.parent, b.layer, b.order, a.distance, b.serial);
-  });
+  };
+  // The order changes little from a frame to the next: while a camera has as many nodes as it had, they start
+  // in the order they were last sorted into.
+  std::vector<std::uint32_t>& order = LastOrderOf(camera);
+  const bool isAsLast = order.size() == nodes_.size();
+  if (!isAsLast) {
+    order.resize(nodes_.size());
+    std::iota(order.begin(), order.end(), 0U);
+  }
+  if (!isAsLast || !SortByInsertion(order, before, kMostMovesAnItem * order.size()))
+    std::ranges::sort(order, before);
+  sorted_.clear();
+  for (const std::uint32_t index : order) sorted_.push_back(nodes_[index]);
+  std::swap(nodes_, sorted_);
+}
+
+// A camera that went may leave its order to another made where it was, which is sorted all the same.
+std::vector<std::uint32_t>& Composer::LastOrderOf(const Camera* camera) {
+  for (LastOrder& last : lastOrders_) {
+    if (last.camera == camera) return last.order;
+  }
+  LastOrder& last = lastOrders_[nextLastOrder_];
+  nextLastOrder_ = (nextLastOrder_ + 1) % lastOrders_.size();
+  last = {camera, {}};
+  return last.order;
 }
 
 // Neighbours with the same interaction share one drawing of the masks.

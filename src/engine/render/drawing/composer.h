@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/drawing/draw_list.h"
@@ -28,6 +30,12 @@ class Composer {
     const SortingGroup* group;
   };
 
+  /// The order into which the nodes of a camera, or of the overlay, were last sorted: indices into them.
+  struct LastOrder {
+    const Camera* camera = nullptr;
+    std::vector<std::uint32_t> order;
+  };
+
   struct GroupedObject {
     const Transform* transform;
     const SortingGroup* group;
@@ -42,10 +50,14 @@ class Composer {
   void UseMasks(DrawList& list, const SortingGroup* group, MaskInteraction interaction);
   void FindGroups();
   const SortingGroup* GroupAround(const Transform* transform) const;
+  std::vector<std::uint32_t>& LastOrderOf(const Camera* camera);
 
   std::vector<const Camera*> cameras_;
   std::vector<GroupedObject> groups_;
   std::vector<Node> nodes_;
+  std::vector<Node> sorted_;
+  std::array<LastOrder, 4> lastOrders_;
+  std::size_t nextLastOrder_ = 0;
 };
 
 }  // namespace engine
