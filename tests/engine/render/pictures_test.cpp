@@ -61,14 +61,15 @@ TEST(Pictures, SortByLayerOrderDepthAgeAndGroup) {
 TEST(Pictures, SortAgainFromTheLastOrder) {
   Stage stage;
   std::vector<Ref<SpriteRenderer>> reds;
+  std::vector<Ref<SpriteRenderer>> all;
   for (int column = 0; column < 6; ++column) {
     const auto square = [&](std::string_view color, int order) {
       return fmt::format(
           R"({{"position": [{}, 3.5], "SpriteRenderer": {{"sprite": "white", "color": "{}", "sortingOrder": {}}}}})",
           column - 2.5, color, order);
     };
-    reds.push_back(stage.sandbox.Spawn<SpriteRenderer>(square("#f00", 1)));
-    stage.sandbox.Spawn<SpriteRenderer>(square("#0f0", 2));
+    reds.push_back(all.emplace_back(stage.sandbox.Spawn<SpriteRenderer>(square("#f00", 1))));
+    all.push_back(stage.sandbox.Spawn<SpriteRenderer>(square("#0f0", 2)));
   }
   EXPECT_EQ(stage.Cells().front(), "GGGGGG");
   reds[2]->sortingOrder = 3;
@@ -78,6 +79,9 @@ TEST(Pictures, SortAgainFromTheLastOrder) {
   for (const auto& red : reds) red->sortingOrder = 1;
   reds[5]->sortingOrder = 3;
   EXPECT_EQ(stage.Cells().front(), "GGGGGR");
+  // Turned round whole, too far to be sorted by insertion.
+  for (std::size_t index = 0; index < all.size(); ++index) all[index]->sortingOrder = -int(index);
+  EXPECT_EQ(stage.Cells().front(), "RRRRRR");
 }
 
 TEST(Pictures, ArtThatOnlyTouchesTheEdgeOfTheViewIsLeftOut) {
