@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_node.h"
 
@@ -75,6 +76,7 @@ bool IsOperatedAt(const Sighting& sighting, Vec2 position) {
     return FindPointerHandler(from, type) == sighting.object;
   };
   if (!reaches(*sighting.object) || (control && !control->IsInteractable())) return false;
+  if (TapGuard::Holds(sighting.object)) return false;
   const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
   return screen.Contains(position) && reaches(EventSystem::Raycast(position).object);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/input_module.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/events/world_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
@@ -42,6 +43,7 @@ void RegisterUiTypes() {
   Register<EventTrigger>();
   Register<WorldRaycaster>();
   Register<InputModule>();
+  Register<TapGuard>();
   Register<Selectable>();
   Register<Button>();
   Register<Toggle>();

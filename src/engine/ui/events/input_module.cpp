@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/tap_guard.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,11 @@ PointerEvent& InputModule::Move(int pointerId, Vec2 position) {
   return event;
 }
 
+// A press where a guard holds is caught, so that it reaches nothing beneath; it may drag, but it presses
+// and clicks nothing.
 PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
+  const TapGuard::PlayerAction action;
+  lastPressTime_ = Time::UnscaledNow();
   EndPress(pointers_[pointerId].event, false);
   PointerEvent& event = Move(pointerId, position);
   const auto hit = event.currentRaycast.object;
@@ -79,6 +84,11 @@ PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
   event.pressed = event.eligibleForClick = true;
   event.rawPointerPress = hit;
   event.pointerDrag = FindPointerHandler(hit, Drag);
+  if (TapGuard::Holds(hit.Get())) {
+    event.eligibleForClick = false;
+    SendPointerEvent(event.pointerDrag, PrepareDrag, event);
+    return event;
+  }
   event.pointerClick = FindPointerHandler(hit, PointerClick);
   const auto downHandler = FindPointerHandler(hit, PointerDown);
   event.pointerPress = downHandler ? downHandler : event.pointerClick;
@@ -89,6 +99,7 @@ PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
 }
 
 PointerEvent& InputModule::Release(int pointerId, Vec2 position) {
+  const TapGuard::PlayerAction action;
   PointerEvent& event = Move(pointerId, position);
   pointers_[pointerId].releaseFrame = Time::FrameCount();
   EndPress(event, true);

@@ -27,6 +27,9 @@ class InputModule : public Component {
 
   bool IsPointerOverUi(int pointerId) const;
 
+  /// The real time of the last press of any pointer on any module; 0 before the first.
+  static double LastPressTime() { return lastPressTime_; }
+
  protected:
   /// As it was after that pointer's last event.
   const PointerEvent& RecordOf(int pointerId) { return pointers_[pointerId].event; }
@@ -53,6 +56,7 @@ class InputModule : public Component {
   /// Records never move, so handlers may press other pointers.
   std::map<int, Pointer> pointers_;
   Vec2 lastMouse_{0};
+  static inline double lastPressTime_ = 0;
 };
 
 }  // namespace engine
