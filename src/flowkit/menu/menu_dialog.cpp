@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/tap_guard.h"
 #include "flowkit/flow/flowchart.h"
 #include "flowkit/menu/price_tag.h"
 #include "flowkit/say/say_dialog.h"
@@ -61,6 +62,11 @@ bool MenuDialog::AddOption(const std::string& text, bool interactable, bool hide
     return false;
   }
   OnMenuStart.Invoke(*this);
+  // Options come up by themselves, so the first of each menu puts off taps until they can have been read.
+  if (nextOptionIndex_ == 0) {
+    engine::TapGuard::Opening(GetObject());
+    engine::TapGuard::Opened(GetObject());
+  }
   engine::Button& button = *buttons_[nextOptionIndex_++];
   if (hideOption) return true;
   button.GetObject().SetActive(true);
@@ -88,6 +94,7 @@ void MenuDialog::LabelOption(engine::Button& button, const std::string& text) {
 }
 
 void MenuDialog::Pick(engine::Ref<Block> targetBlock) {
+  engine::TapGuard::Closed(GetObject());
   Clear();
   SetActive(false);
   for (const auto dialog : engine::FindComponents<SayDialog>()) dialog->SetFadeWhenDone(true);

@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/image.h"
 #include "flowkit/say/character.h"
 #include "flowkit/writer/writer.h"
@@ -71,12 +72,17 @@ void SayDialog::Say(Line line) {
 
 void SayDialog::ResetWriter() { GetWriter()->Reset(); }
 
+// A dialog that comes up by itself takes no tap until it can have been read. It stays up between lines.
 void SayDialog::OnEnable() {
+  engine::TapGuard::Opening(GetObject());
   if (RenderThroughCamera()) dialogCanvas->worldCamera = engine::Camera::Main();
 }
 
+void SayDialog::OnDisable() { engine::TapGuard::Closed(GetObject()); }
+
 void SayDialog::OnLateFrame() {
   UpdateAlpha();
+  if (IsWhole()) engine::TapGuard::Opened(GetObject());
   if (continueIndicator) continueIndicator->SetActive(GetWriter()->IsWaitingForInput());
 }
 

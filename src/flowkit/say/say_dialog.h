@@ -66,8 +66,13 @@ class SayDialog : public engine::Component {
   void ResetWriter();
 
  protected:
+  /// Until it is whole, and a while after, a dialog that came up by itself takes no tap.
   void OnEnable() override;
+  /// The tap that ended it and the quick one after press nothing beneath it.
+  void OnDisable() override;
   void OnLateFrame() override;
+  /// Whether it has come up all the way.
+  virtual bool IsWhole() const { return Alpha() >= 1; }
 
   virtual engine::Routine DoSay(Line line);
   virtual void UpdateAlpha();

@@ -1,8 +1,10 @@
 #include "services/local/service_screen.h"
 
+#include "engine/animation/machines/animator.h"
 #include "engine/input/input.h"
 #include "engine/prelude.h"
 #include "engine/text/label.h"
+#include "engine/ui/events/tap_guard.h"
 
 namespace services {
 
@@ -22,6 +24,7 @@ engine::Ref<ServiceScreen> ServiceScreen::Show(std::string_view name, engine::Ca
   const auto screen = engine::Instantiate(Load(name));
   engine::KeepAcrossScenes(screen->GetObject());
   screen->answered_ = std::move(answered);
+  engine::TapGuard::Opening(screen->GetObject());
   return screen;
 }
 
@@ -32,9 +35,20 @@ void ServiceScreen::SetText(std::string_view labelName, std::string text) const 
 }
 
 void ServiceScreen::Choose(bool yes) {
+  engine::TapGuard::Closed(GetObject());
   GetObject().SetActive(false);
   engine::Destroy(GetObject());
   std::exchange(answered_, {})(yes);
+}
+
+void ServiceScreen::OnStart() { StartRoutine(Open()); }
+
+// It is whole once the first state of its animator has played through.
+engine::Routine ServiceScreen::Open() {
+  const auto animator = GetComponent<engine::Animator>();
+  while (animator && !animator->CurrentState().loop && animator->CurrentState().normalizedTime < 1)
+    co_await engine::NextFrame{};
+  engine::TapGuard::Opened(GetObject());
 }
 
 void ServiceScreen::OnLateFrame() {

@@ -34,6 +34,8 @@ class ServiceScreen : public engine::Component {
   void Choose(bool yes);
 
  private:
+  void OnStart() override;
+  engine::Routine Open();
   /// Late, so that the screen still blocks the key when the game's own readers look at it.
   void OnLateFrame() override;
 

@@ -7,6 +7,7 @@
 #include "engine/preferences/preferences.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "foundation/clock/n_time_manager.h"
 
 namespace Glimmerbark::RivirevarerManager {
@@ -38,6 +39,7 @@ void NavigationItem::SetOpenCloseCallbacks(OpenCloseEvent onOpen, OpenCloseEvent
 void NavigationItem::Open() {
   itemSaved = false;
   GetTransform().SetAsLastSibling();
+  TapGuard::Opening(GetObject());
   if (canvasGroup_) {
     canvasGroup_->alpha = 1;
     canvasGroup_->blocksRaycasts = true;
@@ -49,6 +51,7 @@ void NavigationItem::Open() {
 
 void NavigationItem::OnOpenAnimationEnds() {
   animating = false;
+  TapGuard::Opened(GetObject());
   std::exchange(onOpenCallback_, {})();
   if (canvasGroup_ && !closing_) canvasGroup_->interactable = canvasGroup_->blocksRaycasts = true;
 }
@@ -57,6 +60,7 @@ void NavigationItem::Close() {
   itemSaved = false;
   if (memoryType == MemoryPopupType::Cached) GetTransform().SetAsFirstSibling();
   if (canvasGroup_) canvasGroup_->interactable = false;
+  TapGuard::Closed(GetObject());
   if (Animate(true)) return;
   GetObject().SetActive(false);
   OnCloseAnimationEnds();

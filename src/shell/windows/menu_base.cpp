@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 
 namespace VantorFramework {
 
@@ -51,7 +52,10 @@ Ref<CanvasGroup> MenuBase::myCanvasGroup() {
   return myCanvasGroup_;
 }
 
-void MenuBase::HandleCompleteShowAnimation() { OnFinishShowAnimation.Invoke(); }
+void MenuBase::HandleCompleteShowAnimation() {
+  TapGuard::Opened(GetObject());
+  OnFinishShowAnimation.Invoke();
+}
 
 void MenuBase::HandleCompleteHideAnimation() {
   if (myCanvas()) myCanvas()->SetEnabled(false);

@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "shell/windows/menu_controller.h"
 
 namespace VantorFramework {
@@ -24,6 +25,7 @@ void MenuWindow::Show(float animationTime, UITransitionType animationType, float
   GetObject().SetActive(true);
   myCanvas()->SetEnabled(true);
   Tweens::Kill(GetObject());
+  TapGuard::Opening(GetObject());
   // Set first, since a listener of the animation's events may hide the window again.
   myCanvasGroup()->interactable = true;
   ShowAnimation(animationTime, animationType, showDelay, std::move(OnComplete));
@@ -31,6 +33,7 @@ void MenuWindow::Show(float animationTime, UITransitionType animationType, float
 
 void MenuWindow::Hide(float animationTime, UITransitionType animationType, Callback<> OnComplete) {
   Tweens::Kill(GetObject());
+  TapGuard::Closed(GetObject());
   // Set first, since an instant hide completes inside the call, and the queue may then show this very window.
   myCanvasGroup()->interactable = false;
   HideAnimation(animationTime, animationType, std::move(OnComplete));

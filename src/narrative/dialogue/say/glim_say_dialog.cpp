@@ -77,6 +77,12 @@ void GlimSayDialog::UpdateAlpha() {
   if (target == 0) StepClosing();
 }
 
+bool GlimSayDialog::IsWhole() const {
+  if (!UIAnimator) return true;
+  const auto state = UIAnimator->CurrentState();
+  return state.name != "open" || state.normalizedTime >= 1;
+}
+
 void GlimSayDialog::FindAnimator() {
   if (!UIAnimator) UIAnimator = GetComponentInChildren<engine::Animator>();
 }

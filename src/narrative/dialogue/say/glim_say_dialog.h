@@ -45,6 +45,8 @@ class GlimSayDialog : public Flowkit::SayDialog, public IBackKeyBlocker {
  protected:
   void OnCreate() override;
   void UpdateAlpha() override;
+  /// Once its "open" state has played through.
+  bool IsWhole() const override;
 
  private:
   void FindAnimator();
