@@ -45,6 +45,8 @@ SlotableList DockBase::Elements() const {
   return elements;
 }
 
+bool DockBase::IsAtRest() const { return std::ranges::all_of(Cases(), &SlotCase::IsResting); }
+
 int DockBase::GetSlotsAvailable() const { return static_cast<int>(slots_.size() - Cases().size()); }
 
 int DockBase::CountTiles(engine::Ref<TileBehavior> tile) const {
@@ -195,7 +197,7 @@ void DockBase::OnMoveEnded(SlotCase&, DockMoveType) {
 }
 
 void DockBase::SettleIfAtRest() {
-  if (!std::ranges::all_of(Cases(), &SlotCase::IsResting)) return;
+  if (!IsAtRest()) return;
   ShiftAllLeft();
   DropTempSlots(AddedDepth());
 }

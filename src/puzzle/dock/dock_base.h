@@ -38,6 +38,8 @@ class DockBase : public engine::Component {
   void SetOverlayPosition();
   void SetDefaultPosition();
 
+  /// Whether no tile is on its way into the dock or along it, and none is vanishing.
+  bool IsAtRest() const;
   /// Always true: a lack of room is reported to the level controller, and the element is left alone.
   bool SubmitToSlot(Element element, bool instant);
   /// After the run of its own kind, else the first free slot, else -1.

@@ -125,6 +125,7 @@ void VantorCustom_GameController::LoadCurrentLevel() {
 }
 
 void VantorCustom_GameController::LoadChapterLevel(int index, SimpleCallback onLevelLoaded) {
+  isLosing_ = false;  // Should a loss have been cut short.
   const TutorialID tutorial = UnfinishedTutorial();
   if (tutorial == TutorialID::None) {
     VantorCustom_LevelController::Instance()->LoadLevelByChapter(index, std::move(onLevelLoaded));

@@ -96,6 +96,8 @@ class VantorCustom_GameController final : public engine::Component {
   static inline engine::Ref<VantorCustom_GameController> gameController_;
   static inline bool isGameActive_ = false;
   static inline bool isStoreOpenInGame_ = false;
+  /// From a loss until its window shows.
+  static inline bool isLosing_ = false;
   std::unique_ptr<AdGate> gate_;
   bool hasLoadedInit_ = false;
 };

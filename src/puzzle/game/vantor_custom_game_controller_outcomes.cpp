@@ -1,11 +1,13 @@
 // Winning, losing and pausing, and the ways on from there.
 
+#include "engine/ui/canvas/canvas_group.h"
 #include "foundation/save/save_manager.h"
 #include "meta/ads/placement_keys.h"
 #include "meta/ads/puddlewhisk_ad_controller.h"
 #include "meta/chapters/chapters_manager.h"
 #include "meta/menus/navigation_bar_controller.h"
 #include "pipkin/tween/tween.h"
+#include "puzzle/dock/vantor_custom_dock_behavior.h"
 #include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/game/vantor_custom_level_controller.h"
@@ -14,6 +16,12 @@
 #include "shell/windows/window_ids.h"
 
 namespace CustomManagers {
+namespace {
+
+/// How long the player sees the full tray before the loss is shown.
+constexpr double kFullTraySeconds = 0.5;
+
+}  // namespace
 
 using Ad = AdGate::Ad;
 using Pipkin::SimpleCallback;
@@ -48,6 +56,15 @@ engine::Routine VantorCustom_GameController::Fail() {
   OnLevelFailedEvent.Invoke();
   SendLevelEvent("FailLevel", "SendFailLevelEvent: ");
   RaycastController::Disable();
+  // The window waits until the last tile has landed and the full tray has been seen. Meanwhile the level
+  // takes no tap, and neither pauses nor opens the store.
+  isLosing_ = true;
+  MenuController::Instance()->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)->myCanvasGroup()->interactable =
+      false;
+  const auto dock = VantorCustom_DockBehavior::Instance();
+  while (dock && !dock->IsAtRest()) co_await engine::NextFrame{};
+  co_await engine::Seconds{kFullTraySeconds};
+  isLosing_ = false;
   MenuController::Instance()->ShowWindow(WindowIDs::LOSE_GAME_WINDOW_ID, true);
 }
 
@@ -95,6 +112,7 @@ void VantorCustom_GameController::Reactivate() {
 }
 
 void VantorCustom_GameController::PauseGame() {
+  if (isLosing_) return;
   isGameActive_ = false;
   isStoreOpenInGame_ = false;
   RaycastController::Disable();
@@ -113,6 +131,7 @@ void VantorCustom_GameController::ResumeGame(bool isFromPause) {
 }
 
 void VantorCustom_GameController::OpenStore(bool InGame) {
+  if (isLosing_) return;
   isStoreOpenInGame_ = InGame;
   isGameActive_ = false;
   RaycastController::Disable();
