@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "meta/pop_up_tutorials/tutorial_event.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
@@ -52,8 +53,12 @@ void PopUpTutorialButton::OnTutorialTriggered(Ref<TutorialEvent> event) {
   TriggerTutorial();
 }
 
+// From the first frame it catches every tap, so that no tile moves behind it, and the board takes none.
 void PopUpTutorialButton::TriggerTutorial() {
-  SetTakesTaps(false);
+  const auto group = MaskContainers->GetComponent<CanvasGroup>();
+  group->interactable = group->blocksRaycasts = true;
+  RaycastController::Disable();
+  TapGuard::Opening(*MaskContainers);
   MaskContainers->SetActive(true);
   SetPositions();
   DescriptionText->text = Lexiwell::Localization::Get(TriggeredEvent->TutorialDescriptionKey);
@@ -68,15 +73,7 @@ void PopUpTutorialButton::SetPositions() {
 }
 
 void PopUpTutorialButton::OnOpened() {
-  if (!TriggeredEvent) return;
-  SetTakesTaps(true);
-  RaycastController::Disable();
-}
-
-// While it opens, taps go through it to the board.
-void PopUpTutorialButton::SetTakesTaps(bool takes) {
-  const auto group = MaskContainers->GetComponent<CanvasGroup>();
-  group->interactable = group->blocksRaycasts = takes;
+  if (TriggeredEvent) TapGuard::Opened(*MaskContainers);
 }
 
 void PopUpTutorialButton::OnClick() {
@@ -89,6 +86,7 @@ void PopUpTutorialButton::OnClick() {
 
 void PopUpTutorialButton::Close() {
   if (!std::exchange(TriggeredEvent, nullptr)) return;
+  TapGuard::Lift(*MaskContainers);
   MaskContainers->SetActive(false);
   PopUpsTutorial::IsActive = false;
 }

@@ -11,8 +11,8 @@ class Label;
 class TutorialEvent;
 enum class PopUpTutorialID;
 
-/// The look of some pop-up tutorials: a highlight and a description, which a tap anywhere dismisses once it
-/// has opened. Only then does it hold the board still, so that a tap meant for a tile is not lost meanwhile.
+/// The look of some pop-up tutorials: a highlight and a description, which a tap anywhere dismisses once the
+/// player can have seen it. It holds the board still from the moment it starts to open.
 class PopUpTutorialButton : public engine::Component {
  public:
   static void Describe(engine::Type<PopUpTutorialButton>& type);
@@ -40,6 +40,5 @@ class PopUpTutorialButton : public engine::Component {
 
  private:
   void OnStart() override;
-  void SetTakesTaps(bool takes);
   void Close();
 };

@@ -8,7 +8,9 @@ class PopUpTutorialButton;
 class TutorialEvent;
 enum class PopUpTutorialID;
 
-/// Runs the lessons that pop up inside a level. The one that shows holds the board still once it has opened.
+/// Runs the lessons that pop up inside a level. A lesson whose moment comes while the player is tapping waits
+/// for a pause in the tapping, with the dock at rest, since a card that opens under a tapping finger takes
+/// taps one way or the other. The one that shows holds the board still.
 class PopUpsTutorial : public engine::Component {
  public:
   static void Describe(engine::Type<PopUpsTutorial>& type);
@@ -16,16 +18,25 @@ class PopUpsTutorial : public engine::Component {
   static inline engine::Event<engine::Ref<TutorialEvent>> TutorialTriggered;
   /// While one is showing, power-ups refuse.
   static inline bool IsActive = false;
+  /// How long no tap may have come before a lesson shows.
+  static constexpr double kCalmSeconds = 0.5;
 
   void InitTutorials();
   void FinishTutorials();
-  /// Ignored unless a level is being played and no pop-up shows.
+  /// Ignored unless a level is being played and no pop-up shows or waits.
   void OnTutorialTriggered(PopUpTutorialID id);
 
  private:
   void OnStart() override;
+  void Drop() { waiting_ = nullptr; }
+  engine::Routine ShowWhenCalm();
+  /// While no tap has come for a while, no tile flies or vanishes, and the level is being played.
+  static bool IsCalm();
+  void Show(engine::Ref<TutorialEvent> event);
 
   std::vector<engine::Ref<TutorialEvent>> tutorialEvents_;
   /// For authors only: each button listens for itself.
   std::vector<engine::Ref<PopUpTutorialButton>> popUpsButtons_;
+  /// The lesson whose moment has come, until it shows.
+  engine::Ref<TutorialEvent> waiting_;
 };
