@@ -2,6 +2,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
+#include "foundation/locator/glim.h"
 #include "puzzle/board/level_representation.h"
 #include "puzzle/input/raycast_controller.h"
 #include "puzzle/layout/level_scaler.h"
@@ -9,10 +10,12 @@
 #include "puzzle/tiles/effects/linked_tile_effect.h"
 #include "puzzle/tiles/tile_effect.h"
 #include "puzzle_rig.h"
+#include "shell/audio/tool_audio_manager.h"
 
 namespace {
 
 using Effect = Pipkin::TileEffectType;
+using engine::Ref;
 using test::PuzzleRig;
 
 /// Whether each tile's covered state is what its place on the screen says.
@@ -165,6 +168,40 @@ TEST(TileEffects, IceTakesThreeOtherTilesAndACrateOneAfterItIsUncovered) {
   EXPECT_EQ(game.DockLetters(), "ACFB");
 }
 
+// A crate took a tap with a sound alone: the shake that answered it was some 2 pixels.
+TEST(TileEffects, ATileThatRefusesATapShakesPlainlyWithTheBlockedSound) {
+  PuzzleRig game;
+  const auto playing = [](const char* sound) {
+    return bool(Glim::AudioManager()->GetAudioSourceOfAudioPlayingByName(sound));
+  };
+  struct Case {
+    const char* name;
+    std::vector<test::Rows> layers;
+    Effect effect;
+    int layer;
+  };
+  for (const auto& [name, layers, effect, layer] :
+       {Case{"a crate", {{"AB"}, {"..."}}, Effect::Crate, 0}, Case{"ice", {{"AB"}, {"..."}}, Effect::Ice, 0},
+        Case{"a tie whose partner is covered", {{".C"}, {"AB.", "..."}}, Effect::Link, 1}}) {
+    SCOPED_TRACE(name);
+    game.Lay(layers, {{{0, 0, layer}, effect}});
+    game.RunSeconds(1);
+    const auto tile = game.TileAt(0, 0, layer);
+    ASSERT_TRUE(tile->IsClickable() && !tile->IsFree());
+    const engine::Vec3 rest = tile->GetTransform().Position();
+    game.TapTile(tile);
+    EXPECT_TRUE(playing("tile click blocked"));
+    EXPECT_FALSE(playing("tile click"));
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) {
+      farthest = std::max(farthest, glm::length(engine::Vec2(tile->GetTransform().Position() - rest)));
+    }
+    EXPECT_GT(farthest, tile->backgroundSpriteRenderer->Bounds().width / 20);
+    EXPECT_EQ(tile->GetTransform().Position(), rest);
+    EXPECT_EQ(game.DockLetters(), "");
+  }
+}
+
 TEST(TileEffects, GiveWayWhenNothingElseCouldBeTaken) {
   PuzzleRig game;
   game.Lay({{"ABBB"}, {"..."}},
@@ -195,7 +232,7 @@ TEST(TileEffects, ALinkWaitsForBothAndSendsItsPartnerOnlyOnce) {
   EXPECT_EQ(game.DockLetters(), "AB");
 }
 
-TEST(TileEffects, ALinkThatACoverHoldsLooksHeldAndShowsItsTieOverTheCover) {
+TEST(TileEffects, ALinkThatACoverHoldsLooksHeldAndDrawsItsTieUnderTheCover) {
   PuzzleRig game;
   game.Lay({{".C"}, {"AB.", "..."}}, {{{0, 0, 1}, Effect::Link}});
   const auto tied = game.TileAt(0, 0, 1);
@@ -203,13 +240,15 @@ TEST(TileEffects, ALinkThatACoverHoldsLooksHeldAndShowsItsTieOverTheCover) {
   const auto cover = game.TileAt(1, 0, 0);
   const auto link = tied->Effect().As<LinkedTileEffect>()->linkSpriteRenderer;
   ASSERT_TRUE(tied->IsClickable() && !partner->IsClickable());
+  const int order = link->sortingOrder;
   const auto expectHeld = [&](const char* when, bool held) {
     SCOPED_TRACE(when);
     for (const auto tile : {tied, partner}) {
       EXPECT_EQ(tile->iconSpriteRenderer->color, held ? TileBehavior::kCoveredColor : engine::Color::White());
       EXPECT_GT(link->sortingOrder, tile->iconSpriteRenderer->sortingOrder);
     }
-    EXPECT_EQ(link->sortingOrder > cover->iconSpriteRenderer->sortingOrder, held);
+    EXPECT_LT(link->sortingOrder, cover->backgroundSpriteRenderer->sortingOrder);
+    EXPECT_EQ(link->sortingOrder, order);
   };
   expectHeld("at the start", true);
   game.TapTile(cover);
@@ -218,6 +257,92 @@ TEST(TileEffects, ALinkThatACoverHoldsLooksHeldAndShowsItsTieOverTheCover) {
   game.Level().ReturnTiles(1, {});
   game.RunSeconds(0.5);
   expectHeld("once the cover is back", true);
+}
+
+engine::Bitmap Picture() { return engine::GetSystem<engine::RenderSystem>().CaptureDisplay(); }
+
+/// The pixels of the picture that these renderers change visibly, more than a faint shadow or a soft edge
+/// does.
+std::vector<engine::Vec2Int> Shown(const std::vector<Ref<engine::SpriteRenderer>>& renderers) {
+  const engine::Bitmap with = Picture();
+  std::vector<Ref<engine::SpriteRenderer>> hidden;
+  for (const auto renderer : renderers) {
+    if (!renderer->Enabled()) continue;
+    hidden.push_back(renderer);
+    renderer->SetEnabled(false);
+  }
+  const engine::Bitmap without = Picture();
+  for (const auto renderer : hidden) renderer->SetEnabled(true);
+  const auto apart = [](std::uint8_t one, std::uint8_t other) { return std::abs(one - other) > 16; };
+  std::vector<engine::Vec2Int> shown;
+  for (int y = 0; y < with.Height(); ++y) {
+    for (int x = 0; x < with.Width(); ++x) {
+      const engine::Color32 one = with.At(x, y);
+      const engine::Color32 other = without.At(x, y);
+      if (apart(one.r, other.r) || apart(one.g, other.g) || apart(one.b, other.b)) shown.push_back({x, y});
+    }
+  }
+  return shown;
+}
+
+bool Overlap(const engine::Rect& one, const engine::Rect& other) {
+  return glm::all(glm::lessThan(one.Min(), other.Max())) && glm::all(glm::lessThan(other.Min(), one.Max()));
+}
+
+/// Of the board as it stands: each tie shows, lies over no tile but its own two, and over each of them that
+/// is uncovered. The tie is drawn black, which no art on the board is, to tell it from what lies over it.
+void ExpectEachTieOverItsOwnPairOnly() {
+  const auto tiles = PuzzleRig::Level().GetActiveTiles(false);
+  std::vector<Ref<TileEffect>> ties;
+  for (const auto tile : tiles) {
+    const auto effect = tile->Effect();
+    if (effect && effect->EffectType() == Effect::Link && std::ranges::count(ties, effect) == 0)
+      ties.push_back(effect);
+  }
+  ASSERT_FALSE(ties.empty());
+  for (const auto effect : ties) {
+    const auto tie = effect.As<LinkedTileEffect>()->linkSpriteRenderer;
+    EXPECT_FALSE(Shown({tie}).empty());
+    const engine::Color color = std::exchange(tie->color, engine::Color::Black());
+    const engine::Bitmap picture = Picture();
+    tie->color = color;
+    tie->SetEnabled(false);
+    for (const auto tile : tiles) {
+      if (!Overlap(tile->backgroundSpriteRenderer->Bounds(), tie->Bounds())) continue;
+      const auto underTie = std::ranges::count_if(
+          Shown({tile->backgroundSpriteRenderer, tile->iconSpriteRenderer}), [&](engine::Vec2Int pixel) {
+            const engine::Color32 seen = picture.At(pixel.x, pixel.y);
+            return std::max({seen.r, seen.g, seen.b}) <= 6;
+          });
+      SCOPED_TRACE(tile->GetElementPosition().ToString());
+      if (tile->Effect() != effect) {
+        EXPECT_EQ(underTie, 0) << "the tie lies over a tile that it does not tie";
+      } else if (tile->IsClickable()) {
+        EXPECT_GT(underTie, 0) << "the tie does not show over its own uncovered tile";
+      }
+    }
+    tie->SetEnabled(true);
+  }
+}
+
+// The player's pictures: a tie between two covered tiles seemed to join the free tiles over them.
+TEST(TileEffects, ATieShowsOverItsOwnTwoTilesAndUnderAllThatCoverThem) {
+  PuzzleRig game(18);
+  game.WaitUntil([](const drive::View&) { return !PuzzleRig::Level().IsBusy(); });
+  {
+    SCOPED_TRACE("level 19");
+    ExpectEachTieOverItsOwnPairOnly();
+  }
+  // Two free tiles over the middle of a tie across, and along; one over the far half of a tie's partner.
+  const std::vector<std::pair<std::vector<test::Rows>, std::array<int, 3>>> boards{
+      {{{"C", "D"}, {"..", "AB", ".."}}, {0, 1, 1}},
+      {{{"CD"}, {".A.", ".B."}}, {1, 0, 1}},
+      {{{".C"}, {"AB.", "..."}}, {0, 0, 1}}};
+  for (const auto& [layers, tied] : boards) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(layers.front(), "/")));
+    game.Lay(layers, {{tied, Effect::Link}});
+    ExpectEachTieOverItsOwnPairOnly();
+  }
 }
 
 TEST(TileEffects, AnUnknownTileShowsItselfInTheDockAndAfterItsPool) {

@@ -97,10 +97,7 @@ bool TileBehavior::IsSameType(Ref<ISlotable> other) const {
 void TileBehavior::OnObjectClicked() {
   if (isSubmitted_) return;
   const auto level = ILevelController::Current();
-  if (!IsFree() || !level->SubmitIsAllowed()) {
-    PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::TileClickBlocked);
-    return Shake();
-  }
+  if (!IsFree() || !level->SubmitIsAllowed()) return RefuseTap();
   if (!effect_ || effect_->BeforeTileSubmitted()) level->SubmitElement(this);
   PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::TileClick);
   if (SettingsController::Instance->HapticsEnabled()) Vibrator::PlayPreset(HapticPreset::LightImpact);

@@ -58,6 +58,7 @@ class TileBehavior : public engine::Component, public IClickableObject, public I
   void SetColor(engine::Color color, bool withAnimation);
   /// A blocked tile refuses taps and keeps its state.
   void SetBlockState(bool blocked) { isBlocked_ = blocked; }
+  /// A slight shudder, as ice gives when it is hit.
   void Shake();
   void StopShake();
 
@@ -80,6 +81,9 @@ class TileBehavior : public engine::Component, public IClickableObject, public I
   engine::Transform& VisualsTransform() const override { return *visuals; }
 
  private:
+  /// Shakes it plainly, with the blocked sound: every tap that does not take it shows that it was heard.
+  void RefuseTap();
+  void Shake(float magnitude, float time);
   void Fly(std::function<engine::Vec3()> destination, engine::Vec3 scale, Pipkin::SimpleCallback onCompleted);
   void Land(const Pipkin::SimpleCallback& onCompleted);
   void PlayHighlight();

@@ -6,6 +6,8 @@
 #include "puzzle/level/i_level_controller.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tiles/tile_flight.h"
+#include "shell/audio/puddlewhisk_audio_controller.h"
+#include "shell/audio/sound_keys.h"
 
 using engine::Ref;
 using engine::Transform;
@@ -18,6 +20,9 @@ namespace {
 
 constexpr float kShakeMagnitude = 0.05F;
 constexpr float kShakeTime = 0.08F;
+/// Of the tile's width. The shudder above is some 2 pixels on a phone, too little to be seen as an answer.
+constexpr float kRefusalMagnitude = 0.1F;
+constexpr float kRefusalTime = 0.2F;
 constexpr float kSlideTime = 0.15F;
 constexpr float kLandingTime = 0.15F;
 constexpr float kVanishTime = 0.25F;
@@ -25,9 +30,16 @@ constexpr float kHighlightDelay = 0.15F;
 
 }  // namespace
 
-void TileBehavior::Shake() {
+void TileBehavior::Shake() { Shake(kShakeMagnitude, kShakeTime); }
+
+void TileBehavior::RefuseTap() {
+  PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::TileClickBlocked);
+  Shake(kRefusalMagnitude * visuals->LocalScale().x, kRefusalTime);
+}
+
+void TileBehavior::Shake(float magnitude, float time) {
   StopShake();
-  shakeTweenCase_ = Pipkin::DOShake(this, kShakeMagnitude, kShakeTime);
+  shakeTweenCase_ = Pipkin::DOShake(this, magnitude, time);
 }
 
 void TileBehavior::StopShake() {

@@ -14,14 +14,6 @@
 
 using engine::Vec3;
 
-namespace {
-
-/// Over every tile of the board, whose orders lie below 3 × (8 − 100), and under a tile in flight, whose
-/// plate is at −2.
-constexpr int kOverTheBoard = -3;
-
-}  // namespace
-
 void LinkedTileEffect::Describe(engine::Type<LinkedTileEffect>& type) {
   type.Base<TileEffect>()
       .Field("linkSpriteRenderer", &LinkedTileEffect::linkSpriteRenderer)
@@ -57,23 +49,22 @@ void LinkedTileEffect::OnSortingOrderChanged(int) {
   if (linkedTile_ && secondLinkedTile_) DrawOverBoth();
 }
 
-// While one of the pair is covered, the tie shows whole over what covers it, and the other does not look as
-// if a tap could take it. Each refresh of the board tints an uncovered tile anew, so this is kept up here.
+// While one of the pair is covered, the other does not look as if a tap could take it. Each refresh of the
+// board tints an uncovered tile anew, so this is kept up here.
 void LinkedTileEffect::OnLateFrame() {
-  if (!secondLinkedTile_ || linkedTile_->Effect() != this) return;
-  DrawOverBoth();
-  if (IsClickAllowed()) return;
+  if (!secondLinkedTile_ || linkedTile_->Effect() != this || IsClickAllowed()) return;
   for (const Tile tile : {linkedTile_, secondLinkedTile_}) {
     if (tile->IsClickable() && !tile->IsSubmitted()) tile->SetColor(TileBehavior::kCoveredColor, false);
   }
 }
 
+// In the pair's layer, just over the icon of the one of them that draws later: every tile that covers either,
+// being of a layer above, draws over the tie, which so never seems to join tiles that are not its own. The
+// order depends on the two cells alone, so it holds from frame to frame.
 void LinkedTileEffect::DrawOverBoth() {
-  linkSpriteRenderer->sortingOrder = IsClickAllowed()
-                                         ? std::max(linkedTile_->iconSpriteRenderer->sortingOrder,
-                                                    secondLinkedTile_->iconSpriteRenderer->sortingOrder) +
-                                               1
-                                         : kOverTheBoard;
+  linkSpriteRenderer->sortingOrder = std::max(linkedTile_->iconSpriteRenderer->sortingOrder,
+                                              secondLinkedTile_->iconSpriteRenderer->sortingOrder) +
+                                     1;
 }
 
 void LinkedTileEffect::OnDisabled(Tile tile) {
