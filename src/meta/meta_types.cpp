@@ -23,6 +23,7 @@
 #include "meta/free_coins/free_coins_ad_controller.h"
 #include "meta/furniture/chapters_object_controller.h"
 #include "meta/furniture/in_game_chapter_object.h"
+#include "meta/furniture/room_resident.h"
 #include "meta/furniture/world_chunk_object.h"
 #include "meta/levels/level_configuration_controller.h"
 #include "meta/levels/level_configuration_data.h"
@@ -102,6 +103,7 @@ void RegisterMetaTypes() {
   Register<ChaptersObjectController>();
   Register<InGameObjectConfiguration>();
   Register<InGameChapterObject>();
+  Register<RoomResident>();
   Register<WorldChunkObject>();
   Register<SubMisionData>();
   Register<BuyFurniSubMission>();
