@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/events/tap_guard.h"
 #include "support/journey.h"
+#include "support/level_player.h"
 #include "support/regular.h"
 #include "support/tips.h"
 
@@ -47,7 +49,8 @@ std::optional<TileView> Choose(const View& view, bool seesTheInterface = true) {
 }
 
 /// Taps as soon as the screen shows something to tap, every 0.15 s: a tip once it can be dismissed, else a
-/// tile that looks takeable. It notes each tap on a tile that neither took it nor showed why.
+/// tile that looks takeable. Now and then it stops to look, for a little longer than a tip waits. It notes
+/// each tap on a tile that neither took it nor showed why, and each tile that a tap took behind a tip.
 class QuickPlayer {
  public:
   QuickPlayer(test::Player& game, int level) : game_(game), level_(level) {}
@@ -57,19 +60,43 @@ class QuickPlayer {
     for (played_ = 0; played_ < seconds;) {
       const View view = game_.Look();
       if (IsOver(view)) return GoOnUnaware(view);
-      if (OffersToDismissTip(view)) {
+      const bool tip = test::ShowsTip(view);
+      if (tip && !sawTip_) {
+        TapThroughTip();
+      } else if (OffersToDismissTip(view)) {
         Tap(view.buttons.front().x, view.buttons.front().y);
       } else if (const auto tile = Choose(view)) {
         TapTile(view, *tile);
+        if (++taps_ % kTapsBetweenLooks == 0) Wait(kLook);
       } else {
         Wait(kFrame);
       }
+      sawTip_ = tip;
     }
   }
 
   std::vector<std::string> lost;
+  std::vector<std::string> takenBehindTips;
 
  private:
+  static constexpr int kTapsBetweenLooks = 8;
+  static constexpr double kLook = 0.6;
+
+  /// For the first moments of a tip, the player still taps the tiles beneath it, and none may move.
+  void TapThroughTip() {
+    for (const double start = played_; played_ < start + kReaction;) {
+      const auto tile = Choose(game_.Look(), false);
+      if (!tile) {
+        Wait(kFrame);
+        continue;
+      }
+      Tap(tile->x, tile->y);
+      if (!IsOnBoard(game_.Look(), *tile))
+        takenBehindTips.push_back(
+            fmt::format("level {}: {} at {} {}", level_ + 1, tile->kind, tile->x, tile->y));
+    }
+  }
+
   void TapTile(const View& before, const TileView& tile) {
     Tap(tile.x, tile.y);
     const View after = game_.Look();
@@ -108,13 +135,77 @@ class QuickPlayer {
   test::Player& game_;
   int level_;
   double played_ = 0;
+  int taps_ = 0;
+  bool sawTip_ = false;
 };
+
+/// What taps did that the player did not mean: the clicks that were reported, and the ads that were clicked.
+std::vector<std::string> Unmeant(test::Journey& game) {
+  std::vector<std::string> unmeant;
+  for (const test::AnalyticsEvent& event : game.Events()) {
+    if (event.name.starts_with("Click")) unmeant.push_back(event.name);
+  }
+  for (std::string& line : game.log.TakeInfos()) {
+    if (line.find("ClickedEvent") != std::string::npos) unmeant.push_back(std::move(line));
+  }
+  return unmeant;
+}
+
+/// Taps every 0.15 s, for that long, where these tiles were, as a player who has not yet seen what came up
+/// over them would.
+void TapOnUnaware(test::Player& game, const std::vector<TileView>& tiles, double seconds) {
+  for (std::size_t tap = 0; double(tap) * 0.15 < seconds; ++tap) {
+    const TileView& tile = tiles.at(tap % tiles.size());
+    game.Tap({tile.x, tile.y});
+    game.Wait(kBetweenTaps);
+  }
+}
+
+/// The free tiles, those first that lie nearest the middle of the screen, where windows bring their buttons.
+std::vector<TileView> FreeTiles(const View& view) {
+  std::vector<TileView> free;
+  std::ranges::copy_if(view.tiles, std::back_inserter(free), &TileView::free);
+  std::ranges::sort(free, {}, [](const TileView& tile) { return std::hypot(tile.x - 270, tile.y - 620); });
+  return free;
+}
+
+// A loss, the window after it, the interstitial after playing again, and the start of the level after it: a
+// quick player goes on tapping the board through each, and nothing takes a tap that it did not mean.
+TEST(QuickTapJourney, NothingThatOpensByItselfTakesATapMeantForTheBoard) {
+  test::Journey game;
+  // Interstitials come from level 11 on; on level 13 the loss comes with tiles under the buttons to come.
+  test::Boot(game, test::Regular(12));
+  game.TapButton("PlayButton");
+  test::LevelPlayer player(game);
+  player.WaitForBoard();
+  while (game.Look().dock.size() < kTrayPlaces - 1) player.TakeWorstTile();
+  Unmeant(game);
+  const View board = game.Look();
+  player.TakeWorstTile();
+  TapOnUnaware(game, FreeTiles(board), 1.5);
+  EXPECT_THAT(Unmeant(game), IsEmpty());
+  EXPECT_THAT(game.Look().windows, ElementsAre("Lose"));
+
+  game.TapButton("PlayAgainButton");
+  Unmeant(game);
+  // The ad grows into place in a quarter of a second, and then it is seen.
+  TapOnUnaware(game, FreeTiles(board), 0.25 + engine::TapGuard::kSeeingSeconds);
+  EXPECT_THAT(Unmeant(game), IsEmpty());
+  game.TapButton("LeaveAd");
+  Unmeant(game);
+
+  QuickPlayer quick(game, 12);
+  quick.Play(6);
+  EXPECT_THAT(quick.lost, IsEmpty());
+  EXPECT_THAT(Unmeant(game), IsEmpty());
+}
 
 // Each level from the main menu, as a player who has not yet seen the tips: each shows once, at the first
 // level where it may.
 TEST(QuickTapJourney, NoTapIsLostThroughTheStartsAndTipsOfLevelsThreeToTwelve) {
   test::Journey game;
   std::vector<std::string> lost;
+  std::vector<std::string> takenBehindTips;
   for (int level = 2; level <= 11; ++level) {
     if (level > 2) game.Restart();
     test::BootOptions options = test::Regular(level);
@@ -124,8 +215,10 @@ TEST(QuickTapJourney, NoTapIsLostThroughTheStartsAndTipsOfLevelsThreeToTwelve) {
     QuickPlayer player(game, level);
     player.Play(8);
     std::ranges::move(player.lost, std::back_inserter(lost));
+    std::ranges::move(player.takenBehindTips, std::back_inserter(takenBehindTips));
   }
   EXPECT_THAT(lost, IsEmpty());
+  EXPECT_THAT(takenBehindTips, IsEmpty());
   for (const std::string name : {"AlmostFull", "Undo", "Hint", "Shuffle", "ExtraSlot"})
     EXPECT_EQ(game.Saved("Tutorial/hasSeen" + name + "PopUp"), "True") << name;
 }

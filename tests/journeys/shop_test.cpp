@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/machines/animator.h"
 #include "engine/prelude.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas/canvas_space.h"
+#include "engine/ui/controls/button.h"
+#include "meta/furniture/chapters_object_controller.h"
+#include "meta/furniture/world_chunk_object.h"
+#include "meta/missions/mision_manager.h"
+#include "meta/object_store/buy_object_button.h"
+#include "meta/object_store/object_store_controller.h"
 #include "support/journey.h"
 #include "support/level_player.h"
 #include "support/regular.h"
@@ -74,6 +84,36 @@ void ExpectTheFirstPurchaseIsMade(test::Player& game) {
   EXPECT_THAT(game.Look().texts, Contains("1/3"));
   EXPECT_EQ(game.Saved("Currencies/Stars"), "2");
   EXPECT_EQ(game.Saved("Tutorial/hasFinishedFurniTutorial"), "True");
+}
+
+/// The middle of the store's button that reads so, shown or covered; none while there is no such button.
+std::optional<engine::Vec2> MiddleOfBuyButton(std::string_view text) {
+  for (const auto label : engine::FindComponents<engine::Label>()) {
+    const auto button = label->GetComponentInParent<engine::Button>();
+    if (label->text != text || !button) continue;
+    return engine::Screen::ToDisplay(engine::ScreenCenterOf(*button->GetRectTransform()));
+  }
+  return std::nullopt;
+}
+
+// The player taps on through the dialogue after the first purchase, where the next piece's button lies
+// beneath it, and once more as it ends.
+TEST(ShopJourney, TapsThatEndADialogueBuyNothingBeneathIt) {
+  const test::TemporaryFolder data;
+  test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+  test::Boot(game, After(3, false));
+  for (std::size_t step = 0; step < 4; ++step) kTutorial[step](game);
+  const std::string stars = game.Saved("Currencies/Stars").value();
+  const auto tapThePlant = [&] {
+    game.Tap(MiddleOfBuyButton("Potted plant").value_or(engine::Vec2(270, 300)));
+    game.Wait(0.15 - 2.0 / 60);
+  };
+  do tapThePlant();
+  while (game.Look().dialogue);
+  tapThePlant();
+  game.Wait(1);
+  EXPECT_EQ(game.Saved("Currencies/Stars"), stars);
+  EXPECT_THAT(Reachable(game), IsSupersetOf({"Table for two 2", "Potted plant 2"}));
 }
 
 TEST(ShopJourney, TheBackKeyClosesTheObjectStoreBeforeItAsksToQuit) {
@@ -205,6 +245,72 @@ TEST(ShopJourney, HomeShowsTheRoomOfTheMissionInOneFramingHoweverThePlayerComes)
     game.Wait(1);
     EXPECT_NEAR(Seen().x, 10.8, 0.01) << route;
     EXPECT_NEAR(Seen().y, 0, 0.01) << route;
+  }
+}
+
+/// Where each character can be seen: the rooms, or "kitchen", of their copies in sight.
+std::map<std::string, std::vector<std::string>> WhereTheCatsStand() {
+  static const std::map<std::string, std::string> kCopies = {{"Miso", "Miso"},
+                                                             {"Cook", "Miso"},
+                                                             {"Biscuit", "Biscuit"},
+                                                             {"Helper", "Biscuit"},
+                                                             {"Nana Plum", "Nana Plum"}};
+  std::map<std::string, std::vector<std::string>> places;
+  for (const auto animator : engine::FindComponents<engine::Animator>()) {
+    const auto copy = kCopies.find(animator->Name());
+    if (copy == kCopies.end()) continue;
+    const auto room = animator->GetComponentInParent<WorldChunkObject>();
+    places[copy->second].push_back(room ? room->Name() : "kitchen");
+  }
+  return places;
+}
+
+/// Buys the store's first offer until the Stars run out, and hears each story that a mission tells.
+void SpendTheStars(test::Sandbox& game) {
+  game.TapButton("MissionButton");
+  for (int bought = 0; game.Saved("Currencies/Stars") != "0"; ++bought) {
+    ASSERT_LT(bought, 20);
+    engine::FindComponent<ObjectStoreController>()->BuyButtons().at(0)->BuyObject();
+    game.Wait(1);
+    for (int taps = 0; MisionManager::Instance->SpawnedFlowchart(); ++taps, game.Wait(0.5)) {
+      ASSERT_LT(taps, 40);
+      game.Tap({270, 300});
+    }
+  }
+}
+
+TEST(ShopJourney, EachCatStandsInTheLastOfTheirRoomsToOpenWhateverTheLevel) {
+  using Places = std::map<std::string, std::vector<std::string>>;
+  const Places inTheCafe = {{"Biscuit", {"Cafe"}}, {"Miso", {"Cafe"}}};
+  const struct {
+    const char* room;
+    int price;
+    Places places;
+  } openings[] = {
+      {"bakery", 11, {{"Biscuit", {"Cafe"}}, {"Miso", {"Bakery"}}}},
+      {"lounge", 31, {{"Biscuit", {"Cafe"}}, {"Miso", {"Bakery"}}, {"Nana Plum", {"Lounge"}}}},
+      {"garden", 28, {{"Biscuit", {"Garden"}}, {"Miso", {"Bakery"}}, {"Nana Plum", {"Lounge"}}}},
+  };
+  // The level at which each room opens: far ahead of the missions, and in step with them.
+  for (const std::array<int, 3> levels : {std::array{55, 75, 90}, std::array{11, 42, 70}}) {
+    SCOPED_TRACE(levels[0]);
+    const test::TemporaryFolder data;
+    for (std::size_t launch = 0; launch <= std::size(openings); ++launch) {
+      const bool last = launch == std::size(openings);
+      test::InOwnProcess([&] {
+        test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+        test::BootOptions options = test::Regular(levels[std::min<std::size_t>(launch, 2)]);
+        options.saved["Currencies/Stars"] = std::to_string(last ? 0 : openings[launch].price);
+        test::Boot(game, options);
+        EXPECT_EQ(WhereTheCatsStand(), launch ? openings[launch - 1].places : inTheCafe)
+            << "launch " << launch;
+        if (last) return game.GetEngine().Close();
+        SpendTheStars(game);
+        EXPECT_TRUE(ChaptersObjectController::Instance->IsWorldChunkUnlocked(openings[launch].room));
+        EXPECT_EQ(WhereTheCatsStand(), openings[launch].places) << openings[launch].room;
+        game.GetEngine().Close();
+      });
+    }
   }
 }
 

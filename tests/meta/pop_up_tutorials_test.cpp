@@ -27,46 +27,47 @@ class PopUpTutorials : public Test {
   test::PuzzleRig game_{7};
 };
 
-// The tap that follows the one which brings a tip still takes its tile: the tip takes none until it has
-// opened, and its card lets taps through until it shows.
-TEST_F(PopUpTutorials, OneShowsAtATimeAndHoldsTheGameStillOnceItHasOpened) {
+// A tip whose moment comes while the player is tapping waits for a pause, so each of those taps takes its
+// tile; once it opens it holds the board still, and only a tap after it can have been read dismisses it.
+TEST_F(PopUpTutorials, OneWaitsForAPauseInTheTappingThenHoldsTheGameStill) {
   game_.LayRow("ABCABC");
   Arm({"Undo", "Hint"});
   Arm({});
-  game_.TapRow({0, 1}, 0.1);
-  EXPECT_EQ(game_.DockLetters(), "AB");
+  game_.TapRow({0, 1, 2}, 0.3);
+  EXPECT_EQ(game_.DockLetters(), "ABC");
+  EXPECT_FALSE(ShowsTip());
+  game_.RunSeconds(0.5);
   EXPECT_TRUE(ShowsTip());
   EXPECT_THAT(game_.Look().buttons, Not(Contains(Field(&drive::ButtonView::name, "DismissTip"))));
   EXPECT_FALSE(VantorCustom_PUController::UsePowerUp(PUType::Shuffle));
   game_.Key(engine::Key::Escape);
   game_.RunSeconds(3);
   EXPECT_TRUE(ShowsTip());
-  game_.TapRow({2});
+  game_.TapRow({3});
   EXPECT_FALSE(ShowsTip());
-  EXPECT_EQ(game_.DockLetters(), "AB");
+  EXPECT_EQ(game_.DockLetters(), "ABC");
   EXPECT_THAT(test::EventNames(game_), Contains(EndsWith("PopUpTutorialComplete")).Times(1));
   EXPECT_EQ(game_.Saved("Tutorial/hasSeenHintPopUp"), "False");
-  game_.TapRow({2});
-  EXPECT_EQ(game_.DockLetters(), "ABC");
+  game_.TapRow({3});
+  EXPECT_EQ(game_.DockLetters(), "AABC");
   EXPECT_THAT(game_.Look().windows, ElementsAre("InGame"));
 }
 
-// Once the card shows, a tap on it lands on what the player sees, not on the tile behind it; once the tip
-// has opened, that tap dismisses it as any other would.
-TEST_F(PopUpTutorials, WhileOpeningItSwallowsTheTapsOnItsCard) {
+// From its first frame the card takes every tap, so that none reaches the tile behind it, and none dismisses
+// it before it can have been read.
+TEST_F(PopUpTutorials, FromItsFirstFrameItSwallowsTheTapsOnItsCard) {
   game_.Lay({test::Rows(8, "ABCABC"), {"....."}});
   Arm({"Undo"});
   game_.TapTile(game_.TileAt(0, 7));
-  game_.RunSeconds(0.3);
-  ASSERT_TRUE(ShowsTip());
+  for (int frame = 0; frame < 120 && !PopUpsTutorial::IsActive; ++frame) game_.RunFrames(1);
+  ASSERT_TRUE(PopUpsTutorial::IsActive);
   const auto card = engine::FindComponent<PopUpTutorialButton>()->DescriptionObject;
   const engine::Vec2 middle = engine::ScreenCenterOf(*card->GetComponent<engine::RectTransform>());
   ASSERT_TRUE(engine::Raycast(engine::Camera::Main()->ScreenPointToRay(middle))) << "no tile under the card";
-  game_.Tap(engine::Screen::ToDisplay(middle));
-  game_.RunSeconds(0.2);
+  for (int tap = 0; tap < 35; ++tap) game_.Tap(engine::Screen::ToDisplay(middle));
   EXPECT_EQ(game_.DockLetters(), "A");
   EXPECT_TRUE(ShowsTip());
-  game_.RunSeconds(1);
+  game_.RunSeconds(0.4);
   game_.Tap(engine::Screen::ToDisplay(middle));
   game_.RunSeconds(0.2);
   EXPECT_FALSE(ShowsTip());
@@ -85,12 +86,16 @@ TEST_F(PopUpTutorials, NoneOpensOverAPauseOrFromAnEarlierStart) {
   EXPECT_FALSE(PopUpsTutorial::IsActive);
 }
 
-TEST_F(PopUpTutorials, OneMakesWayForAWinThatWasAlreadyComing) {
+// A tip whose moment comes as the last tiles fly waits for them, and the win that they bring drops it.
+TEST_F(PopUpTutorials, NoneOpensOverAWinThatWasAlreadyComing) {
   game_.LayRow("AAA");
   game_.TapRow({0, 1});
   Arm({"Undo"});
   game_.TapRow({2}, 0.1);
-  EXPECT_TRUE(PopUpsTutorial::IsActive);
+  for (int frame = 0; frame < 90; ++frame) {
+    game_.RunFrames(1);
+    ASSERT_FALSE(PopUpsTutorial::IsActive) << "frame " << frame;
+  }
   game_.TapButton("NextButton");
   EXPECT_FALSE(PopUpsTutorial::IsActive);
   EXPECT_EQ(game_.Saved("Tutorial/hasSeenUndoPopUp"), "False");

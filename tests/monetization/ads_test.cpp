@@ -319,6 +319,9 @@ TEST(BannerAd, IsShownRefreshedAndReplacedAsAsked) {
                             "Menu", true, true);
     game.RunFrames(3);
   }
+  // A banner takes no tap until it can have been seen.
+  EXPECT_THAT(game.Look().buttons, IsEmpty());
+  game.RunSeconds(0.6);
   ASSERT_THAT(game.Look().buttons, SizeIs(1));
   EXPECT_GT(game.Look().buttons[0].y, 900);
   game.TapButton("Banner");
@@ -331,11 +334,11 @@ TEST(BannerAd, IsShownRefreshedAndReplacedAsAsked) {
   Glim::Ads()->HideBanner();
   EXPECT_FALSE(game.Sees("Banner"));
   Glim::Ads()->ShowBanner();
-  game.RunFrames(2);
+  game.RunSeconds(0.7);
   EXPECT_TRUE(game.Sees("Banner"));
   Glim::Ads()->DestroyBanner();
   Glim::Ads()->ShowBanner();
-  game.RunFrames(2);
+  game.RunSeconds(0.7);
   EXPECT_FALSE(game.Sees("Banner"));
 }
 

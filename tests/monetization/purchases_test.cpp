@@ -119,7 +119,7 @@ TEST(Purchase, WhatNobodyReceivedGoesToTheNextRequestForItAlsoAfterARestart) {
       game.Ask(coinbundle1);
       game.Press("CancelPurchase");
       game.Ask(superpack1);
-      game.RunSeconds(0.5);
+      game.RunSeconds(1.2);
       EXPECT_EQ(game.granted, std::vector(owed, superpack1));
       EXPECT_EQ(game.Sees("ConfirmPurchase"), !owed);
     });

@@ -18,7 +18,7 @@ struct Reviewer : test::Customer {
     Do("pause");
     Do(fmt::format("clock +{}", minutes * 60));
     Do("resume");
-    RunSeconds(0.5);
+    RunSeconds(1.2);
     return Sees("RateIt");
   }
 

@@ -1,4 +1,5 @@
 #include "economy/market.h"
+#include "engine/ui/events/tap_guard.h"
 #include "narrative/dialogue/menu/glim_store_menu.h"
 #include "narrative/dialogue/menu/menu_dialog_button.h"
 
@@ -75,7 +76,7 @@ TEST(StoreMenu, AnEntryThatTheCatalogueLacksIsLeftOut) {
   Market game;
   game.Tell(R"({"$type": "GlimStoreMenu", "Store": "Stores/Stall",
                 "itemIds": {"arrayOptions": [{"itemIds": 1}, {"itemIds": 7, "text": "Cake", "dialogPrefab": 2}]}})");
-  game.RunFrames(2);
+  game.RunSeconds(engine::TapGuard::kSeeingSeconds + 0.05);
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre(EndsWith("the catalogue has no product 1")));
   EXPECT_THAT(Options(game), ElementsAre("PricedOption(Clone) Cake 7 7"));
 }

@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/events/tap_guard.h"
 #include "online/privacy/age_gate.h"
 #include "online/privacy/age_gate_numpad.h"
 #include "online/privacy/consent_controller.h"
@@ -119,7 +120,7 @@ TEST(Privacy, AEuropeanIsAskedOnceAndMayChangeTheAnswer) {
   game.RunSeconds(2);
   EXPECT_TRUE(gathering.IsRunning());
   game.TapButton("Refuse");
-  game.RunFrames(2);
+  game.RunSeconds(engine::TapGuard::kClosingSeconds);
   EXPECT_FALSE(gathering.IsRunning());
   EXPECT_FALSE(game.consent.AllowsPersonalisedAds());
   EXPECT_FALSE(game.GatherConsent().IsRunning());

@@ -30,6 +30,7 @@ TEST(Dock, SeventhKindLosesAndAFullDockRefusesTaps) {
   PuzzleRig game;
   game.LayRow("ABCDEFGA");
   game.TapRow({0, 1, 2, 3, 4, 5, 6});
+  game.RunSeconds(0.5);
   EXPECT_TRUE(game.Shows("Lose"));
   game.Level().SubmitElements({game.TileAt(7)});
   EXPECT_EQ(game.DockLetters(), "ABCDEFG");

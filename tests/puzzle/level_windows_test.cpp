@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/machines/animator.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/image.h"
+#include "foundation/locator/glim.h"
 #include "meta/ads/puddlewhisk_ad_controller.h"
 #include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "monetization/ads/tool_ads_manager.h"
+#include "monetization/rating/rate_me_manager.h"
+#include "monetization/rating/rate_me_ui.h"
 #include "puzzle_rig.h"
+#include "shell/windows/menu_controller.h"
 #include "support/analytics.h"
 #include "support/level_player.h"
 #include "support/tips.h"
@@ -76,20 +83,41 @@ void RunUntil(PuzzleRig& game, const std::function<bool()>& condition) {
   ASSERT_TRUE(condition());
 }
 
-/// Where a tap reaches the middle of that button under that object, shown or not.
+/// Where a tap reaches the middle of that button under that object (anywhere for none), shown or not.
 engine::Vec2 MiddleOf(std::string_view holder, std::string_view button) {
-  for (const auto found :
-       engine::FindObject(holder)->GetComponentsInChildren<engine::Button>(engine::Inactive::Include)) {
+  const auto buttons =
+      holder.empty()
+          ? engine::FindComponents<engine::Button>()
+          : engine::FindObject(holder)->GetComponentsInChildren<engine::Button>(engine::Inactive::Include);
+  for (const auto found : buttons) {
     if (found->Name() == button)
       return engine::Screen::ToDisplay(engine::ScreenCenterOf(*found->GetRectTransform()));
   }
   throw std::invalid_argument(fmt::format("{} holds no {}", holder, button));
 }
 
-/// Something that opens by itself while a player is tapping tiles, and the button that it ends up offering.
+/// Runs frames until that window has finished opening.
+void OpenWholly(PuzzleRig& game, std::string_view window) {
+  bool whole = false;
+  const auto windows = VantorFramework::MenuController::Instance();
+  windows->OnFinishShowWindow.Add(test::Game::Instance(), [&] { whole = game.Shows(window); });
+  RunUntil(game, [&] { return whole; });
+  windows->OnFinishShowWindow.RemoveAllOf(test::Game::Instance());
+}
+
+/// Runs frames until the first state of the animator on that object has played through.
+void AnimateWholly(PuzzleRig& game, std::string_view object) {
+  RunUntil(game, [&] {
+    const auto found = engine::FindObject(object);
+    const auto animator = found ? found->GetComponent<engine::Animator>() : nullptr;
+    return animator && animator->CurrentState().normalizedTime >= 1;
+  });
+}
+
+/// Something that opens by itself while a player is tapping tiles, and a button that it offers at once.
 struct Opening {
   std::string name;
-  /// Returns in the frame in which it starts to open.
+  /// Returns in the frame in which it is whole on screen.
   std::function<void(PuzzleRig&)> bring;
   std::string holder;
   std::string button;
@@ -97,48 +125,66 @@ struct Opening {
   friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 };
 
-class WhatOpensByItself : public TestWithParam<Opening> {};
+/// The second tells whether the taps begin a frame after it is whole, so that between them the two runs
+/// press at every frame.
+class WhatOpensByItself : public TestWithParam<std::tuple<Opening, int>> {};
 
-TEST_P(WhatOpensByItself, TakesNoTapUntilItHasOpened) {
+TEST_P(WhatOpensByItself, TakesNoTapUntilItCanHaveBeenSeen) {
   PuzzleRig game(5);
-  const Opening& opening = GetParam();
+  const auto& [opening, offset] = GetParam();
+  int clicks = 0;
+  engine::Button::anyClicked.Add(test::Game::Instance(), [&](engine::Button&) { ++clicks; });
   opening.bring(game);
-  const drive::View before = game.Look();
-  for (int tap = 0; tap < 9; ++tap) {
-    EXPECT_THAT(ButtonNames(game), IsEmpty()) << "before tap " << tap;
+  const double whole = engine::Time::UnscaledNow();
+  game.RunFrames(offset);
+  while (engine::Time::UnscaledNow() - whole < engine::TapGuard::kSeeingSeconds - 1.0 / 60) {
     game.Tap(MiddleOf(opening.holder, opening.button));
   }
-  EXPECT_EQ(game.Look().windows, before.windows);
-  EXPECT_EQ(test::ShowsTip(game.Look()), test::ShowsTip(before));
-  game.RunSeconds(2.5);
-  EXPECT_THAT(ButtonNames(game), Contains(opening.button));
+  EXPECT_EQ(clicks, 0);
+  game.RunSeconds(whole + 0.7 - engine::Time::UnscaledNow());
+  game.Tap(MiddleOf(opening.holder, opening.button));
+  EXPECT_EQ(clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, WhatOpensByItself,
-                         Values(Opening{"Loss",
-                                        [](PuzzleRig& game) {
-                                          game.LayRow("ABCDEFG");
-                                          game.TapRow({0, 1, 2, 3, 4, 5}, 0.2);
-                                          game.TapTile(game.TileAt(6));
-                                          RunUntil(game, [&] { return game.Shows("Lose"); });
-                                        },
-                                        "Lose", "ContinueButton"},
-                                Opening{"Win",
-                                        [](PuzzleRig& game) {
-                                          game.LayRow("AAA");
-                                          game.TapRow({0, 1, 2}, 0);
-                                          RunUntil(game, [&] { return game.Shows("Win"); });
-                                        },
-                                        "Win", "NextButton"},
-                                Opening{"Tip",
-                                        [](PuzzleRig& game) {
-                                          game.LayRow("ABCABC");
-                                          game.Set("Tutorial/hasSeenUndoPopUp", "False");
-                                          engine::FindComponent<PopUpsTutorial>()->InitTutorials();
-                                          game.TapRow({0}, 0);
-                                        },
-                                        "UndoTip", "DismissTip"}),
-                         [](const auto& info) { return info.param.name; });
+                         Combine(Values(Opening{"Loss",
+                                                [](PuzzleRig& game) {
+                                                  game.LayRow("ABCDEFG");
+                                                  game.TapRow({0, 1, 2, 3, 4, 5}, 0.2);
+                                                  game.TapTile(game.TileAt(6));
+                                                  OpenWholly(game, "Lose");
+                                                },
+                                                "Lose", "ContinueButton"},
+                                        Opening{"Tip",
+                                                [](PuzzleRig& game) {
+                                                  game.LayRow("ABCABC");
+                                                  game.Set("Tutorial/hasSeenUndoPopUp", "False");
+                                                  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+                                                  game.TapRow({0}, 0);
+                                                  RunUntil(game, [] { return PopUpsTutorial::IsActive; });
+                                                  AnimateWholly(game, "UndoTip/DismissTip");
+                                                },
+                                                "UndoTip", "DismissTip"},
+                                        Opening{"Interstitial",
+                                                [](PuzzleRig& game) {
+                                                  Glim::Ads()->ShowInterstitial({}, "PlayAgain");
+                                                  AnimateWholly(game, "InterstitialAd(Clone)");
+                                                },
+                                                "InterstitialAd(Clone)", "LeaveAd"},
+                                        Opening{"RatingPrompt",
+                                                [](PuzzleRig& game) {
+                                                  Glim::RateMe()->AskForReviewNow();
+                                                  RunUntil(game, [] {
+                                                    const auto popup = engine::FindComponent<RateMeUI>();
+                                                    return popup && popup->IsActiveAndEnabled() &&
+                                                           !popup->animating;
+                                                  });
+                                                },
+                                                "", "RemindMeLater"}),
+                                 Values(0, 1)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(LevelWindows, TheWinThatOpensTheWorldStartsItsTutorial) {
   PuzzleRig game(2);
@@ -164,6 +210,7 @@ TEST(LevelWindows, OfflineEveryWindowGivesItsChoicesBack) {
   game.RunSeconds(0.5);
   game.Key(engine::Key::Escape);
   ASSERT_TRUE(game.Shows("Lose"));
+  game.WaitUntil([](const drive::View& view) { return view.buttons.size() == 2; });
   ExpectChoicesBackOffline(game, "ContinueButton");
   ExpectChoicesBackOffline(game, "PlayAgainButton");
   game.TapButton("PlayAgainButton");

@@ -185,7 +185,7 @@ TEST(TemplateAds, ABannerThatWasPaidOffNeverComesBack) {
         auto options = WithNetwork(provider);
         options.dataFolder = data.Path();
         TemplateSandbox game(options);
-        game.Wait(1.5);
+        game.Wait(2.2);
         EXPECT_EQ(game.Look().buttons.size(), isFirstLaunch ? 1U : 0U) << provider;
         AdsManager::DisableForcedAd();
         game.Wait(0.1);
@@ -202,7 +202,7 @@ TEST(TemplateAds, TheAppOpenAdShowsOnlyWhenFreshAndNotAfterAnotherAd) {
     game.Wait(1.5);
     game.Do("pause");
     game.Do("resume");
-    game.Wait(0.2);
+    game.Wait(1);
     const bool shows = !game.Look().buttons.empty() && game.Look().buttons.at(0).name != "Banner";
     if (shows) game.TapButton("LeaveAd");
     return shows;

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprites/sprite.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "foundation/locator/glim.h"
 #include "shell/popups/curtain_object.h"
 #include "shell/popups/modal_popup.h"
@@ -22,9 +23,11 @@ class Popups : public testing::Test {
     PopupNavigationController::OnAllPopupsClosed.Add(stack, [this] { ++emptied; });
   }
 
+  /// As a tap of the player's would.
   template <class T>
   Ref<T> Push() {
     const auto popup = stack->GetPopup<T>();
+    const engine::TapGuard::PlayerAction asked;
     stack->PushNavigationItem(popup);
     game.Wait(0.4);
     return popup;
