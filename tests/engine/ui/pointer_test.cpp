@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/cameras/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/input_module.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_sandbox.h"
 
@@ -196,6 +198,72 @@ TEST_F(Pointers, OnlyTextsThatAPlayerCanSeeAreRead) {
           {"template": "parts/button", "overrides": {"Caption": {"Label": {"text": "Play"}}}})");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Seen", "Play"));
   EXPECT_EQ(ReachableButtons().at(0).text, "Play");
+}
+
+/// A canvas of that order with one button in the middle of the screen.
+std::string CanvasWithButton(std::string_view canvas, int order, std::string_view button) {
+  return fmt::format(R"({{"name": "{}", "template": "parts/canvas", "Canvas": {{"sortingOrder": {}}},
+                        "children": [{{"name": "{}", "template": "parts/button"}}]}})",
+                     canvas, order, button);
+}
+
+// A card that comes up by itself over the shop takes no tap until it can have been seen, not even one
+// released after that; one that the player asked for takes the first.
+TEST_F(Pointers, WhatOpensByItselfTakesNoTapUntilItCanHaveBeenSeen) {
+  Spawn(R"({"template": "parts/event_system"})");
+  Spawn(CanvasWithButton("Shop", 0, "Buy"));
+  const auto card = Spawn(CanvasWithButton("Card", 10, "Ok"));
+  TapGuard::Opening(*card);
+  Finger(Down, kMiddle);
+  RunSeconds(1);
+  EXPECT_THAT(Reachable(), IsEmpty());
+  TapGuard::Opened(*card);
+  RunSeconds(TapGuard::kSeeingSeconds - 0.1);
+  Finger(Up, kMiddle);
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, IsEmpty());
+  RunSeconds(0.1);
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("Ok"));
+
+  const auto asked = Spawn(CanvasWithButton("Asked", 20, "Sure"));
+  {
+    const TapGuard::PlayerAction tap;
+    TapGuard::Opening(*asked);
+  }
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("Ok", "Sure"));
+}
+
+// As the card closes, what lay beneath it takes no tap for a moment; what came up as it closed, and what
+// draws over it, take theirs.
+TEST_F(Pointers, WhatLayBeneathWhatClosedTakesNoTapForAMoment) {
+  Spawn(R"({"template": "parts/event_system"})");
+  Spawn(CanvasWithButton("Shop", 0, "Buy"));
+  Spawn(R"({"template": "parts/canvas", "Canvas": {"sortingOrder": 30},
+                             "children": [{"name": "Tab", "template": "parts/button",
+                                           "rect": {"anchor": "bottom", "position": [0, 200]}}]})");
+  const auto card = Spawn(CanvasWithButton("Card", 10, "Ok"));
+  RunFrames();
+  const Vec2 tab = PixelOf("Tab");
+  card->SetActive(false);
+  TapGuard::Closed(*card);
+  const double closedAt = Time::UnscaledNow();
+  Tap(kMiddle);
+  Tap(tab);
+  EXPECT_THAT(clicks, ElementsAre("Tab"));
+  const auto next = Spawn(CanvasWithButton("Next", 5, "Go"));
+  TapGuard::Opening(*next);
+  TapGuard::Lift(*next);
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
+  Destroy(next);
+  RunSeconds(closedAt + TapGuard::kClosingSeconds - 3.0 / 60 - Time::UnscaledNow());
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
+  RunFrames(2);
+  Tap(kMiddle);
+  EXPECT_THAT(clicks, ElementsAre("Tab", "Go", "Buy"));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 namespace engine {
 
 /// Keeps taps from what the player cannot yet have seen. A press that begins where a guard holds does
-/// nothing: no control on or below the guard's object is pressed, clicked or dragged, and the press does not
-/// reach what lies beneath either. What opens by itself, under a finger that meant to tap something else,
-/// holds while it opens and for `kSeeingSeconds` after it is whole; what the player asked for does not hold.
-/// For `kClosingSeconds` after anything closes, no press does anything on what was beneath it (what draws at
-/// or under its canvas, and the world), so that the tap that closed it and the quick one after press nothing
-/// there; what opened as it closed, or since, is not beneath it. All of this runs on real time.
+/// nothing: no control on or below the guard's object is pressed or clicked (it may still drag), and the
+/// press does not reach what lies beneath either. What opens by itself, under a finger that meant to tap
+/// something else, holds while it opens and for `kSeeingSeconds` after it is whole; what the player asked for
+/// does not hold. For `kClosingSeconds` after anything closes, no press does anything on what was beneath it
+/// (what draws at or under its canvas, and the world), so that the tap that closed it and the quick one after
+/// press nothing there; what opened as it closed, or since, is not beneath it. All of this runs on real time.
 class TapGuard final : public Component {
  public:
   static void Describe(Type<TapGuard>&) {}
