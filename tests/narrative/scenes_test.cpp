@@ -252,11 +252,12 @@ TEST(ActivityTaps, ATapThroughTheDragCameraRunsInit) {
   EXPECT_EQ(Nana()->characterAnimator->CurrentState(1).name, "Glad");
   EXPECT_THAT(game.ReadLine(), Contains("Shall we see the garden?"));
 
-  game.RunSeconds(0.3);
+  game.WaitUntil([](const drive::View& view) { return !view.dialogue; });
   game.Tap(kOnMiso);
-  EXPECT_THAT(test::EventNames(game), ElementsAre("ActivityInteraction"));
-  EXPECT_FALSE(game.Look().dialogue) << "too soon after the last block";
-  game.RunSeconds(0.2);
+  EXPECT_THAT(test::EventNames(game), testing::IsEmpty())
+      << "a tap as a dialogue closes presses nothing beneath";
+  EXPECT_FALSE(game.Look().dialogue);
+  game.RunSeconds(0.5);
   game.Tap(kOnMiso);
   EXPECT_THAT(game.ReadLine(), Contains("Nana is on her way!"));
 }
