@@ -120,15 +120,22 @@ TEST(RewardedVideo, ARewardThatFollowsTheCloseStillCounts) {
 }
 
 TEST(RewardedVideo, ASecondRequestTakesTheFirstOnesPlaceAndLeavesTheVolumeSound) {
-  Viewer game;
-  game.Start();
-  Glim::Ads()->ShowVideoAd([](const PlacementReward&, bool) { ADD_FAILURE(); }, "CoinsInStore");
-  game.RunSeconds(3);
-  game.AskForVideo();
-  game.TapButton("Collect");
-  game.RunSeconds(2);
-  EXPECT_THAT(game.results, ElementsAre(true));
-  EXPECT_EQ(Volume(), 1);
+  // Before the reward, and after it while the close is awaited.
+  for (const double asked : {3, 6}) {
+    SCOPED_TRACE(asked);
+    test::InOwnProcess([asked] {
+      Viewer game;
+      game.Start();
+      Glim::Ads()->ShowVideoAd([](const PlacementReward&, bool) { ADD_FAILURE(); }, "CoinsInStore");
+      game.RunSeconds(asked);
+      game.AskForVideo();
+      EXPECT_THAT(game.results, IsEmpty());
+      game.TapButton("Collect");
+      game.RunSeconds(2);
+      EXPECT_THAT(game.results, ElementsAre(true));
+      EXPECT_EQ(Volume(), 1);
+    });
+  }
 }
 
 TEST(RewardedVideo, ANetworkThatRewardsButNeverReportsACloseBlocksNoLaterVideo) {

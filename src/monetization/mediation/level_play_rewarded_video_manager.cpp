@@ -41,6 +41,8 @@ bool LevelPlayRewardedVideoManager::adReady() const { return Video().IsReady(); 
 
 void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placementNameToShow) {
   if (adPlaying_) return;
+  // Rewarded and still on the screen: the report that waits for its close goes to whoever asks now.
+  if (closeAwaited_ && !adReady()) return;
   waitForLateReward_.Stop();
   if (!adReady()) return onVideoAdHasEnded.Invoke({}, false, "AdNotReady", nullptr);
   if (std::exchange(closeAwaited_, false)) ForgetUnclosedVideo();

@@ -15,7 +15,7 @@ class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewarded
   OnAdHasEnded onVideoAdHasEnded;
 
   bool adReady() const;
-  /// Ignored while a video is playing.
+  /// Ignored while a video is playing, and while a rewarded one awaits its close with no other ready.
   void ShowRewardedVideo(const std::string& placementNameToShow) override;
   void LoadRewardedVideo() override;
   /// Announces each video that becomes ready, in case the service's own event was missed. It never ends.
