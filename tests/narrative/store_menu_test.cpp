@@ -113,7 +113,7 @@ TEST(GlimMenu, AConfiguredButtonReportsTheChoiceAndThenActs) {
                             "Drink?"});
   game.Do("clock +65");
   game.TapButton("Tea");
-  EXPECT_THAT(heard, ElementsAre("Menu_Ask", "Type=Normal", "Cost=0", "TimeTaken=5", "QuestionText=Drink?",
+  EXPECT_THAT(heard, ElementsAre("Menu_Ask", "Type=Normal", "Cost=0", "TimeTaken=65", "QuestionText=Drink?",
                                  "ResponseText=Tea", "TargetBlock=Tea", "acted"));
 }
 

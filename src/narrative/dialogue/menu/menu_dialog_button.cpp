@@ -36,7 +36,8 @@ void MenuDialogButton::MenuDialogButtonOnClick() {
 MenuDialogButton::Parameters MenuDialogButton::DescribeChoice() const {
   return {{"Type", menuType},
           {"Cost", config_.Cost().empty() ? "0" : config_.Cost()},
-          {"TimeTaken", std::to_string((NTimeManager::CurrentTime() - configTime_).Seconds())},
+          {"TimeTaken",
+           std::to_string(static_cast<int>((NTimeManager::CurrentTime() - configTime_).TotalSeconds()))},
           {"QuestionText", config_.QuestionText()},
           {"ResponseText", title ? title->text : ""},
           {"TargetBlock", NameOf(config_.DialogActionTargetBlock())}};
