@@ -80,6 +80,35 @@ TEST_F(PipkinPages, APageHiddenAsAnotherClosesStillCallsBack) {
   EXPECT_EQ(done.calls, 1);
 }
 
+TEST_F(PipkinPages, EachPageCallsBackWhenItselfHasClosed) {
+  game.SpawnPages(R"({"MenuPage": {}}, {"SidePage": {}})");
+  std::string heard;
+  const auto noting = [&](char mark) { return SimpleCallback(&done, [&heard, mark] { heard += mark; }); };
+  const auto showBoth = [&] {
+    UIController::ShowPage<MenuPage>();
+    UIController::ShowPage<SidePage>();
+    game.Wait(0.6);
+  };
+  showBoth();
+  UIController::HidePage<MenuPage>(noting('M'));
+  game.Wait(0.3);
+  UIController::HidePage<SidePage>(noting('S'));
+  game.Wait(0.3);
+  EXPECT_EQ(heard, "M");
+  game.Wait(0.3);
+  EXPECT_EQ(heard, "MS");
+
+  showBoth();
+  UIController::PageClosed.Add(&done, [&](engine::Ref<UIPage>, std::type_index type) {
+    if (type == typeid(MenuPage)) UIController::HidePage<SidePage>(noting('s'));
+  });
+  UIController::HidePage<MenuPage>();
+  game.Wait(0.6);
+  EXPECT_EQ(heard, "MS") << "the side page is still fading";
+  game.Wait(0.6);
+  EXPECT_EQ(heard, "MSs");
+}
+
 TEST_F(PipkinPages, AScaleAnimationOvershootsAndCompletesEvenWithoutATarget) {
   UIScaleAnimation scale(game.Spawn("{}")->GetTransform());
   scale.Show(1.5F, 1, 0, false, done.Callback());

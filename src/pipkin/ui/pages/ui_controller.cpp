@@ -76,7 +76,7 @@ void UIController::ShowPage(UIPage& page) {
 
 void UIController::HidePage(UIPage& page, SimpleCallback onPageClosed) {
   if (!page.IsPageDisplayed()) return onPageClosed();
-  localPageClosedCallback_ = std::move(onPageClosed);
+  pageClosedCallbacks_[page.Id()].push_back(std::move(onPageClosed));
   page.GetGraphicRaycaster()->SetEnabled(false);
   page.PlayHideAnimation();
 }
@@ -89,9 +89,11 @@ void UIController::ResetPages() {
 
 void UIController::OnPageClosed(UIPage& page) {
   page.DisableCanvas();
+  // Taken out first: a listener that shows and hides this page again leaves a callback for its next close.
+  const auto waiting = pageClosedCallbacks_.extract(page.Id());
   PageClosed.Invoke(page, typeid(page));
-  // Taken out first: the callback may hide another page, whose own callback must then wait for it.
-  std::exchange(localPageClosedCallback_, nullptr)();
+  if (waiting.empty()) return;
+  for (const auto& callback : waiting.mapped()) callback();
 }
 
 void UIController::OnPopupWindowOpened(engine::Ref<IPopupWindow> window) {

@@ -51,7 +51,7 @@ class UIController final : public engine::Component {
   static void ShowPage() {
     ShowPage(*GetPage<T>());
   }
-  /// Only one callback is pending at a time. For a page that is not displayed it is called at once.
+  /// The callback waits for that page to close; for a page that is not displayed it is called at once.
   template <class T>
   static void HidePage(SimpleCallback onPageClosed = {}) {
     HidePage(*GetPage<T>(), std::move(onPageClosed));
@@ -90,7 +90,8 @@ class UIController final : public engine::Component {
   static inline engine::Ref<engine::Canvas> mainCanvas_;
   static inline engine::Ref<engine::CanvasScaler> canvasScaler_;
   static inline engine::Ref<engine::Camera> mainCamera_;
-  static inline SimpleCallback localPageClosedCallback_;
+  /// For each page that is being hidden, what to call when it has closed.
+  static inline std::map<engine::ObjectId, std::vector<SimpleCallback>> pageClosedCallbacks_;
 };
 
 }  // namespace Pipkin
