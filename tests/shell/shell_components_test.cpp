@@ -84,6 +84,29 @@ TEST_F(ShellComponents, AFlightThatStallsIsCutShortOrIsDroppedEndsCleanly) {
   EXPECT_EQ(heard, "arc");
 }
 
+TEST_F(ShellComponents, FlightsWhoseCanvasHidesArriveAtOnceAndInOrder) {
+  const Ref<SceneObject> holder = FindObject("Holder");
+  rewards->SpawnBunch(3, {270, 300, 0}, nullptr, coins, 0.1F, Noting('E'), Noting('i'), Noting('s'));
+  game.Wait(0.15);
+  EXPECT_EQ(heard, "ss");
+  holder->SetActive(false);
+  EXPECT_EQ(heard, "ssiiEs") << "those in flight land first, and the last to be launched brings the end";
+  game.Wait(4);
+  holder->SetActive(true);
+  game.Wait(1);
+  EXPECT_EQ(heard, "ssiiEs");
+  EXPECT_FALSE(FindComponent<CurvedAnimation>()) << "no sprite stays where it stopped";
+
+  // A sprite switched off on its own lands too.
+  const auto sprites = FindComponents<CurvedAnimation>(Inactive::Include);
+  rewards->SpawnParticle({}, nullptr, coins, Noting('a'));
+  const auto sprite = FindComponent<CurvedAnimation>();
+  game.Wait(0.1);
+  sprite->GetObject().SetActive(false);
+  EXPECT_EQ(heard, "ssiiEsa");
+  EXPECT_EQ(FindComponents<CurvedAnimation>(Inactive::Include), sprites) << "and is used again";
+}
+
 TEST_F(ShellComponents, WorldPointsMapOntoTheCanvas) {
   const auto above = game.Spawn(R"({"name": "Above", "position": [0, 2.5]})");
   const auto canvas = rewards->GetComponent<Canvas>();

@@ -29,6 +29,11 @@ void CurvedAnimation::Describe(Type<CurvedAnimation>& type) {
 
 void CurvedAnimation::OnCreate() { canvas_ = GetComponent<Canvas>(); }
 
+void CurvedAnimation::OnDisable() {
+  // Its object was switched off, and the flight with it; the reward that it brings must still come.
+  if (!GetObject().ActiveInHierarchy()) Land();
+}
+
 Ref<Image> CurvedAnimation::mRenderer() {
   if (!renderer_) renderer_ = GetComponent<Image>();
   return renderer_;
@@ -37,6 +42,7 @@ Ref<Image> CurvedAnimation::mRenderer() {
 void CurvedAnimation::Play(Vec3 StartPosition, Vec3 TargetPosition) {
   animatedNum_.Stop();
   GetObject().SetActive(true);
+  flying_ = true;
   animatedNum_ = StartRoutine(Fly(StartPosition, TargetPosition));
 }
 
@@ -49,6 +55,7 @@ void CurvedAnimation::PlayOnLayer(Vec3 StartPosition, Vec3 TargetPosition, bool 
 
 void CurvedAnimation::Interrupt() {
   if (!GetObject().ActiveInHierarchy()) return;
+  flying_ = false;
   StopAllRoutines();
   GetObject().SetActive(false);
   AnimationEnd.Clear();
@@ -74,7 +81,19 @@ Routine CurvedAnimation::Fly(Vec3 start, Vec3 target) {
   }
   std::exchange(endCall, {})();
   co_await FixedStep{};
+  Arrive();
+}
+
+void CurvedAnimation::Land() {
+  if (!flying_) return;
+  animatedNum_.Stop();
+  Arrive();
+}
+
+void CurvedAnimation::Arrive() {
+  flying_ = false;
   animatedNum_ = {};
+  std::exchange(endCall, {})();
   AnimationEnd.Invoke(this);
   AnimationReset.Invoke(this);
 }

@@ -24,7 +24,8 @@ class CurvedAnimation : public engine::Component {
   CurrencyDelegate AnimationEnd;
   /// Raised after `AnimationEnd`, and by `Interrupt`.
   CurrencyDelegate AnimationReset;
-  /// Called once, when the present flight arrives.
+  /// Called once, when the present flight arrives. Hidden on the way, with its canvas for one, it arrives at
+  /// once.
   engine::Callback<> endCall;
   /// The share of the way that one fixed step covers. No flight takes more than 3 seconds.
   float speed = 0.04F;
@@ -37,9 +38,14 @@ class CurvedAnimation : public engine::Component {
                    std::string_view customLayerName = "");
   /// Puts it away without its arrival, and drops the listeners of `AnimationEnd`.
   void Interrupt();
+  /// Ends the flight under way, if any, as if it had arrived.
+  void Land();
 
  private:
   void OnCreate() override;
+  void OnDisable() override;
+  /// Calls back, and hands the sprite back.
+  void Arrive();
   engine::Routine Fly(engine::Vec3 start, engine::Vec3 target);
   /// Moves there, and gives the local position that it then has.
   engine::Vec2 PlaceAt(engine::Vec3 world);
@@ -47,6 +53,8 @@ class CurvedAnimation : public engine::Component {
   engine::Ref<engine::Image> renderer_;
   engine::Ref<engine::Canvas> canvas_;
   engine::RoutineHandle animatedNum_;
+  /// From the start of a flight until it has been handed back or interrupted.
+  bool flying_ = false;
 };
 
 }  // namespace Glimmerbark::Particles

@@ -38,26 +38,45 @@ void ParticleController::SpawnBunch(int steps, Vec3 ImagePosition, Ref<Sprite> i
 void ParticleController::SpawnBunchOnRect(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
                                           Ref<Transform> target, Ref<RectTransform> parentRect, float delay,
                                           Action endCallback, Action intervalCallback, Action spawnCallback) {
-  StartRoutine(LaunchBunch(
-      {ImagePosition, iSprite, target, parentRect},
-      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)}));
+  bunches_.push_back(
+      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)});
+  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, parentRect}, std::prev(bunches_.end())));
 }
 
 void ParticleController::TrySpawnBunchOnLayer(int steps, Vec3 ImagePosition, Ref<Sprite> iSprite,
                                               Target target, float delay, Action endCallback,
                                               Action intervalCallback, Action spawnCallback, bool customLayer,
                                               std::string customLayerName) {
-  StartRoutine(LaunchBunch(
-      {ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
-      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)}));
+  bunches_.push_back(
+      {steps, delay, std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)});
+  StartRoutine(LaunchBunch({ImagePosition, iSprite, target, nullptr, customLayer, std::move(customLayerName)},
+                           std::prev(bunches_.end())));
 }
 
-Routine ParticleController::LaunchBunch(Flight flight, Bunch bunch) {
-  for (int left = bunch.steps; left > 0; --left) {
-    Launch(flight, left == 1 ? bunch.endCallback : bunch.intervalCallback);
-    bunch.spawnCallback();
-    co_await Seconds{bunch.delay};
+void ParticleController::OnDisable() {
+  if (GetObject().ActiveInHierarchy()) return;
+  // Copied: an arrival may launch another sprite.
+  for (const auto particle : std::vector(particles_)) {
+    if (particle) particle->Land();
   }
+  // The routines that launched the bunches ended with the object.
+  for (auto bunches = std::exchange(bunches_, {}); auto& bunch : bunches) {
+    while (bunch.steps > 0) LaunchNext(nullptr, bunch);
+  }
+}
+
+Routine ParticleController::LaunchBunch(Flight flight, std::list<Bunch>::iterator bunch) {
+  while (bunch->steps > 0) {
+    LaunchNext(&flight, *bunch);
+    co_await Seconds{bunch->delay};
+  }
+  bunches_.erase(bunch);
+}
+
+void ParticleController::LaunchNext(const Flight* flight, Bunch& bunch) {
+  Action onArrival = --bunch.steps == 0 ? bunch.endCallback : bunch.intervalCallback;
+  flight ? Launch(*flight, std::move(onArrival)) : onArrival();
+  bunch.spawnCallback();
 }
 
 void ParticleController::Launch(const Flight& flight, Action onArrival) {
@@ -85,6 +104,7 @@ Ref<CurvedAnimation> ParticleController::TakeParticle(Ref<RectTransform> parent)
   const auto made = Instantiate(prefab, parent);
   made->GetTransform().SetLocalScale(Vec3(1));
   made->AnimationEnd.Add(this, &ParticleController::EnqueueParticle);
+  particles_.push_back(made);
   return made;
 }
 

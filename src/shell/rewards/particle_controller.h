@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <optional>
 #include <string>
 #include <variant>
@@ -43,6 +44,9 @@ class ParticleController : public engine::Component {
 
   // One sprite every `delay` game seconds. `spawnCallback` follows each launch, `endCallback` the last
   // sprite's arrival, and `intervalCallback` that of each other one.
+  //
+  // Switched off, this controller lands the sprites in flight at once, and then launches the rest of each
+  // bunch as under a hidden canvas.
   void SpawnBunch(int steps, engine::Vec3 ImagePosition, engine::Ref<engine::Sprite> iSprite, Target target,
                   float delay = 0.1F, Action endCallback = {}, Action intervalCallback = {},
                   Action spawnCallback = {});
@@ -76,14 +80,22 @@ class ParticleController : public engine::Component {
     Action spawnCallback;
   };
 
+  void OnDisable() override;
+
   void Launch(const Flight& flight, Action onArrival);
-  engine::Routine LaunchBunch(Flight flight, Bunch bunch);
+  engine::Routine LaunchBunch(Flight flight, std::list<Bunch>::iterator bunch);
+  /// With no flight, the sprite arrives at once.
+  void LaunchNext(const Flight* flight, Bunch& bunch);
   /// None when nothing is to fly.
   std::optional<engine::Vec3> DestinationOf(const Target& target) const;
   engine::Ref<CurvedAnimation> TakeParticle(engine::Ref<engine::RectTransform> parent);
   void EnqueueParticle(engine::Ref<CurvedAnimation> particle);
 
   std::deque<engine::Ref<CurvedAnimation>> currencyPool_;
+  /// All that it made, in flight or not.
+  std::vector<engine::Ref<CurvedAnimation>> particles_;
+  /// Those with sprites still to launch.
+  std::list<Bunch> bunches_;
 };
 
 }  // namespace Glimmerbark::Particles
