@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "backend/routes.h"
+#include "engine/core/encoding.h"
 #include "engine/core/strings.h"
 #include "engine/render/images/bitmap.h"
 #include "engine/render/images/picture_header.h"
@@ -38,6 +40,16 @@ std::string Repeated(int count, std::string_view pattern) {
 }
 
 std::string Png(Vec2Int size) { return Bitmap(size, {0, 0, 0, 255}).EncodePng(); }
+
+/// Whether a terminal shows the line as it stands, and a reader can take it in: UTF-8 without control
+/// characters but the tab, and not too long.
+bool IsReadable(const std::string& line) {
+  const auto isControl = [](char32_t letter) {
+    return (letter < ' ' && letter != '\t') || (letter >= 0x7F && letter < 0xA0);
+  };
+  return utf8::is_valid(line.begin(), line.end()) && std::ranges::none_of(ToUtf32(line), isControl) &&
+         line.size() < 1000;
+}
 
 enum Outcome { kNothing = 0, kCached = 1, kSaved = 2, kShown = 4, kInterstitial = 8, kAll = 15 };
 
@@ -107,7 +119,9 @@ TEST_P(HostileReplies, WriteNothingOutsideAndOpenNothing) {
   EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(outer.Path()), {}),
               UnorderedElementsAre(data, outer.Path() / "outside.png"));
   EXPECT_THAT(game.Look().texts, Each(SizeIs(Le(200))));
-  game.log.TakeErrors();
+  for (auto lines : {game.log.TakeInfos(), game.log.TakeWarnings(), game.log.TakeErrors()}) {
+    EXPECT_THAT(lines, Each(Truly(IsReadable)));
+  }
 }
 
 const Case kCases[] = {
@@ -122,6 +136,13 @@ const Case kCases[] = {
     {"LongTexts", Replace(With("Fine", Repeated(5000, "#")), R"("A")", '"' + Repeated(5000, "#") + '"'),
      kAll},
     {"Silent", "", kNothing},
+    {"NotText", "\xFF\xFE\xFD" + std::string(kUsable), kNothing},
+    {"TerminalEscapes",
+     With("Fine",
+          "\x1b[2J\x1b]0;owned\x07\xC2\x9B"
+          "31m"),
+     kNothing},
+    {"Nul", With("Fine", std::string("Fi\0ne", 5)), kNothing},
     {"AppIdClimbs", With(R"("app")", R"("../..")"), kCached | kInterstitial},
     {"FileNameClimbs", With(R"("a.png")", R"("../../../a.png")"), kCached | kInterstitial},
     {"FileNameIsAbsolute", With(R"("a.png")", R"("{outer}/outside.png")"), kCached | kInterstitial},

@@ -11,6 +11,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 /// Receives each line with its rich-text tags still in it. Calls never overlap, but come from any thread.
+/// A line is valid UTF-8, with no control character but the tab: see `Printable`.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 /// Replaces the sink and returns the previous one. The first one is `WriteToTerminal`.
@@ -21,6 +22,14 @@ void WriteToTerminal(LogLevel level, std::string_view text);
 
 /// Turns colour and bold tags into terminal escapes, or just drops them.
 std::string RenderLogTags(std::string_view text, bool withEscapes);
+
+/// The text with each byte that is not part of a UTF-8 letter, and each control character but the tab,
+/// written as an escape: "\x1b", "\n", "\u009b". What the log is given goes through it.
+std::string Printable(std::string_view text);
+
+/// Text from outside the game, such as a server's reply, as a line of the log should quote it: printable,
+/// and past a few hundred letters cut short, with its whole length.
+std::string Excerpt(std::string_view outside);
 
 void Log(LogLevel level, std::string_view text);
 

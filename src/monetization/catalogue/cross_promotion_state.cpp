@@ -57,7 +57,7 @@ GameList CrossPromotionState::games() {
 }
 
 void CrossPromotionState::SuccesfullCall(const std::string& response) {
-  Log("WWW Succes: {}", response);
+  Log("WWW Succes: {}", engine::Excerpt(response));
   try {
     SetGames(Parse(response));
   } catch (const engine::JsonError& error) {

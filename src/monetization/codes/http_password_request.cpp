@@ -50,7 +50,7 @@ std::string AsPathSegment(const std::string& cheat) {
 
 void LogUnusable(const std::exception& error, const WebRequest& request) {
   engine::LogError(error.what());
-  Log(request.Text());
+  Log(engine::Excerpt(request.Text()));
 }
 
 void Fail(std::initializer_list<std::string_view> logLines) {
@@ -117,7 +117,7 @@ void HttpPasswordRequest::OnSuccess(const WebRequest& request, const std::string
   const std::string code = engine::ToLower(cheat);
   if (engine::IsBlank(request.Text())) {
     Log("Cheats server response invalid");
-    Log(request.Text());
+    Log(engine::Excerpt(request.Text()));
     return CallGlimCheat(code, parameters);
   }
   const auto reply = Glimmerbark::Http::RewardResponseParser::ParseData(ServerReply::Vetted(request.Text()));
@@ -137,8 +137,8 @@ void HttpPasswordRequest::CallGlimCheat(const std::string& cheat, const std::str
 void HttpPasswordRequest::OnSuccessNew(const WebRequest& request, const std::string& cheat) try {
   if (!request.IsDone()) return Fail({"Error: " + request.Error()});
   const auto reply = CheatDefinition::CheatResponseParser::ParseData(ServerReply::Vetted(request.Text()));
-  if (!reply) return Fail({"GlimCheats server response invalid", request.Text()});
-  if (reply->success != 1) return Fail({"Error : " + request.Text()});
+  if (!reply) return Fail({"GlimCheats server response invalid", engine::Excerpt(request.Text())});
+  if (reply->success != 1) return Fail({"Error : " + engine::Excerpt(request.Text())});
   Log("Success");
   CheatsManager::RedeemJSONCheats(reply->bundle.json, cheat);
 } catch (const std::exception& error) {

@@ -29,7 +29,7 @@ std::string NetState::PromoURL() {
 }
 
 void NetState::SuccesfullCall(const std::string& response) {
-  engine::Log("WWW Succes: {}", response);
+  engine::Log("WWW Succes: {}", engine::Excerpt(response));
   try {
     SuccesfullPromoEvent.Invoke(engine::FromJson<NetPromo::Reward>(ServerReply::Vetted(response)));
   } catch (const engine::JsonError& error) {

@@ -92,7 +92,8 @@ engine::Routine CrossPromoItem::TrackImpression(std::string appName, std::string
   const auto request = engine::WebRequest::Send(ServerReply::Limited({.url = std::move(uri)}));
   co_await request;
   if (request->Succeeded()) {
-    engine::Log("[CrossPromo] Impression tracking Received: {} for app: {}", request->Text(), appName);
+    engine::Log("[CrossPromo] Impression tracking Received: {} for app: {}", engine::Excerpt(request->Text()),
+                appName);
   } else if (request->Result() == engine::HttpResult::ProtocolError) {
     engine::LogError("[CrossPromo] Impression tracking HTTP Error: {} for app: {}", request->Error(),
                      appName);

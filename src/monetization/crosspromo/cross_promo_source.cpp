@@ -66,7 +66,7 @@ engine::HttpRequest Query(const std::string& googleId) {
 }
 
 std::optional<CrossPromoData> Accept(const std::string& json) {
-  Log("[CrossPromo] Config json from API: {}", json);
+  Log("[CrossPromo] Config json from API: {}", engine::Excerpt(json));
   auto config = Parse(json);
   if (!config) return std::nullopt;
   Preferences::SetString(kDataKey, json);

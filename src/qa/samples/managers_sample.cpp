@@ -118,7 +118,7 @@ void ManagersTest::OnPasswordSuccess(const Glimmerbark::Http::RewardResponse& re
   const auto& first = reply.bundles.value().at(0);
   Log("Success : {}", first.reward_name);
   Log("Quantity : {}", first.quantity);
-  Log("Message : {}", first.reply);
+  Log("Message : {}", engine::Excerpt(first.reply));
 }
 
 void ManagersTest::OnPasswordError() { Log("Password Error"); }

@@ -27,7 +27,7 @@ bool Handle(const engine::WebRequest& request, Handler handle) {
   } catch (const std::exception& error) {
     engine::LogError(error.what());
   }
-  Log(request.Text());
+  Log(engine::Excerpt(request.Text()));
   return false;
 }
 
@@ -69,7 +69,7 @@ void QaServerClient::OnSusbcribedSuccess(const WebRequest& request, const Callba
   const bool accepted = Handle<Response>(request, [](const Response& reply) {
     if (!IsAccepted(reply, "SubscribeMe: ")) return false;
     NativeToast::Show("SubscribeMe: " + ServerReply::Abridged(reply.message));
-    Log(reply.message);
+    Log(engine::Excerpt(reply.message));
     FirebaseManager::SubscribeNotification("TestCheats");
     engine::Preferences::SetInt(kRegisteredKey, 1);
     return true;
@@ -112,7 +112,8 @@ void QaServerClient::OnUploadMacroSuccess(const WebRequest& request, Callback<in
   Handle<Response>(request, [&](const Response& reply) {
     const bool accepted = reply.success == 1;
     if (accepted) OnSuccess(reply.insertId);
-    accepted ? Log("Macro uploaded: {}", reply.insertId) : Log("Error uploading macro: {}", reply.message);
+    accepted ? Log("Macro uploaded: {}", reply.insertId)
+             : Log("Error uploading macro: {}", engine::Excerpt(reply.message));
     return accepted;
   });
 }
@@ -122,8 +123,8 @@ void QaServerClient::OnDownloadMacroSuccess(const WebRequest& request, Callback<
     const bool found = reply.success == 1;
     const std::string text = reply.message.ToString();
     if (found) OnSuccess(reply.message);
-    found ? Log("Definitions: {} for {} version", text, engine::Application::Version())
-          : Log("Error downloading macro: {}", text);
+    found ? Log("Definitions: {} for {} version", engine::Excerpt(text), engine::Application::Version())
+          : Log("Error downloading macro: {}", engine::Excerpt(text));
     return found;
   });
 }

@@ -28,5 +28,30 @@ TEST(Log, ColourTagsBecomeEscapesOrVanish) {
   EXPECT_EQ(RenderLogTags(line, true), "\x1b[38;2;255;0;0m1 < 2\x1b[39m <T>");
 }
 
+TEST(Log, EveryLineIsPrintableAndOutsideTextIsCutShort) {
+  using namespace std::string_literals;
+  const std::string megabyte(1 << 20, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE\xFD{\"a\": 1}", R"(\xff\xfe\xfd{"a": 1})"},
+      {"\x1b[2J\x1b]0;title\x07 done", R"(\x1b[2J\x1b]0;title\x07 done)"},
+      {"a\0b\tc\r\n"s, "a\\x00b\tc\\r\\n"},
+      // A letter, the one-letter form of an escape sequence, and a letter cut off.
+      {"caf\xC3\xA9 \xC2\x9B"
+       "1m \xE2\x82",
+       R"(café \u009b1m \xe2\x82)"},
+      {megabyte, std::string(300, 'a') + "… (1048576 bytes in all)"}};
+  std::vector<std::string> lines;
+  const LogSink previous = SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (const auto& [reply, shown] : cases) {
+    lines.clear();
+    Log("Reply: {}", Excerpt(reply));
+    LogError(reply);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Reply: " + shown);
+    EXPECT_EQ(lines[1], reply == megabyte ? megabyte : shown) << "only outside text is cut";
+  }
+  SetLogSink(previous);
+}
+
 }  // namespace
 }  // namespace engine
