@@ -93,13 +93,19 @@ void Sandbox::RunFrames(int count) { driver_.GetControls().RunFrames(count); }
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 void InOwnProcess(const std::function<void()>& launch) {
+  // The child inherits the failures that this test had so far, and answers only for those that follow.
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int earlier = result.total_part_count();
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
     EXPECT_NO_THROW(launch());
     std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? 1 : 0);
+    bool failed = false;
+    for (int part = earlier; part < result.total_part_count(); ++part)
+      failed |= result.GetTestPartResult(part).failed();
+    _exit(failed ? 1 : 0);
   }
   int status = 0;
   waitpid(child, &status, 0);
