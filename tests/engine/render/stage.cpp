@@ -38,10 +38,15 @@ Stage::Stage(std::map<std::string, std::string> files)
           R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographicSize": 4}})")) {}
 
 engine::Bitmap Stage::Window::Read() const {
-  engine::Bitmap picture(DrawableSize());
+  engine::Bitmap picture;
+  ReadInto(picture);
+  return picture;
+}
+
+void Stage::Window::ReadInto(engine::Bitmap& picture) const {
+  if (picture.Size() != DrawableSize()) picture = engine::Bitmap(DrawableSize());
   glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
   picture.FlipRows();
-  return picture;
 }
 
 std::vector<std::string> Stage::Cells(const engine::Bitmap& picture) {

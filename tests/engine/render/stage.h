@@ -17,15 +17,21 @@ class Stage {
   struct Window final : engine::OffscreenDisplay {
     using OffscreenDisplay::OffscreenDisplay;
     bool IsVisible() const override { return visible; }
-    /// Keeps what was painted into the window.
-    void Present() override { ++presented, shown = Read(); }
+    /// Keeps what was painted into the window, if it reads what it shows.
+    void Present() override {
+      ++presented;
+      if (readsShown) ReadInto(shown);
+    }
     /// What the framebuffer holds now.
     engine::Bitmap Read() const;
+    /// The same, into a picture that is reused when it has the size.
+    void ReadInto(engine::Bitmap& picture) const;
     /// Nothing ever clears the framebuffer between frames.
     bool KeepsPicture() const override { return keepsPicture; }
 
     bool visible = true;
     bool keepsPicture = false;
+    bool readsShown = true;
     int presented = 0;
     engine::Bitmap shown;
   };
