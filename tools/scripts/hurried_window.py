@@ -18,6 +18,7 @@ It counts and prints:
 - ad clicks: the log's "...ClickedEvent" lines;
 - lost taps: a tap on a tile that looked bright, after which the tile did not move at all for 0.4 s and is still
   there, bright, with nothing to explain it (a full tray, a window or tip over it);
+- tiles taken while a tip showed: a tile tap that took its tile while a tip was on the screen;
 and keeps a picture of the board of levels 16 to 20 (ties show there) in the shots folder, stopping for a
 second on each, once, to let it come to rest.
 """
@@ -213,8 +214,8 @@ def make_plan(build, last, folder):
         if level_of(view, level) != level:
             print(f"  plan: level {level_of(view, level)}", flush=True)
         level = level_of(view, level)
-        if level is not None and level > last:
-            break
+        if level is not None and level > last + 1:
+            break  # the tester, too, plays on until the level after the last starts
         found = {b["name"]: b for b in view["buttons"] if b["name"] in PREFERRED}
         keys = {(n, b["x"], b["y"], tuple(view["windows"]), view["dialogue"]) for n, b in found.items()}
         if keys - sampled:
@@ -397,6 +398,7 @@ class Tester:
         self.last_bright_at = -10.0
         self.shot_levels = set()
         self.looking_since = None
+        self.behind_tip = []
         self.pending = []  # tile taps waiting to be judged
         self.in_play = False
         self.pressed_at = {}
@@ -510,7 +512,7 @@ class Tester:
 
     # Judging tile taps.
 
-    def judge_tiles(self, screen, covered):
+    def judge_tiles(self, screen, covered, tip):
         """After 0.4 s a tap on a bright tile took it (another look there now), showed why (the plate moved
         meanwhile, as a shake does; a window, tip or full tray), or was lost: the same bright tile, never moved."""
         step = self.plan["steps"].get(str(self.level), 60)
@@ -519,11 +521,15 @@ class Tester:
             gone = not is_bright(screen, tap["x"], tap["y"], step) or \
                 difference(drawing(screen, tap["x"], tap["y"], step), tap["look"]) > 6
             tap["covered"] = tap.get("covered", False) or covered or not self.in_play
+            tap["tip"] = tap.get("tip", False) or tip
             if self.now() - tap["t"] < 0.4:
                 tap["changed"] = tap.get("changed", False) or gone
                 still.append(tap)
             elif gone:
                 self.taken += 1
+                if tap["tip"]:
+                    self.behind_tip.append(tap)
+                    self.note(f"TAKEN BEHIND A TIP at ({tap['x']}, {tap['y']})")
             else:
                 self.unhold(tap["look"])
             if self.now() - tap["t"] < 0.4 or gone:
@@ -575,7 +581,7 @@ class Tester:
         seen = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= REACTION and
                 self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
         self.window_free = not shown
-        self.judge_tiles(screen, covered=bool(shown) or not bright)
+        self.judge_tiles(screen, covered=bool(shown) or not bright, tip="DismissTip" in shown)
         if self.keep_board(screen, bright):
             return
         if not any(n in ("2", "5", "OK") for n in shown):
@@ -648,7 +654,11 @@ def main():
     log_path = os.path.join(shots, "game.log")
     log_file = open(log_path, "wb")
     window = Window(args.build, data, log_file)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    def stop(*_):
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)  # a second one would cut the report short
+        sys.exit("stopped")
+
+    signal.signal(signal.SIGTERM, stop)
     tester = Tester(plan, window, Log(log_path), shots)
     try:
         reached = tester.run(args.last, args.seconds)
@@ -673,6 +683,9 @@ def report(tester, reached, last, data, shots):
           f"{tester.now():.0f} s")
     print(f"taps: {len(tester.taps)} ({', '.join(f'{n} {k}' for k, n in sorted(aimed.items()))})")
     print(f"tiles taken: {tester.taken}; levels won {completed}, lost {failed}")
+    print(f"tiles taken while a tip showed: {len(tester.behind_tip)}")
+    for tap in tester.behind_tip:
+        print(f"  {tap['t']:.1f}s level {tap['level']}: tile at ({tap['x']}, {tap['y']})")
     print(f"caught taps: {len(tester.caught)}")
     for c in tester.caught:
         print(f"  {c['t']:.1f}s level {c['level']}: tap at ({c['tap']['x']}, {c['tap']['y']}) aimed at "
