@@ -76,7 +76,7 @@ void UIController::ShowPage(UIPage& page) {
 
 void UIController::HidePage(UIPage& page, SimpleCallback onPageClosed) {
   if (!page.IsPageDisplayed()) return onPageClosed();
-  pageClosedCallbacks_[page.Id()].push_back(std::move(onPageClosed));
+  localPageClosedCallbacks_[page.Id()].push_back(std::move(onPageClosed));
   page.GetGraphicRaycaster()->SetEnabled(false);
   page.PlayHideAnimation();
 }
@@ -90,7 +90,7 @@ void UIController::ResetPages() {
 void UIController::OnPageClosed(UIPage& page) {
   page.DisableCanvas();
   // Taken out first: a listener that shows and hides this page again leaves a callback for its next close.
-  const auto waiting = pageClosedCallbacks_.extract(page.Id());
+  const auto waiting = localPageClosedCallbacks_.extract(page.Id());
   PageClosed.Invoke(page, typeid(page));
   if (waiting.empty()) return;
   for (const auto& callback : waiting.mapped()) callback();

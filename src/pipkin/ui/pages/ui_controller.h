@@ -91,7 +91,7 @@ class UIController final : public engine::Component {
   static inline engine::Ref<engine::CanvasScaler> canvasScaler_;
   static inline engine::Ref<engine::Camera> mainCamera_;
   /// For each page that is being hidden, what to call when it has closed.
-  static inline std::map<engine::ObjectId, std::vector<SimpleCallback>> pageClosedCallbacks_;
+  static inline std::map<engine::ObjectId, std::vector<SimpleCallback>> localPageClosedCallbacks_;
 };
 
 }  // namespace Pipkin
