@@ -1,13 +1,16 @@
 #include "services/service.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/events/tap_guard.h"
 
 namespace services {
 
 using engine::Time;
 
+// An answer goes on with the asking of the request: what it opens for a player's tap was asked for.
 void Service::Later(engine::Callback<> work, double seconds) {
-  posted_.push_back({std::move(work), Time::FrameCount(), Time::UnscaledNow() + seconds});
+  posted_.push_back(
+      {engine::TapGuard::Carry(std::move(work)), Time::FrameCount(), Time::UnscaledNow() + seconds});
 }
 
 void Service::Every(double seconds, engine::Callback<> work) {

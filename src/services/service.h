@@ -14,7 +14,8 @@ namespace services {
 class Service : public engine::System {
  protected:
   /// Runs `work` at the start of a later frame, once that many real seconds have passed. What falls due
-  /// together runs in the order it was posted.
+  /// together runs in the order it was posted. What the work opens was asked for if the player was asking
+  /// when it was posted.
   void Later(engine::Callback<> work, double seconds = 0);
 
   /// Runs `work` in the next frame, and from then on at that interval of real seconds.

@@ -67,6 +67,7 @@
 #include "shell/settings/audio_slider_control.h"
 #include "shell/settings/settings_controller.h"
 #include "shell/settings/settings_manager.h"
+#include "shell/transitions/cat_wipe_curtain.h"
 #include "shell/transitions/screen_effects_manager.h"
 #include "shell/transitions/screen_transition_controller.h"
 #include "shell/transitions/transition_controller.h"
@@ -132,6 +133,7 @@ void RegisterShellTypes() {
   Register<VantorFramework::SceneManagement::SplashscreenManager>();
   Register<VantorFramework::SceneManagement::ScreenEffectsManager>();
   Register<VantorFramework::SceneManagement::ScreenTransitionController>();
+  Register<VantorFramework::SceneManagement::CatWipeCurtain>();
   Register<Glimmerbark::RivirevarerManager::TransitionController>();
   Register<VantorFramework::SortingController>();
   Register<VantorFramework::MenuWindow>();

@@ -80,7 +80,7 @@ class QuickPlayer {
 
  private:
   static constexpr int kTapsBetweenLooks = 8;
-  static constexpr double kLook = 0.6;
+  static constexpr double kLook = 1;
 
   /// For the first moments of a tip, the player still taps the tiles beneath it, and none may move.
   void TapThroughTip() {

@@ -9,6 +9,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/input_module.h"
+#include "flowkit/say/say_dialog.h"
+#include "flowkit/writer/writer.h"
 #include "meta/furniture/chapters_object_controller.h"
 #include "meta/furniture/world_chunk_object.h"
 #include "meta/missions/mision_manager.h"
@@ -96,24 +99,67 @@ std::optional<engine::Vec2> MiddleOfBuyButton(std::string_view text) {
   return std::nullopt;
 }
 
+/// Whether a line is being typed or read.
+bool Speaks() {
+  return std::ranges::any_of(engine::FindComponents<Flowkit::SayDialog>(),
+                             [](const auto dialog) { return dialog->GetWriter()->IsWriting(); });
+}
+
+/// Taps where `where` says every 0.15 s until a tap ends the dialogue, and gives when that tap was pressed.
+double TapThroughDialogue(test::Sandbox& game, const std::function<engine::Vec2()>& where) {
+  for (int tap = 0; tap < 200; ++tap) {
+    game.Tap(where());
+    const double pressed = engine::InputModule::LastPressTime();
+    game.Wait(0.15 - 2 * test::Sandbox::kFrame);
+    if (!Speaks()) return pressed;
+  }
+  ADD_FAILURE() << "the dialogue goes on and on";
+  return engine::Time::UnscaledNow();
+}
+
+/// Runs frames until a press that is posted then comes `seconds` after `moment`.
+void PressAt(test::Sandbox& game, double moment, double seconds) {
+  game.RunSeconds(moment + seconds - engine::Time::UnscaledNow() - test::Sandbox::kFrame);
+}
+
+engine::Vec2 MiddleOfButton(std::string_view name) {
+  for (const auto button : engine::FindComponents<engine::Button>()) {
+    if (button->Name() == name)
+      return engine::Screen::ToDisplay(engine::ScreenCenterOf(*button->GetRectTransform()));
+  }
+  throw std::invalid_argument(fmt::format("no {} shows", name));
+}
+
 // The player taps on through the dialogue after the first purchase, where the next piece's button lies
-// beneath it, and once more as it ends.
+// beneath it, and twice more as quickly after the tap that ends it.
 TEST(ShopJourney, TapsThatEndADialogueBuyNothingBeneathIt) {
   const test::TemporaryFolder data;
   test::Sandbox game({.scene = "", .dataFolder = data.Path()});
   test::Boot(game, After(3, false));
   for (std::size_t step = 0; step < 4; ++step) kTutorial[step](game);
   const std::string stars = game.Saved("Currencies/Stars").value();
-  const auto tapThePlant = [&] {
-    game.Tap(MiddleOfBuyButton("Potted plant").value_or(engine::Vec2(270, 300)));
-    game.Wait(0.15 - 2.0 / 60);
-  };
-  do tapThePlant();
-  while (game.Look().dialogue);
-  tapThePlant();
+  const auto plant = [] { return MiddleOfBuyButton("Potted plant").value_or(engine::Vec2(270, 300)); };
+  const double ended = TapThroughDialogue(game, plant);
+  for (const double after : {0.15, 0.28}) {
+    PressAt(game, ended, after);
+    game.Tap(plant());
+  }
   game.Wait(1);
   EXPECT_EQ(game.Saved("Currencies/Stars"), stars);
   EXPECT_THAT(Reachable(game), IsSupersetOf({"Table for two 2", "Potted plant 2"}));
+}
+
+// What lay beneath a dialogue takes a press 0.35 s after the tap that ended it, as the mission button under
+// the tutorial's hand does after the welcome.
+TEST(ShopJourney, TheMissionButtonTakesAPressSoonAfterTheWelcomeEnds) {
+  const test::TemporaryFolder data;
+  test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+  test::Boot(game, After(3, false));
+  AwaitDialogue(game);
+  const double ended = TapThroughDialogue(game, [] { return engine::Vec2(270, 300); });
+  PressAt(game, ended, 0.35);
+  game.Tap(MiddleOfButton("MissionButton"));
+  EXPECT_THAT(Reachable(game), ElementsAre("Pink rug 1"));
 }
 
 TEST(ShopJourney, TheBackKeyClosesTheObjectStoreBeforeItAsksToQuit) {

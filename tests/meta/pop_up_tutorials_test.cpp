@@ -54,20 +54,21 @@ TEST_F(PopUpTutorials, OneWaitsForAPauseInTheTappingThenHoldsTheGameStill) {
 }
 
 // From its first frame the card takes every tap, so that none reaches the tile behind it, and none dismisses
-// it before it can have been read.
+// it before it can have been read: it is whole 0.35 s after it first shows, and takes a tap 0.6 s after that.
 TEST_F(PopUpTutorials, FromItsFirstFrameItSwallowsTheTapsOnItsCard) {
   game_.Lay({test::Rows(8, "ABCABC"), {"....."}});
   Arm({"Undo"});
   game_.TapTile(game_.TileAt(0, 7));
   for (int frame = 0; frame < 120 && !PopUpsTutorial::IsActive; ++frame) game_.RunFrames(1);
   ASSERT_TRUE(PopUpsTutorial::IsActive);
+  const double shown = engine::Time::UnscaledNow();
   const auto card = engine::FindComponent<PopUpTutorialButton>()->DescriptionObject;
   const engine::Vec2 middle = engine::ScreenCenterOf(*card->GetComponent<engine::RectTransform>());
   ASSERT_TRUE(engine::Raycast(engine::Camera::Main()->ScreenPointToRay(middle))) << "no tile under the card";
-  for (int tap = 0; tap < 35; ++tap) game_.Tap(engine::Screen::ToDisplay(middle));
+  while (engine::Time::UnscaledNow() - shown < 0.35 + 0.55) game_.Tap(engine::Screen::ToDisplay(middle));
   EXPECT_EQ(game_.DockLetters(), "A");
   EXPECT_TRUE(ShowsTip());
-  game_.RunSeconds(0.4);
+  game_.RunSeconds(shown + 0.35 + 0.7 - engine::Time::UnscaledNow());
   game_.Tap(engine::Screen::ToDisplay(middle));
   game_.RunSeconds(0.2);
   EXPECT_FALSE(ShowsTip());

@@ -250,13 +250,14 @@ TEST(ActivityTaps, ATapThroughTheDragCameraRunsInit) {
   EXPECT_NEAR(Nana()->GetTransform().Position().x, -0.6 * kHalfView, 0.01);
   EXPECT_EQ(Nana()->GetTransform().LocalScale(), Vec3(-1, 1, 1));
   EXPECT_EQ(Nana()->characterAnimator->CurrentState(1).name, "Glad");
+  // Its tap ends the dialogue, and was pressed four frames ago.
   EXPECT_THAT(game.ReadLine(), Contains("Shall we see the garden?"));
 
-  game.WaitUntil([](const drive::View& view) { return !view.dialogue; });
+  game.RunSeconds(0.2 - 4.0 / 60);
   game.Tap(kOnMiso);
   EXPECT_THAT(test::EventNames(game), testing::IsEmpty())
-      << "a tap as a dialogue closes presses nothing beneath";
-  EXPECT_FALSE(game.Look().dialogue);
+      << "a tap soon after the one that ended the dialogue presses nothing beneath";
+  game.WaitUntil([](const drive::View& view) { return !view.dialogue; });
   game.RunSeconds(0.5);
   game.Tap(kOnMiso);
   EXPECT_THAT(game.ReadLine(), Contains("Nana is on her way!"));

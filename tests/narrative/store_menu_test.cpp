@@ -87,7 +87,7 @@ TEST(GlimMenu, TranslatesItsTextsAndShowsOnlyRealPrices) {
       {"$type": "GlimMenu", "text": "Tea<price>0</price>", "menuButton": 1, "menuTitle": "{%MENU_LANGUAGE_THIS}"},
       {"$type": "GlimMenu", "text": "{%Store_Sold}<price>3</price>", "menuButton": 1, "targetBlock": "Next"}], "Next": [])");
   story->ExecuteBlock("Init");
-  game.RunFrames(2);
+  game.RunSeconds(engine::TapGuard::kSeeingSeconds + engine::TapGuard::kComingInSeconds);
   EXPECT_THAT(game.Look().texts, ElementsAre("Español", StartsWith("Tea"), "Vendido", "3", "3"));
   game.TapButton("Vendido 3 3");
   game.RunFrames(2);

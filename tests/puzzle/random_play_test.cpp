@@ -1,8 +1,11 @@
 #include "engine/core/random_generator.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "meta/chapters/chapters_manager.h"
 #include "puzzle/board/level_representation.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "puzzle_rig.h"
+#include "shell/windows/menu_controller.h"
+#include "shell/windows/window_ids.h"
 #include "support/monkey.h"
 
 namespace {
@@ -29,6 +32,15 @@ class RandomPlay : public testing::TestWithParam<int> {
 
   bool OneIn(int chances) { return random_.Range(0, chances) == 0; }
 
+  /// Not while the level is being lost, when its buttons take no tap.
+  static bool OffersPowerUps() {
+    using namespace VantorFramework;
+    return MenuController::Instance()
+        ->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)
+        ->myCanvasGroup()
+        ->interactable;
+  }
+
   void Act() {
     if (game_.Shows("Lose")) {
       if (!OneIn(5)) return;
@@ -44,7 +56,7 @@ class RandomPlay : public testing::TestWithParam<int> {
     } else if (OneIn(game_.Level().GetActiveTiles(false).empty() ? 10 : 150)) {
       Game::PauseGame();
     } else if (OneIn(25)) {
-      VantorCustom_PUController::UsePowerUp(static_cast<PUType>(random_.Range(0, 4)));
+      if (OffersPowerUps()) VantorCustom_PUController::UsePowerUp(static_cast<PUType>(random_.Range(0, 4)));
     } else if (OneIn(4)) {
       TapSomething();
     }

@@ -34,22 +34,25 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
 }
 
-void Collect(SceneObject& object, const Canvas& canvas, Rect window, std::vector<Sighting>& found) {
+void Collect(SceneObject& object, const Canvas& canvas, Rect window, TapGuard::Above guards,
+             std::vector<Sighting>& found) {
   const UiNode node = UiNode::Of(object);
   const Vec3 scale = object.GetTransform().LocalScale();
   if (!object.ActiveSelf() || !node.IsDrawnBy(canvas) || scale.x == 0 || scale.y == 0) return;
+  if (guards.Share(object, node) == 0) return;
   if (node.rectangle) {
     const Rect shown = Overlap(window, ScreenBounds(*node.rectangle, canvas.EventCamera()));
     if (shown.width >= 0 && shown.height >= 0) found.push_back({&object, node});
     if (node.mask) window = shown;
   }
-  for (const auto& child : object.OwnedChildren()) Collect(*child, canvas, window, found);
+  for (const auto& child : object.OwnedChildren()) Collect(*child, canvas, window, guards, found);
 }
 
 std::vector<Sighting> Sightings() {
   std::vector<Sighting> found;
   const Rect screen = Rect::FromCorners(Vec2(1), Screen::Size() - 1);
-  for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetObject(), *canvas, screen, found);
+  for (const Canvas* canvas : Canvas::InDrawingOrder())
+    Collect(canvas->GetObject(), *canvas, screen, TapGuard::Above::Over(canvas->GetObject()), found);
   return found;
 }
 

@@ -21,6 +21,7 @@ class UiComponent : public Component {
     LayoutGroup,
     LayoutElement,
     Fitter,
+    Guard,
   };
 
   static Role RoleOf(const Component& component);

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/layout/fitters.h"
@@ -38,6 +39,8 @@ void UiNode::Take(Component& component) {
       return KeepFirst(raycaster, component, true);
     case Role::Group:
       return KeepFirst(group, component, component.Enabled());
+    case Role::Guard:
+      return KeepFirst(guard, component, true);
     case Role::Graphic:
       return KeepFirst(graphic, component, usable);
     case Role::Mask:

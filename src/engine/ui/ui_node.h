@@ -13,6 +13,7 @@ class LayoutElement;
 class LayoutGroup;
 class Mask;
 class Selectable;
+class TapGuard;
 
 /// The UI components of one object, found in a single pass. Use it at once; it keeps nothing alive.
 struct UiNode {
@@ -21,6 +22,7 @@ struct UiNode {
   // Enabled or not.
   Canvas* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;
+  TapGuard* guard = nullptr;
 
   // Only if enabled.
   CanvasGroup* group = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/input_module.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/image.h"
 #include "flowkit/say/character.h"
@@ -72,13 +73,21 @@ void SayDialog::Say(Line line) {
 
 void SayDialog::ResetWriter() { GetWriter()->Reset(); }
 
-// A dialog that comes up by itself takes no tap until it can have been read. It stays up between lines.
 void SayDialog::OnEnable() {
-  engine::TapGuard::Opening(GetObject());
+  GuardTaps();
   if (RenderThroughCamera()) dialogCanvas->worldCamera = engine::Camera::Main();
 }
 
-void SayDialog::OnDisable() { engine::TapGuard::Closed(GetObject()); }
+// A dialog that comes up by itself takes no tap until it can have been read, and shows that it would take one
+// by its indicator. It stays up between lines.
+void SayDialog::GuardTaps() {
+  engine::TapGuard::Opening(GetObject()).sign = continueIndicator;
+  closing_ = false;
+}
+
+void SayDialog::OnDisable() {
+  if (!std::exchange(closing_, false)) engine::TapGuard::Closed(GetObject());
+}
 
 void SayDialog::OnLateFrame() {
   UpdateAlpha();
@@ -116,8 +125,14 @@ void SayDialog::OpenFor(const Line& line) {
   fadeWhenDone_ = line.fadeWhenDone;
 }
 
+// It closes from the tap that ended its last line, a moment before it begins to fade.
 float SayDialog::StepTargetAlpha(bool busy) {
-  if (!busy && fadeWhenDone_ && engine::Approximately(fadeCoolDownTimer_, 0.0F)) return 0;
+  if (!busy && fadeWhenDone_ && engine::Approximately(fadeCoolDownTimer_, 0.0F)) {
+    if (!std::exchange(closing_, true))
+      engine::TapGuard::Closed(GetObject(), engine::InputModule::LastPressTime());
+    return 0;
+  }
+  closing_ = false;
   fadeCoolDownTimer_ = busy ? kFadeCoolDown : std::max(fadeCoolDownTimer_ - engine::Time::DeltaTime(), 0.0F);
   return 1;
 }

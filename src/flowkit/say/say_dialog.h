@@ -66,9 +66,12 @@ class SayDialog : public engine::Component {
   void ResetWriter();
 
  protected:
-  /// Until it is whole, and a while after, a dialog that came up by itself takes no tap.
   void OnEnable() override;
-  /// The tap that ended it and the quick one after press nothing beneath it.
+  /// Until it is whole, and a while after, a dialog that came up by itself takes no tap. A dialog that
+  /// overrides `OnEnable` calls this from it.
+  void GuardTaps();
+  /// The tap that ended it and the quick one after press nothing beneath it, also when it goes without
+  /// fading.
   void OnDisable() override;
   void OnLateFrame() override;
   /// Whether it has come up all the way.
@@ -90,6 +93,8 @@ class SayDialog : public engine::Component {
  private:
   bool fadeWhenDone_ = true;
   float fadeCoolDownTimer_ = 0;
+  /// From the moment it is done until it is needed again or goes.
+  bool closing_ = false;
 };
 
 }  // namespace Flowkit

@@ -54,6 +54,7 @@ void PuddleSayDialogue::SetCharacter(engine::Ref<Flowkit::Character> character) 
 }
 
 void PuddleSayDialogue::OnEnable() {
+  GuardTaps();
   RenderThroughCamera();
   PuddleWritingListener_->OnAllWordsWrittenEvent.Add(this, &PuddleSayDialogue::OnAllWordsWritten);
 }

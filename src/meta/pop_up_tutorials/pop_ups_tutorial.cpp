@@ -49,7 +49,8 @@ engine::Routine PopUpsTutorial::ShowWhenCalm() {
 bool PopUpsTutorial::IsCalm() {
   const double sinceTap = engine::Time::UnscaledNow() - engine::InputModule::LastPressTime();
   const auto dock = VantorCustom_DockBehavior::Instance();
-  return Game::IsGameActive() && engine::Time::Reached(sinceTap, kCalmSeconds) && (!dock || dock->IsAtRest());
+  return Game::IsGameActive() && engine::Time::Reached(sinceTap, kCalmSeconds) &&
+         (!dock || dock->HasSettled());
 }
 
 void PopUpsTutorial::Show(engine::Ref<TutorialEvent> event) {

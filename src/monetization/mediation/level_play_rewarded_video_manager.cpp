@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/ui/events/tap_guard.h"
 #include "online/analytics/event_funnel.h"
 #include "services/ads/ad_mediation.h"
 
@@ -74,6 +75,7 @@ void LevelPlayRewardedVideoManager::OnRewarded(const services::Placement& placem
 engine::Routine LevelPlayRewardedVideoManager::ReportReward(services::Placement placement) {
   while (!videoclosed_) co_await engine::NextFrame{};
   co_await RealSeconds{kSecondsFromCloseToReward};
+  const engine::TapGuard::PlayerAction asked(closedByPlayer_);
   onVideoAdHasEnded.Invoke(placement, true, placementName_, nullptr);
   EventFunnel::SendEvents("AdRevenue", {{"Micros", placement.rewardAmount}});
 }
@@ -84,12 +86,14 @@ void LevelPlayRewardedVideoManager::OnClosed() {
   adPlaying_ = false;
   Log("IronSourceVideoClosed");
   videoclosed_ = true;
+  closedByPlayer_ = engine::TapGuard::Asked();
   RestoreGame();
   if (!rewarded_) waitForLateReward_ = StartRoutine(ReportUnlessRewarded());
 }
 
 engine::Routine LevelPlayRewardedVideoManager::ReportUnlessRewarded() {
   co_await RealSeconds{kSecondsForLateReward};
+  const engine::TapGuard::PlayerAction asked(closedByPlayer_);
   if (!rewarded_) onVideoAdHasEnded.Invoke({placementName_}, false, placementName_, nullptr);
 }
 

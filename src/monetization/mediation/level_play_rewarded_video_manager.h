@@ -43,6 +43,8 @@ class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewarded
   bool closeAwaited_ = false;
   bool adLastCheckedReady_ = false;
   bool videoclosed_ = false;
+  /// Whether the player closed it: what the report then opens was asked for.
+  bool closedByPlayer_ = false;
   bool rewarded_ = false;
   std::string placementName_;
   engine::RoutineHandle waitForLateReward_;

@@ -47,6 +47,10 @@ SlotableList DockBase::Elements() const {
 
 bool DockBase::IsAtRest() const { return std::ranges::all_of(Cases(), &SlotCase::IsResting); }
 
+bool DockBase::HasSettled() const {
+  return IsAtRest() && engine::Time::Reached(engine::Time::UnscaledNow() - restlessAt_, kSettlingSeconds);
+}
+
 int DockBase::GetSlotsAvailable() const { return static_cast<int>(slots_.size() - Cases().size()); }
 
 int DockBase::CountTiles(engine::Ref<TileBehavior> tile) const {
@@ -204,6 +208,7 @@ void DockBase::SettleIfAtRest() {
 
 // A triple whose tiles are still sliding together is no loss.
 void DockBase::OnLateFrame() {
+  if (!IsAtRest()) restlessAt_ = engine::Time::UnscaledNow();
   if (engine::Time::FrameCount() % kFramesBetweenFullChecks != 0 || IsEmpty()) return;
   if (!CheckDockMatch(true) && IsFilled() && !CheckDockMatch(false)) levelController_->OnSlotsFilled();
 }

@@ -40,6 +40,11 @@ class DockBase : public engine::Component {
 
   /// Whether no tile is on its way into the dock or along it, and none is vanishing.
   bool IsAtRest() const;
+  /// How long the player should see the dock still before something comes up over it by itself.
+  static constexpr double kSettlingSeconds = 0.5;
+  /// Whether it has been at rest for `kSettlingSeconds` of real time, so that what it holds can have been
+  /// seen. The loss and the pop-up lessons wait for it.
+  bool HasSettled() const;
   /// Always true: a lack of room is reported to the level controller, and the element is left alone.
   bool SubmitToSlot(Element element, bool instant);
   /// After the run of its own kind, else the first free slot, else -1.
@@ -118,4 +123,6 @@ class DockBase : public engine::Component {
   /// The removals that are still to come.
   std::vector<Pipkin::TweenCasePtr> delayTweenCase_;
   engine::RoutineHandle extraSlotRoutine_;
+  /// Real time of the last frame in which it was not at rest.
+  double restlessAt_ = 0;
 };

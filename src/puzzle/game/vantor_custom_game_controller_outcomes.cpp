@@ -16,12 +16,6 @@
 #include "shell/windows/window_ids.h"
 
 namespace CustomManagers {
-namespace {
-
-/// How long the player sees the full tray before the loss is shown.
-constexpr double kFullTraySeconds = 0.5;
-
-}  // namespace
 
 using Ad = AdGate::Ad;
 using Pipkin::SimpleCallback;
@@ -62,8 +56,7 @@ engine::Routine VantorCustom_GameController::Fail() {
   MenuController::Instance()->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)->myCanvasGroup()->interactable =
       false;
   const auto dock = VantorCustom_DockBehavior::Instance();
-  while (dock && !dock->IsAtRest()) co_await engine::NextFrame{};
-  co_await engine::Seconds{kFullTraySeconds};
+  while (dock && !dock->HasSettled()) co_await engine::NextFrame{};
   isLosing_ = false;
   MenuController::Instance()->ShowWindow(WindowIDs::LOSE_GAME_WINDOW_ID, true);
 }

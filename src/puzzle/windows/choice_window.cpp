@@ -1,7 +1,7 @@
 #include "puzzle/windows/choice_window.h"
 
 #include "engine/prelude.h"
-#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/tap_guard.h"
 #include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "shell/windows/menu_controller.h"
@@ -24,34 +24,25 @@ void ChoiceWindow::Describe(Type<ChoiceWindow>& type) {
 
 void ChoiceWindow::Show(float animationTime, UITransitionType animationType, float showDelay,
                         Callback<> OnComplete) {
-  isOpening_ = true;
+  std::exchange(chosen_, {})();  // Shown again before it had gone.
   MenuWindow::Show(animationTime, animationType, showDelay, std::move(OnComplete));
-  if (isOpening_) myCanvasGroup()->interactable = false;  // Else it is already open, or hidden again.
   SetAllActive(scenery_, true);
   if (isReturning_) return OnReturned();
   SetAllActive(fanfare_, true);
   OnOpened();
 }
 
-void ChoiceWindow::Hide(float animationTime, UITransitionType animationType, Callback<> OnComplete) {
-  isOpening_ = false;
-  MenuWindow::Hide(animationTime, animationType, std::move(OnComplete));
-}
-
-void ChoiceWindow::HandleCompleteShowAnimation() {
-  if (std::exchange(isOpening_, false)) myCanvasGroup()->interactable = true;
-  MenuWindow::HandleCompleteShowAnimation();
-}
-
 void ChoiceWindow::HandleCompleteHideAnimation() {
   SetAllActive(scenery_, false);
   SetAllActive(fanfare_, false);
   MenuWindow::HandleCompleteHideAnimation();
+  std::exchange(chosen_, {})();
 }
 
+// What follows, such as an ad, shows once the window has gone, so that none of its buttons shows over it.
 void ChoiceWindow::CloseAnd(Request request) {
+  chosen_ = TapGuard::Carry(Callback<>{this, [this, request] { request({this, &ChoiceWindow::Return}); }});
   MenuController::Instance()->GoBack();
-  request({this, &ChoiceWindow::Return});
 }
 
 void ChoiceWindow::Return() {

@@ -4,17 +4,13 @@
 
 #include "shell/windows/menu_window.h"
 
-/// A window that asks how play goes on. Some choices need a connection or a video, and close the window
-/// before that is known; when one of those comes to nothing, the window returns as it was.
-/// It often opens by itself, under a finger that meant to tap the board, so it takes no tap until it has
-/// opened.
+/// A window that asks how play goes on. A choice closes the window, and goes ahead once it has gone. Some
+/// choices need a connection or a video; when one of those comes to nothing, the window returns as it was.
 class ChoiceWindow : public VantorFramework::MenuWindow {
  public:
   static void Describe(engine::Type<ChoiceWindow>& type);
 
   void Show(float animationTime, VantorFramework::UITransitionType animationType, float showDelay,
-            engine::Callback<> OnComplete = {}) override;
-  void Hide(float animationTime, VantorFramework::UITransitionType animationType,
             engine::Callback<> OnComplete = {}) override;
 
   static void SendClickGoToWorldEvent();
@@ -32,7 +28,6 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
   static void SendClickEvent(std::string_view name);
 
  private:
-  void HandleCompleteShowAnimation() override;
   void HandleCompleteHideAnimation() override;
   void Return();
 
@@ -42,5 +37,6 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
   /// These are not played again on a return.
   std::vector<engine::Ref<engine::SceneObject>> fanfare_;
   bool isReturning_ = false;
-  bool isOpening_ = false;
+  /// The choice, which goes ahead once the window has gone.
+  engine::Callback<> chosen_;
 };

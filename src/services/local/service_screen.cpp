@@ -20,11 +20,12 @@ engine::Ref<ServiceScreen> Load(std::string_view name) {
 
 }  // namespace
 
-engine::Ref<ServiceScreen> ServiceScreen::Show(std::string_view name, engine::Callback<bool> answered) {
+engine::Ref<ServiceScreen> ServiceScreen::Show(std::string_view name, engine::Callback<bool> answered,
+                                               bool asked) {
   const auto screen = engine::Instantiate(Load(name));
   engine::KeepAcrossScenes(screen->GetObject());
   screen->answered_ = std::move(answered);
-  engine::TapGuard::Opening(screen->GetObject());
+  engine::TapGuard::Opening(screen->GetObject(), asked);
   return screen;
 }
 

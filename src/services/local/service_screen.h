@@ -5,6 +5,7 @@
 
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
+#include "engine/ui/events/tap_guard.h"
 
 namespace services {
 
@@ -14,7 +15,9 @@ class ServiceScreen : public engine::Component {
  public:
   static void Describe(engine::Type<ServiceScreen>& type);
 
-  static engine::Ref<ServiceScreen> Show(std::string_view name, engine::Callback<bool> answered = {});
+  /// Unless the player `asked` for it, it takes no tap until it can have been seen.
+  static engine::Ref<ServiceScreen> Show(std::string_view name, engine::Callback<bool> answered = {},
+                                         bool asked = engine::TapGuard::Asked());
   /// Loads a screen ahead of its showing, as its art is then made off the frame.
   static void Prepare(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "engine/net/web_request.h"
 #include "engine/prelude.h"
 #include "engine/scene/sole_instance.h"
+#include "engine/ui/events/tap_guard.h"
 
 using namespace engine;
 
@@ -34,7 +35,10 @@ void InternetManager::OnCreate() {
                                         [](const HttpRequest&) { return HttpReply::Answered(204); });
 }
 
-void InternetManager::CheckConnection(Callback<bool> callback) { StartRoutine(Probe(std::move(callback))); }
+// The answer goes on with the asking of the request: what it opens for a player's tap was asked for.
+void InternetManager::CheckConnection(Callback<bool> callback) {
+  StartRoutine(Probe(TapGuard::Carry(std::move(callback))));
+}
 
 Routine InternetManager::Probe(Callback<bool> callback) {
   bool connected = false;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens/tweens.h"
 #include "engine/prelude.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/image.h"
 #include "shell/transitions/screen_transition_controller.h"
 
@@ -88,12 +89,15 @@ void ScreenEffectsManager::OverlayColorTo(engine::Color color, float duration, e
       .OnComplete(std::move(OnComplete));
 }
 
+// What a transition's end opens was asked for if its start was.
 bool ScreenEffectsManager::OverlayTransitionIn(engine::Callback<> OnComplete) {
-  return HasTransition() && transitionController->PlayTransitionIn(std::move(OnComplete));
+  return HasTransition() &&
+         transitionController->PlayTransitionIn(engine::TapGuard::Carry(std::move(OnComplete)));
 }
 
 bool ScreenEffectsManager::OverlayTransitionOut(engine::Callback<> OnComplete) {
-  return HasTransition() && transitionController->PlayTransitionOut(std::move(OnComplete));
+  return HasTransition() &&
+         transitionController->PlayTransitionOut(engine::TapGuard::Carry(std::move(OnComplete)));
 }
 
 bool ScreenEffectsManager::IsCovered() const {

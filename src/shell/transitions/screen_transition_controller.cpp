@@ -34,6 +34,7 @@ void ScreenTransitionController::OnEnable() {
 bool ScreenTransitionController::PlayTransitionIn(engine::Callback<> OnComplete) {
   if (!CanPlay("Cant play transition in if already playing animation")) return false;
   engine::Tweens::Kill(myMaterial);
+  opening_ = false;
   SetPropertyValues(startPropertyValues);
   SetInView(true);
   PlayPropertyValues(shownPropertyValues, showAnimationTime, showEase, std::move(OnComplete));
@@ -44,7 +45,9 @@ bool ScreenTransitionController::PlayTransitionOut(engine::Callback<> OnComplete
   if (!CanPlay("Cant play transition out if already playing animation")) return false;
   SetPropertyValues(shownPropertyValues);
   SetInView(true);
+  opening_ = true;
   const auto leave = [this, OnComplete = std::move(OnComplete)] {
+    opening_ = false;
     SetInView(false);
     OnComplete();
   };

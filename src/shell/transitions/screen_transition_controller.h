@@ -43,6 +43,8 @@ class ScreenTransitionController : public engine::Component, public IBackKeyBloc
   bool IsPlaying() const { return isPlaying_; }
   /// Whether a transition in has ended, and no transition out has begun.
   bool IsCovered() const { return inView_ && !isPlaying_; }
+  /// From the start of the transition out until it has gone: what it uncovers is coming to stay.
+  bool IsOpening() const { return opening_; }
   bool BlocksBackKey() const override { return inView_; }
 
   // False when refused, without a material or while playing; `OnComplete` is then never called.
@@ -61,6 +63,7 @@ class ScreenTransitionController : public engine::Component, public IBackKeyBloc
   void SetInView(bool inView);
 
   bool isPlaying_ = false;
+  bool opening_ = false;
   bool inView_ = false;
 };
 

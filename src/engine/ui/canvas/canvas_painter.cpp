@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/ui_node.h"
@@ -20,14 +21,18 @@ struct Look {
   Color tint = Color::White();
   /// From the world to where a pressed control above is drawn.
   std::optional<Mat4> squash;
+  TapGuard::Above guards;
 
   Mat4 Placed(const Transform& transform) const {
     return squash ? *squash * transform.LocalToWorld() : transform.LocalToWorld();
   }
 
-  void Add(const Selectable& control, const RectTransform& rectangle) {
+  void Add(const Selectable& control, const RectTransform& rectangle, float share) {
     tint = tint * control.DrawnTint();
-    const Vec2 scale = control.DrawnScale();
+    Scale(rectangle, control.DrawnScale() * share);
+  }
+
+  void Scale(const RectTransform& rectangle, Vec2 scale) {
     if (scale == Vec2(1) || glm::determinant(rectangle.LocalToWorld()) == 0) return;
     const Vec3 center(rectangle.GetRect().Center(), 0);
     const Mat4 scaled = glm::scale(glm::translate(Placed(rectangle), center), Vec3(scale, 1));
@@ -43,7 +48,14 @@ class Painter {
     const UiNode node = UiNode::Of(object);
     look.groups = look.groups.Inside(node.group);
     if (!node.IsDrawnBy(canvas_)) return;
-    if (node.control) look.Add(*node.control, *node.rectangle);
+    // Below a guard, what takes presses is drawn only once it does.
+    const float share = look.guards.Share(object, node);
+    if (share == 0) return;
+    if (node.control) {
+      look.Add(*node.control, *node.rectangle, share);
+    } else if (share != 1) {
+      look.Scale(*node.rectangle, Vec2(share));
+    }
     const bool visible = look.groups.alpha > 0;
     if (visible && node.graphic && (!node.mask || node.mask->showMaskGraphic)) {
       PaintGraphic(node, look, look.tint * Color::White().WithAlpha(look.groups.alpha));
@@ -83,7 +95,8 @@ class Painter {
 void PaintCanvas(DrawList& list, const Canvas& canvas) {
   const SceneObject* parent = ParentOf(canvas.GetObject());
   Painter(list, canvas)
-      .Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{}});
+      .Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{},
+                                  .guards = TapGuard::Above::Over(canvas.GetObject())});
 }
 
 }  // namespace engine

@@ -1,16 +1,25 @@
 #include "engine/ui/events/tap_guard.h"
 
+#include "engine/animation/ease.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/canvas.h"
 
 namespace engine {
+namespace {
 
-void TapGuard::Opening(SceneObject& object) {
+/// The share of its size that a control has on the first frame that it takes presses: plainly smaller than
+/// it will be, so that the frame before, when it is not drawn, is not mistaken for it.
+constexpr float kFirstShare = 0.55F;
+
+}  // namespace
+
+TapGuard& TapGuard::Opening(SceneObject& object, bool asked) {
   const auto guard = object.GetOrAddComponent<TapGuard>();
   guard->openedAt_ = Time::UnscaledNow();
-  guard->until_ = PlayerAction::IsAnswered() ? 0 : kOpening;
+  guard->until_ = asked ? -kOpening : kOpening;
+  return *guard;
 }
 
 void TapGuard::Opened(SceneObject& object) {
@@ -19,13 +28,20 @@ void TapGuard::Opened(SceneObject& object) {
 }
 
 void TapGuard::Lift(SceneObject& object) {
-  if (const auto guard = object.GetComponent<TapGuard>()) guard->until_ = 0;
+  if (const auto guard = object.GetComponent<TapGuard>()) guard->until_ = -kOpening;
 }
 
-void TapGuard::Closed(const SceneObject& closing) {
-  closedAt_ = Time::UnscaledNow();
-  closedDrawnAt_ = DrawnAt(closing);
+// A closing that began earlier, while another's hold still runs, adds what lay beneath it to that hold.
+void TapGuard::Closed(const SceneObject& closing, double tappedAt) {
+  if (tappedAt >= closedAt_) {
+    closedAt_ = tappedAt;
+    closedDrawnAt_ = DrawnAt(closing);
+  } else if (Time::UnscaledNow() < closedAt_ + kClosingSeconds) {
+    closedDrawnAt_ = std::max(closedDrawnAt_, DrawnAt(closing));
+  }
 }
+
+void TapGuard::Closed(const SceneObject& closing) { Closed(closing, Time::UnscaledNow()); }
 
 bool TapGuard::Holds(const SceneObject* hit) {
   if (!hit) return false;
@@ -38,6 +54,35 @@ bool TapGuard::Holds(const SceneObject* hit) {
     if (guard->openedAt_ >= closedAt_) beneathTheClosed = false;
   }
   return beneathTheClosed;
+}
+
+TapGuard::Above TapGuard::Above::Over(const SceneObject& object) {
+  Above above;
+  // From the top down, so that the nearest sign is kept.
+  const auto gather = [&above](const auto& self, const SceneObject* at) -> void {
+    if (!at) return;
+    self(self, ParentOf(*at));
+    if (const auto guard = at->GetComponent<TapGuard>()) above.Take(*guard);
+  };
+  gather(gather, ParentOf(object));
+  return above;
+}
+
+float TapGuard::Above::Share(const SceneObject& object, const UiNode& node) {
+  if (node.guard) {
+    Take(*node.guard);
+    return 1;  // It is what opened.
+  }
+  if (!node.control && (&object != sign || !node.rectangle)) return 1;
+  const double since = Time::UnscaledNow() - readyAt;
+  if (since < 0) return 0;
+  if (since >= kComingInSeconds) return 1;
+  return kFirstShare + (1 - kFirstShare) * Eased(Ease::OutBack, float(since / kComingInSeconds));
+}
+
+void TapGuard::Above::Take(const TapGuard& guard) {
+  readyAt = std::max(readyAt, guard.until_);
+  if (guard.sign) sign = guard.sign.Get();
 }
 
 bool TapGuard::HoldsNow() const { return Time::UnscaledNow() < until_; }

@@ -3,51 +3,105 @@
 #include <limits>
 #include <utility>
 
-#include "engine/scene/component.h"
+#include "engine/core/callback.h"
+#include "engine/ui/ui_component.h"
+#include "engine/ui/ui_node.h"
 
 namespace engine {
 
-/// Keeps taps from what the player cannot yet have seen. A press that begins where a guard holds does
-/// nothing: no control on or below the guard's object is pressed or clicked (it may still drag), and the
-/// press does not reach what lies beneath either. What opens by itself, under a finger that meant to tap
-/// something else, holds while it opens and for `kSeeingSeconds` after it is whole; what the player asked for
-/// does not hold. For `kClosingSeconds` after anything closes, no press does anything on what was beneath it
+/// Keeps taps from what the player cannot yet have seen, and shows when they are taken again.
+///
+/// A press that begins where a guard holds does nothing: no control on or below the guard's object is pressed
+/// or clicked (it may still drag), and the press does not reach what lies beneath either. What opens by
+/// itself, under a finger that meant to tap something else, holds while it opens and for `kSeeingSeconds`
+/// after it is whole. Meanwhile the controls below the guard's object, and its `sign`, are not drawn: they
+/// come in on the frame from which they take presses, so that nothing looks ready that is not.
+///
+/// What the player asked for does not hold. Asking is decided when the player's tap or key is answered, and
+/// goes with the request to what opens for it, however many frames later (`Asked`, `Carry`).
+///
+/// For `kClosingSeconds` after the tap that closes anything, no press does anything on what was beneath it
 /// (what draws at or under its canvas, and the world), so that the tap that closed it and the quick one after
 /// press nothing there; what opened as it closed, or since, is not beneath it. All of this runs on real time.
-class TapGuard final : public Component {
+class TapGuard final : public UiComponent {
  public:
-  static void Describe(Type<TapGuard>&) {}
+  static void Describe(Type<TapGuard>& type) { type.Field("sign", &TapGuard::sign); }
+
+  TapGuard() : UiComponent(Role::Guard) {}
 
   static constexpr double kSeeingSeconds = 0.6;
   static constexpr double kClosingSeconds = 0.3;
+  /// How long a control takes to grow to its size once it takes presses.
+  static constexpr double kComingInSeconds = 0.2;
 
-  /// Marks `object` as new on screen and, unless the player's own tap or key is being answered, guards it
-  /// until `Opened` is called for it.
-  static void Opening(SceneObject& object);
+  /// What shows that it takes taps where no control of its own does, as the words "Tap to continue" on a
+  /// card that any tap dismisses. It comes in with the controls.
+  Ref<SceneObject> sign;
+
+  /// Marks `object` as new on screen and, unless the player asked for it, guards it until `Opened` is called
+  /// for it. What the game puts up by itself, such as an ad between levels, is never asked for.
+  static TapGuard& Opening(SceneObject& object, bool asked = Asked());
   /// Now whole on screen: a guard that holds goes on holding for `kSeeingSeconds`.
   static void Opened(SceneObject& object);
   /// Lets go at once, as for something that has gone.
   static void Lift(SceneObject& object);
-  /// For `kClosingSeconds`, no press does anything on what is now beneath `closing`.
+  /// For `kClosingSeconds` from `tappedAt`, the moment of the tap that closed it, no press does anything on
+  /// what is now beneath `closing`.
+  static void Closed(const SceneObject& closing, double tappedAt);
   static void Closed(const SceneObject& closing);
 
   /// Whether a press that begins now on `hit` (none for nothing) does nothing.
   static bool Holds(const SceneObject* hit);
 
+  double ReadyAt() const { return until_; }
+  /// What the guards above an object make of how it is drawn, as a walk down from its canvas keeps it.
+  struct Above {
+    /// Of the objects above `object`, for a walk that starts there.
+    static Above Over(const SceneObject& object);
+
+    /// The real time from which their controls take presses; in the future while one holds, and at minus
+    /// infinity where none ever held.
+    double readyAt = -std::numeric_limits<double>::infinity();
+    const SceneObject* sign = nullptr;
+
+    /// Takes in the guard of `object`, and gives the share of its size at which it is drawn now: 0 for not
+    /// at all, while it would take presses and a guard above holds them.
+    float Share(const SceneObject& object, const UiNode& node);
+
+   private:
+    void Take(const TapGuard& guard);
+  };
+
   /// While one lives, what opens was asked for by the player. The input and the back key hold one while they
-  /// tell the game of the player's tap or key.
+  /// tell the game of the player's tap or key; code that answers later holds one made from `Asked()`.
   class PlayerAction {
    public:
-    PlayerAction() { ++depth_; }
-    ~PlayerAction() { --depth_; }
+    PlayerAction() : PlayerAction(true) {}
+    /// Goes on with the asking of an earlier moment, as `Asked()` gave it then.
+    explicit PlayerAction(bool asked) : asked_(asked) { depth_ += asked_; }
+    ~PlayerAction() { depth_ -= asked_; }
     PlayerAction(const PlayerAction&) = delete;
     PlayerAction& operator=(const PlayerAction&) = delete;
 
     static bool IsAnswered() { return depth_ > 0; }
 
    private:
+    bool asked_;
     static inline int depth_ = 0;
   };
+
+  /// Whether the player is asking now: keep it with a request that is answered later.
+  static bool Asked() { return PlayerAction::IsAnswered(); }
+
+  /// `callback`, which when called later goes on with the asking of now.
+  template <class... Args>
+  static Callback<Args...> Carry(Callback<Args...> callback) {
+    if (!Asked()) return callback;
+    return Callback<Args...>::Unowned([callback = std::move(callback)](Args&... args) {
+      const PlayerAction asked;
+      callback(args...);
+    });
+  }
 
  private:
   static constexpr double kOpening = std::numeric_limits<double>::infinity();
@@ -57,7 +111,7 @@ class TapGuard final : public Component {
   static std::pair<int, int> DrawnAt(const SceneObject& object);
 
   /// Real time until which it holds.
-  double until_ = 0;
+  double until_ = -kOpening;
   double openedAt_ = -kOpening;
   // Of the last closing.
   static inline double closedAt_ = -kOpening;

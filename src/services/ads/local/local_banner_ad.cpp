@@ -68,7 +68,7 @@ void LocalBannerAd::Display() {
 }
 
 void LocalBannerAd::OpenStrip() {
-  screen_ = ServiceScreen::Show("banner_ad");
+  screen_ = ServiceScreen::Show("banner_ad", {}, false);
   screen_->GetComponent<AdPlayer>()->clicked.Add(this, [this] { clicked.Invoke(*current_); });
   const bool top = options_.position == BannerPosition::TopCenter;
   const float scale = screen_->GetComponent<engine::Canvas>()->ScaleFactor();

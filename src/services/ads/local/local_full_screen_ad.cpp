@@ -52,7 +52,9 @@ void LocalFullScreenAd::Open(const std::optional<AdInfo>& ad, const std::string&
   shown_ = *ad;
   shown_.placement = placement;
   const auto onClosed = [this] { mediation_.Later({this, &LocalFullScreenAd::OnClosed}); };
-  screen_ = ServiceScreen::Show(ScreenOf(format_), {this, onClosed});
+  // Only a rewarded video is the player's choice; the others come by themselves.
+  const bool asked = format_ == AdFormat::Rewarded && engine::TapGuard::Asked();
+  screen_ = ServiceScreen::Show(ScreenOf(format_), {this, onClosed}, asked);
   const auto player = screen_->GetComponent<AdPlayer>();
   player->clicked.Add(this, [this] { clicked.Invoke(shown_); });
   player->finished.Add(this, &LocalFullScreenAd::OnWatched);

@@ -1,0 +1,373 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "../flowkit/story_sandbox.h"
+#include "../puzzle/puzzle_rig.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_space.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/screen_reader.h"
+#include "flowkit/say/say_dialog.h"
+#include "flowkit/writer/writer.h"
+#include "foundation/locator/glim.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "monetization/ads/tool_ads_manager.h"
+#include "monetization/rating/rate_me_manager.h"
+#include "monetization/rating/rate_me_ui.h"
+#include "support/level_player.h"
+#include "support/regular.h"
+
+// What a player who reads before pressing sees: a control that looks ready takes the press.
+namespace {
+
+using namespace testing;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec2;
+
+/// Pictures are kept at a quarter of the display's width and height.
+constexpr int kShrink = 4;
+/// The mean difference of a colour channel below which two pictures of a control look the same.
+constexpr double kAlike = 3;
+/// The frames just before a control takes presses in which it may already look as it then does.
+constexpr int kLeeway = 2;
+constexpr int kMostFrames = 240;
+
+/// What the display showed in one frame, in small.
+class Frame {
+ public:
+  static Frame Now() {
+    const engine::Bitmap picture = engine::GetSystem<engine::RenderSystem>().CaptureDisplay();
+    Frame frame;
+    frame.size_ = picture.Size() / kShrink;
+    for (int y = 0; y < frame.size_.y; ++y) {
+      for (int x = 0; x < frame.size_.x; ++x) frame.pixels_.push_back(picture.At(x * kShrink, y * kShrink));
+    }
+    return frame;
+  }
+
+  /// The mean difference of a colour channel over that area of the display.
+  double Unlike(const Frame& other, const engine::Rect& area) const {
+    const engine::Vec2Int low = glm::max(engine::Vec2Int(area.Min()) / kShrink, engine::Vec2Int(0));
+    const engine::Vec2Int high = glm::min(engine::Vec2Int(area.Max()) / kShrink, size_ - 1);
+    double sum = 0;
+    int count = 0;
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) {
+        const engine::Color32 a = At(x, y);
+        const engine::Color32 b = other.At(x, y);
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        count += 3;
+      }
+    }
+    return count ? sum / count : 0;
+  }
+
+ private:
+  engine::Color32 At(int x, int y) const { return pixels_[std::size_t(y) * size_.x + x]; }
+
+  engine::Vec2Int size_{0};
+  std::vector<engine::Color32> pixels_;
+};
+
+/// Where an object's rectangle shows, in display pixels.
+engine::Rect DisplayAreaOf(const SceneObject& object) {
+  const auto camera = object.GetComponentInParent<engine::Canvas>()->RootCanvas().EventCamera();
+  const auto corners = object.GetTransform().AsRect()->WorldCorners();
+  const Vec2 a = engine::Screen::ToDisplay(engine::WorldToScreenPoint(camera, corners[0]));
+  const Vec2 b = engine::Screen::ToDisplay(engine::WorldToScreenPoint(camera, corners[2]));
+  return engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+Vec2 MiddleOf(const SceneObject& object) {
+  return engine::Screen::ToDisplay(engine::ScreenCenterOf(*object.GetTransform().AsRect()));
+}
+
+/// Whether a press that begins now on the object would operate it.
+bool TakesPress(const SceneObject& object) {
+  return std::ranges::any_of(engine::ReachableButtons(),
+                             [&](const engine::ReachableButton& button) { return button.object == &object; });
+}
+
+/// The first active object of that name at or below the one of `holder`, for none anywhere.
+Ref<SceneObject> Named(std::string_view name, std::string_view holder = "") {
+  const auto found = engine::FindObject(holder.empty() ? name : fmt::format("{}/{}", holder, name));
+  if (found || holder.empty()) return found;
+  for (const auto button : engine::FindObject(holder)->GetComponentsInChildren<engine::Button>()) {
+    if (button->Name() == name) return button->GetObject();
+  }
+  return nullptr;
+}
+
+/// The active button whose label reads so.
+Ref<SceneObject> Reading(std::string_view text) {
+  for (const auto label : engine::FindComponents<engine::Label>()) {
+    const auto button = label->GetComponentInParent<engine::Button>();
+    if (label->text == text && button) return button->GetObject();
+  }
+  return nullptr;
+}
+
+/// The part of that name of the say dialog that shows.
+Ref<SceneObject> OfSayDialog(std::string_view name) {
+  const auto dialog = engine::FindComponent<Flowkit::SayDialog>();
+  if (!dialog) return nullptr;
+  for (const auto& part : dialog->GetComponentsInChildren<engine::Transform>(engine::Inactive::Include)) {
+    if (part->Name() == name) return part->GetObject();
+  }
+  return nullptr;
+}
+
+void RunUntil(test::Sandbox& game, const std::function<bool()>& condition) {
+  for (int frame = 0; frame < 900 && !condition(); ++frame) game.RunFrames(1);
+  ASSERT_TRUE(condition());
+}
+
+std::unique_ptr<test::Sandbox> PuzzleAt(int levelIndex) {
+  return std::make_unique<test::PuzzleRig>(levelIndex);
+}
+
+test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRig&>(game); }
+
+void LoseAtOnce(test::Sandbox& game) {
+  Puzzle(game).LayRow("ABCDEFG");
+  Puzzle(game).TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
+  RunUntil(game, [&] { return Puzzle(game).Shows("Lose"); });
+}
+
+void WinAtOnce(test::Sandbox& game) {
+  Puzzle(game).LayRow("AAA");
+  Puzzle(game).TapRow({0, 1, 2}, 0.2);
+  RunUntil(game, [&] { return Puzzle(game).Shows("Win"); });
+}
+
+/// The rating prompt, once it shows.
+Ref<SceneObject> RatingPrompt() {
+  const auto popup = engine::FindComponent<RateMeUI>();
+  return popup && popup->IsActiveAndEnabled() ? Ref<SceneObject>(popup->GetObject()) : nullptr;
+}
+
+// ---- What opens by itself
+
+/// Something that opens by itself, and its control.
+struct Held {
+  std::string name;
+  std::function<std::unique_ptr<test::Sandbox>()> launch;
+  /// Returns in the first frame that shows it.
+  std::function<void(test::Sandbox&)> bring;
+  /// What a press goes to.
+  std::function<Ref<SceneObject>()> pressed;
+  /// What shows that the press would be taken: the control itself, unless this gives its sign.
+  std::function<Ref<SceneObject>()> sign = nullptr;
+  /// Whether the press was taken; by default, a button was clicked.
+  std::function<bool(test::Sandbox&)> taken = nullptr;
+
+  friend void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
+};
+
+class ByItself : public TestWithParam<Held> {};
+
+// From its first frame on the screen, a picture of each frame: on none of them may the control look as it
+// does on the first frame that it takes a press, but for the two frames just before. Then it takes one.
+TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
+  const Held& row = GetParam();
+  const auto game = row.launch();
+  int clicks = 0;
+  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
+  row.bring(*game);
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    frames.push_back(Frame::Now());
+    if (row.pressed() && TakesPress(*row.pressed())) break;
+    game->RunFrames(1);
+  }
+  const auto pressed = row.pressed();
+  ASSERT_TRUE(pressed && TakesPress(*pressed)) << "it takes no press";
+  const int live = int(frames.size()) - 1;
+  const engine::Rect area = DisplayAreaOf(*(row.sign ? row.sign() : pressed));
+  for (int frame = 0; frame + kLeeway < live; ++frame) {
+    EXPECT_GT(frames[frame].Unlike(frames[live], area), kAlike)
+        << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
+  }
+  game->Tap(MiddleOf(*pressed));
+  game->RunFrames(2);
+  EXPECT_TRUE(row.taken ? row.taken(*game) : clicks == 1) << "the press was refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, ByItself,
+    Values(Held{"Loss", [] { return PuzzleAt(5); }, LoseAtOnce,
+                [] { return Named("ContinueButton", "Lose"); }},
+           Held{"Win", [] { return PuzzleAt(5); }, WinAtOnce, [] { return Named("NextButton", "Win"); }},
+           Held{"Tip", [] { return PuzzleAt(7); },
+                [](test::Sandbox& game) {
+                  Puzzle(game).LayRow("ABCABC");
+                  game.Set("Tutorial/hasSeenUndoPopUp", "False");
+                  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+                  Puzzle(game).TapRow({0}, 0);
+                  RunUntil(game, [] { return PopUpsTutorial::IsActive; });
+                },
+                [] { return Named("UndoTip/DismissTip"); },
+                [] { return Named("UndoTip/DismissTip")->GetComponent<engine::TapGuard>()->sign; },
+                [](test::Sandbox&) { return !PopUpsTutorial::IsActive; }},
+           Held{"Interstitial", [] { return PuzzleAt(5); },
+                [](test::Sandbox& game) {
+                  Glim::Ads()->ShowInterstitial({}, "PlayAgain");
+                  RunUntil(game, [] { return bool(Named("InterstitialAd(Clone)")); });
+                },
+                [] { return Named("LeaveAd", "InterstitialAd(Clone)"); }},
+           Held{"RatingPromptAtLaunch", [] { return PuzzleAt(5); },
+                [](test::Sandbox& game) {
+                  Glim::RateMe()->AskForReviewNow();
+                  RunUntil(game, [] { return bool(RatingPrompt()); });
+                },
+                [] { return Named("RemindMeLater"); }},
+           Held{"RatingPromptOnReturn", [] { return PuzzleAt(5); },
+                [](test::Sandbox& game) {
+                  game.Do("pause");
+                  game.Do("clock +7300");
+                  game.Do("resume");
+                  RunUntil(game, [] { return bool(RatingPrompt()); });
+                },
+                [] { return Named("RemindMeLater"); }},
+           Held{"SayDialog", [] { return std::make_unique<test::StorySandbox>(); },
+                [](test::Sandbox& game) {
+                  static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Say", "storyText": "Hello"})");
+                  RunUntil(game, [] { return bool(engine::FindComponent<Flowkit::SayDialog>()); });
+                },
+                [] { return OfSayDialog("Continue"); }, [] { return OfSayDialog("Next"); },
+                [](test::Sandbox&) {
+                  return !engine::FindComponent<Flowkit::SayDialog>()->GetWriter()->IsWriting();
+                }},
+           Held{"MenuOfChoices", [] { return std::make_unique<test::StorySandbox>(); },
+                [](test::Sandbox& game) {
+                  static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
+                  RunUntil(game, [] { return bool(Reading("Tea")); });
+                },
+                [] { return Reading("Tea"); }}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- What the player asks for
+
+/// What the player's own presses bring, and a control on it.
+struct Asked {
+  std::string name;
+  std::function<std::unique_ptr<test::Sandbox>()> launch;
+  /// The presses that ask for it; it returns as the last is released.
+  std::function<void(test::Sandbox&)> ask;
+  std::string control;
+
+  friend void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.name; }
+};
+
+/// The first of the frames after the asking from which the control looks as it does at rest. It plays in a
+/// process of its own, so that the run that presses starts afresh.
+int FramesUntilItLooksReady(const Asked& row) {
+  const test::TemporaryFolder folder;
+  test::InOwnProcess([&] {
+    const auto game = row.launch();
+    row.ask(*game);
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+      frames.push_back(Frame::Now());
+      game->RunFrames(1);
+    }
+    const auto control = Named(row.control);
+    ASSERT_TRUE(control) << row.control << " never came";
+    const engine::Rect area = DisplayAreaOf(*control);
+    int ready = int(frames.size()) - 1;
+    while (ready > 0 && frames[ready - 1].Unlike(frames.back(), area) <= kAlike) --ready;
+    folder.Write("ready", std::to_string(ready));
+  });
+  std::ifstream file(folder.Path() / "ready");
+  int ready = -1;
+  file >> ready;
+  return ready;
+}
+
+class WhatThePlayerAsksFor : public TestWithParam<Asked> {};
+
+// The same run twice: first to see when the control comes to look as it does at rest, then to press it a
+// tenth of a second after that, as a player who has read it does.
+TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
+  const Asked& row = GetParam();
+  const int ready = FramesUntilItLooksReady(row);
+  ASSERT_GE(ready, 0);
+  const auto game = row.launch();
+  std::vector<std::string> clicked;
+  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
+                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  row.ask(*game);
+  game->RunFrames(ready + 6 - 1);  // the press comes in the frame after
+  clicked.clear();
+  game->Tap(MiddleOf(*Named(row.control)));
+  EXPECT_THAT(clicked, ElementsAre(row.control))
+      << "looked ready " << ready << " frames after it was asked for";
+}
+
+/// Presses it once it takes a press, as a real tap.
+void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
+
+/// A regular player's level, from the main menu.
+std::unique_ptr<test::Sandbox> Menu() {
+  auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
+  test::Boot(*game, test::Regular(5));
+  return game;
+}
+
+void PlayFromTheMenu(test::Sandbox& game) {
+  Press(game, "PlayButton");
+  test::LevelPlayer(game).WaitForBoard();
+}
+
+/// Loses, and asks for the video that puts tiles back.
+void AskForTheVideo(test::Sandbox& game) {
+  LoseAtOnce(game);
+  Press(game, "ContinueButton");
+}
+
+void Revive(test::Sandbox& game) {
+  AskForTheVideo(game);
+  Press(game, "Collect");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Askings, WhatThePlayerAsksFor,
+    Values(Asked{"TheSheetAfterBuy", Menu,
+                 [](test::Sandbox& game) {
+                   Press(game, "StoreTab");
+                   Press(game, "BuyMega");
+                 },
+                 "ConfirmPurchase"},
+           Asked{"TheVideoAfterContinue", [] { return PuzzleAt(5); }, AskForTheVideo, "CloseAd"},
+           Asked{"TheMapAfterToTheCafe", Menu,
+                 [](test::Sandbox& game) {
+                   PlayFromTheMenu(game);
+                   Press(game, "PauseButton");
+                   Press(game, "WorldButton");
+                 },
+                 "PlayButton"},
+           Asked{"PauseAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); },
+                 "PauseButton"},
+           Asked{"PauseAfterNext", [] { return PuzzleAt(5); },
+                 [](test::Sandbox& game) {
+                   WinAtOnce(game);
+                   Press(game, "NextButton");
+                 },
+                 "PauseButton"},
+           Asked{"PauseAfterPlayAgain", [] { return PuzzleAt(5); },
+                 [](test::Sandbox& game) {
+                   LoseAtOnce(game);
+                   Press(game, "PlayAgainButton");
+                 },
+                 "PauseButton"},
+           Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
