@@ -2,14 +2,16 @@
 """A hurried stranger in a real window: from a first launch through level LAST (21 by default).
 
     tools/scripts/hurried_window.py [--build build] [--last 21] [--shots DIR] [--plan FILE] [--seconds 3600]
+                                    [--reaction 0.3]
 
 Build the release preset first. Beforehand, the headless driver plays the same journey once to learn where tiles
 can lie on each level and how each button that a player presses looks (a few pixels around its middle); that plan
 is kept in FILE (default: build/hurried-window-plan.json) for the build it was made with. Then the game runs in a
 540x960 window on an Xvfb of its own, and the tester taps with xdotool every 0.2 s, deciding from the screen
 alone: a bright (free) tile, preferring a kind that makes three with what it sent to the tray, then the kind it
-sent most of, then the most plentiful kind; once a button has been on the screen for 0.3 s, that button. Until
-then it goes on tapping where tiles were. It loses and plays again, or watches the video that puts tiles back.
+sent most of, then the most plentiful kind; once a button has looked as it does at rest for 0.3 s (the reaction;
+0.1 s is a player who reads and presses what looks ready), that button. Until then it goes on tapping where tiles
+were. It loses and plays again, or watches the video that puts tiles back.
 
 It counts and prints:
 - caught taps: a tap not aimed at a button (a tile, the empty board, or where tiles were a moment ago) after
@@ -19,6 +21,7 @@ It counts and prints:
 - lost taps: a tap on a tile that looked bright, after which the tile did not move at all for 0.4 s and is still
   there, bright, with nothing to explain it (a full tray, a window or tip over it);
 - tiles taken while a tip showed: a tile tap that took its tile while a tip was on the screen;
+- buttons pressed again: a button that still looked as it did when it was pressed, since the press did nothing;
 and keeps a picture of the board of levels 16 to 20 (ties show there) in the shots folder, stopping for a
 second on each, once, to let it come to rest.
 """
@@ -39,7 +42,7 @@ import zlib
 
 WIDTH, HEIGHT = 540, 960
 BETWEEN_TAPS = 0.2
-REACTION = 0.3
+REACTION = 0.3  # the default of --reaction
 CREAM = (255, 250, 240)
 DOCK_SLOTS = [(81 + 63 * i, 760) for i in range(7)]
 DOCK_STEP = 63
@@ -383,8 +386,8 @@ class Log:
 
 
 class Tester:
-    def __init__(self, plan, window, log, shots):
-        self.plan, self.window, self.log, self.shots = plan, window, log, shots
+    def __init__(self, plan, window, log, shots, reaction=REACTION):
+        self.plan, self.window, self.log, self.shots, self.reaction = plan, window, log, shots, reaction
         self.start = time.monotonic()
         self.level = None
         self.level_started = 0.0
@@ -578,7 +581,7 @@ class Tester:
         shown = self.buttons(screen)
         bright = self.bright_tiles(screen)
         # Seen for a moment, and not just pressed: a press takes a moment to show.
-        seen = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= REACTION and
+        seen = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= self.reaction and
                 self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
         self.window_free = not shown
         self.judge_tiles(screen, covered=bool(shown) or not bright, tip="DismissTip" in shown)
@@ -602,7 +605,7 @@ class Tester:
             step = self.plan["steps"][str(self.level)]
             self.last_bright, self.last_bright_at = bright, self.now()
             self.tap(spot[0], spot[1], "tile", drawing(screen, spot[0], spot[1], step), len(tray) >= 7)
-        elif self.last_bright and self.now() - self.last_bright_at < REACTION + 0.1:
+        elif self.last_bright and self.now() - self.last_bright_at < self.reaction + 0.1:
             spot = random.choice(self.last_bright)
             self.tap(spot[0], spot[1], "where tiles were")
         elif self.taps and self.now() - self.taps[-1]["t"] > 15:
@@ -632,6 +635,7 @@ def main():
     parser.add_argument("--plan", default=None)
     parser.add_argument("--seconds", type=float, default=3600)
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--reaction", type=float, default=REACTION)
     args = parser.parse_args()
     random.seed(args.seed)
     game = os.path.join(args.build, "puddlewhisk")
@@ -659,7 +663,7 @@ def main():
         sys.exit("stopped")
 
     signal.signal(signal.SIGTERM, stop)
-    tester = Tester(plan, window, Log(log_path), shots)
+    tester = Tester(plan, window, Log(log_path), shots, args.reaction)
     try:
         reached = tester.run(args.last, args.seconds)
     except SystemExit:
