@@ -53,7 +53,6 @@ class TapGuard final : public UiComponent {
   /// Whether a press that begins now on `hit` (none for nothing) does nothing.
   static bool Holds(const SceneObject* hit);
 
-  double ReadyAt() const { return until_; }
   /// What the guards above an object make of how it is drawn, as a walk down from its canvas keeps it.
   struct Above {
     /// Of the objects above `object`, for a walk that starts there.
