@@ -138,21 +138,36 @@ TEST(RewardedVideo, ASecondRequestTakesTheFirstOnesPlaceAndLeavesTheVolumeSound)
   }
 }
 
-TEST(RewardedVideo, ANetworkThatRewardsButNeverReportsACloseBlocksNoLaterVideo) {
-  Viewer game;
-  game.Start();
-  game.AskForVideo();
-  game.RunSeconds(5.5);
-  // Watched to the end and rewarded, the video goes without a close.
-  engine::Destroy(engine::FindComponent<services::ServiceScreen>()->GetObject());
-  Glim::Ads()->GetAdsManager()->LevelPlayAd()->GetLevelPlayRewardedVideoManager()->LoadRewardedVideo();
-  game.RunSeconds(1);
-  game.AskForVideo();
-  game.TapButton("Collect");
-  game.RunSeconds(1);
-  EXPECT_THAT(game.results, ElementsAre(true));
-  EXPECT_THAT(game.EventNames(), Contains("AdPlacement_Video").Times(1));
-  EXPECT_EQ(Volume(), 1);
+TEST(RewardedVideo, ARewardWhoseCloseTheNetworkLeavesOutAnswersTheNextRequestAndBlocksNoLaterVideo) {
+  for (const bool anotherReady : {false, true}) {
+    SCOPED_TRACE(anotherReady);
+    test::InOwnProcess([anotherReady] {
+      Viewer game;
+      game.Start();
+      const auto videos = Glim::Ads()->GetAdsManager()->LevelPlayAd()->GetLevelPlayRewardedVideoManager();
+      game.AskForVideo();
+      game.RunSeconds(5.5);
+      // Watched to the end and rewarded, the video goes without a close.
+      engine::Destroy(engine::FindComponent<services::ServiceScreen>()->GetObject());
+      if (anotherReady) videos->LoadRewardedVideo();
+      game.RunSeconds(1);
+      ASSERT_EQ(videos->adReady(), anotherReady);
+      game.AskForVideo();
+      game.RunSeconds(0.5);
+      EXPECT_THAT(game.results, ElementsAre(true));
+      EXPECT_EQ(Volume(), 1);
+      EXPECT_FALSE(engine::FindComponent<services::ServiceScreen>());
+
+      if (!anotherReady) videos->LoadRewardedVideo();
+      game.RunSeconds(1);
+      game.AskForVideo();
+      game.TapButton("Collect");
+      game.RunSeconds(1);
+      EXPECT_THAT(game.results, ElementsAre(true, true));
+      EXPECT_THAT(game.EventNames(), Contains("AdPlacement_Video").Times(2));
+      EXPECT_EQ(Volume(), 1);
+    });
+  }
 }
 
 TEST(RewardedVideo, OneThatCouldNotBeOfferedIsAnsweredButNotCounted) {

@@ -42,11 +42,14 @@ bool LevelPlayRewardedVideoManager::adReady() const { return Video().IsReady(); 
 
 void LevelPlayRewardedVideoManager::ShowRewardedVideo(const std::string& placementNameToShow) {
   if (adPlaying_) return;
-  // Rewarded and still on the screen: the report that waits for its close goes to whoever asks now.
-  if (closeAwaited_ && !adReady()) return;
+  // Rewarded, and not yet reported: the report goes to whoever asks now. A player who asks is back in the
+  // game, so a close that the network left out is taken as made, and the report comes a moment later.
+  if (reportReward_.IsRunning()) {
+    if (std::exchange(closeAwaited_, false)) Closed();
+    return;
+  }
   waitForLateReward_.Stop();
   if (!adReady()) return onVideoAdHasEnded.Invoke({}, false, "AdNotReady", nullptr);
-  if (std::exchange(closeAwaited_, false)) ForgetUnclosedVideo();
   placementName_ = placementNameToShow;
   adPlaying_ = true;
   closeAwaited_ = true;
@@ -83,8 +86,12 @@ engine::Routine LevelPlayRewardedVideoManager::ReportReward(services::Placement 
 void LevelPlayRewardedVideoManager::OnClosed() {
   // The service's slot is shared, so this may be the close of someone else's video.
   if (!std::exchange(closeAwaited_, false)) return;
-  adPlaying_ = false;
   Log("IronSourceVideoClosed");
+  Closed();
+}
+
+void LevelPlayRewardedVideoManager::Closed() {
+  adPlaying_ = false;
   videoclosed_ = true;
   closedByPlayer_ = engine::TapGuard::Asked();
   RestoreGame();
@@ -104,11 +111,6 @@ void LevelPlayRewardedVideoManager::OnShowFailed(const services::AdError& error)
   // First, so that a listener which asks for another video does not take silence for the game's volume.
   RestoreGame();
   onVideoAdHasEnded.Invoke({}, false, placementName_, &error);
-}
-
-void LevelPlayRewardedVideoManager::ForgetUnclosedVideo() {
-  reportReward_.Stop();
-  RestoreGame();
 }
 
 void LevelPlayRewardedVideoManager::RestoreGame() const {

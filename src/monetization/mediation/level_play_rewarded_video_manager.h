@@ -15,7 +15,7 @@ class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewarded
   OnAdHasEnded onVideoAdHasEnded;
 
   bool adReady() const;
-  /// Ignored while a video is playing, and while a rewarded one awaits its close with no other ready.
+  /// Ignored while a video is playing. While a rewarded one awaits its report, that report answers it.
   void ShowRewardedVideo(const std::string& placementNameToShow) override;
   void LoadRewardedVideo() override;
   /// Announces each video that becomes ready, in case the service's own event was missed. It never ends.
@@ -32,9 +32,8 @@ class LevelPlayRewardedVideoManager : public AdsServiceBase, public IAdsRewarded
   void OnShowFailed(const services::AdError& error);
   engine::Routine ReportReward(services::Placement placement);
   engine::Routine ReportUnlessRewarded();
-  /// A new video is to play while the last one was rewarded but never closed: the old report, which would
-  /// reach the new request's caller, is dropped, and the game is heard again before it is muted anew.
-  void ForgetUnclosedVideo();
+  /// The video is off the screen: the game is heard again, and a reward is reported.
+  void Closed();
   void RestoreGame() const;
 
   /// From the request until the video is rewarded, fails or is off the screen.
