@@ -37,6 +37,46 @@ TEST(Dock, SeventhKindLosesAndAFullDockRefusesTaps) {
   EXPECT_FALSE(game.TileAt(7)->IsSubmitted());
 }
 
+/// Whether every tile of the tray lies where its slot holds it.
+bool AllLanded() {
+  for (int index = 0; const auto element : PuzzleRig::Dock().Elements()) {
+    if (element->RootTransform().Position() != PuzzleRig::Dock().Slots()[index++]->SlotablePos()->Position())
+      return false;
+  }
+  return true;
+}
+
+// The player sees the last tile land and the full tray for a moment before the window covers it.
+TEST(Dock, TheLossWaitsForTheLastTileAndHalfASecondOfTheFullTray) {
+  PuzzleRig game;
+  game.LayRow("ABCDEFG");
+  game.TapRow({0, 1, 2, 3, 4, 5});
+  game.TapTile(game.TileAt(6));
+  double landed = -1;
+  for (int frame = 0; frame < 120 && !game.Shows("Lose"); ++frame) {
+    if (landed < 0 && AllLanded()) landed = engine::Time::UnscaledNow();
+    game.RunFrames(1);
+  }
+  ASSERT_TRUE(game.Shows("Lose"));
+  ASSERT_GT(landed, 0) << "the window came while a tile was on its way";
+  const double shown = engine::Time::UnscaledNow() - landed;
+  EXPECT_GT(shown, 0.45) << "the full tray was seen for " << shown << " s only";
+  EXPECT_LT(shown, 0.6);
+}
+
+// A quick player can fill the tray while a triple leaves; the room it leaves behind plays on.
+TEST(Dock, AFullTrayIsNoLossWhileATripleLeaves) {
+  PuzzleRig game;
+  game.LayRow("AAABCDE");
+  game.TapRow({0, 1, 2}, 0.3);
+  ASSERT_TRUE(game.Dock().IsLeaving());
+  game.Level().OnSlotsFilled();
+  game.TapRow({3, 4}, 1);
+  EXPECT_FALSE(game.Shows("Lose"));
+  EXPECT_TRUE(Game::IsGameActive());
+  EXPECT_EQ(game.DockLetters(), "BC");
+}
+
 TEST(Dock, TilesLeftInTemporarySlotsLoseTheLevelButAreNotLost) {
   PuzzleRig game;
   game.LayRow("AABCDEAFGHI");

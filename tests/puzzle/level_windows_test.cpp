@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/machines/animator.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
@@ -14,6 +15,7 @@
 #include "monetization/ads/tool_ads_manager.h"
 #include "monetization/rating/rate_me_manager.h"
 #include "monetization/rating/rate_me_ui.h"
+#include "puzzle/layout/level_scaler.h"
 #include "puzzle_rig.h"
 #include "shell/windows/menu_controller.h"
 #include "support/analytics.h"
@@ -247,6 +249,63 @@ TEST(LevelWindows, TheLoseWindowPicturesTheTilesThatGoingOnPutsBack) {
   game.TapButton("Collect");
   game.RunSeconds(1);
   EXPECT_EQ(game.DockLetters(), "AABB");
+}
+
+/// The kinds of the tiles still in play, on the board and in the tray.
+std::multiset<int> KindsInPlay() {
+  std::multiset<int> kinds;
+  for (const auto tile : PuzzleRig::Level().GetActiveTiles(false)) kinds.insert(tile->UniqueElementID());
+  for (const auto element : PuzzleRig::Dock().Elements()) kinds.insert(element->UniqueElementID());
+  return kinds;
+}
+
+// A quick player fills the places that open while a triple leaves, and loses with ten tiles in the tray.
+TEST(LevelWindows, ACrowdedTrayIsSeenWholeAndARevivePutsBackAllButRoomForThree) {
+  PuzzleRig game;
+  game.LayRow("AABCDEAFGHIJK");
+  std::vector<std::string> last;
+  for (const int x : {7, 8, 9, 10, 11, 12})
+    last.push_back(game.TileAt(x)->iconSpriteRenderer->sprite->Path());
+  game.TapRow({0, 1, 2, 3, 4, 5});
+  game.TapRow({6, 7, 8, 9, 10, 11, 12}, 0);
+  game.WaitUntil([&](const drive::View&) { return game.Shows("Lose"); });
+  ASSERT_EQ(game.DockLetters(), "BCDEFGHIJK");
+
+  const auto camera = engine::Camera::Main();
+  const float half = game.Level().Scaler()->SlotSize().x / 2;
+  float left = 0;
+  for (const auto element : game.Dock().Elements()) {
+    const engine::Vec3 middle = element->RootTransform().Position();
+    const float from = camera->WorldToScreenPoint(middle - engine::Vec3(half, 0, 0)).x;
+    const float to = camera->WorldToScreenPoint(middle + engine::Vec3(half, 0, 0)).x;
+    EXPECT_GE(from, 0);
+    EXPECT_LE(to, float(engine::Screen::Width()));
+    EXPECT_GT(from - left, (to - from) / 3) << "hides too much of the one before";
+    left = from;
+  }
+
+  std::vector<std::string> pictured;
+  for (int index = 1;
+       const auto picture = engine::FindObject(fmt::format("Lose/Panel/Picture/Returned {}/Picture", index));
+       ++index) {
+    if (picture->ActiveInHierarchy())
+      pictured.push_back(picture->GetComponent<engine::Image>()->sprite->Path());
+  }
+  EXPECT_EQ(pictured, last);
+
+  const auto kinds = KindsInPlay();
+  game.TapButton("ContinueButton");
+  game.WaitUntil(
+      [](const drive::View& view) {
+        return std::ranges::count(view.buttons, "Collect", &drive::ButtonView::name) > 0;
+      },
+      10);
+  game.TapButton("Collect");
+  game.RunSeconds(2);
+  EXPECT_EQ(game.DockLetters(), "BCDE");
+  EXPECT_FALSE(game.Shows("Lose"));
+  EXPECT_TRUE(test::Game::IsGameActive());
+  EXPECT_EQ(KindsInPlay(), kinds);
 }
 
 TEST(LevelWindows, TheTenthWinOpensThePiggyBankWhichPaysOnce) {

@@ -47,6 +47,10 @@ SlotableList DockBase::Elements() const {
 
 bool DockBase::IsAtRest() const { return std::ranges::all_of(Cases(), &SlotCase::IsResting); }
 
+bool DockBase::IsLeaving() const {
+  return std::ranges::any_of(Cases(), [](const Case& slotCase) { return slotCase->IsBeingRemoved; });
+}
+
 bool DockBase::HasSettled() const {
   return IsAtRest() && engine::Time::Reached(engine::Time::UnscaledNow() - restlessAt_, kSettlingSeconds);
 }
@@ -209,6 +213,7 @@ void DockBase::SettleIfAtRest() {
 // A triple whose tiles are still sliding together is no loss.
 void DockBase::OnLateFrame() {
   if (!IsAtRest()) restlessAt_ = engine::Time::UnscaledNow();
+  FitRow();
   if (engine::Time::FrameCount() % kFramesBetweenFullChecks != 0 || IsEmpty()) return;
   if (!CheckDockMatch(true) && IsFilled() && !CheckDockMatch(false)) levelController_->OnSlotsFilled();
 }

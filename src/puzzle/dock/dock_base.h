@@ -40,6 +40,8 @@ class DockBase : public engine::Component {
 
   /// Whether no tile is on its way into the dock or along it, and none is vanishing.
   bool IsAtRest() const;
+  /// Whether a triple is vanishing.
+  bool IsLeaving() const;
   /// How long the player should see the dock still before something comes up over it by itself.
   static constexpr double kSettlingSeconds = 0.5;
   /// Whether it has been at rest for `kSettlingSeconds` of real time, so that what it holds can have been
@@ -97,9 +99,13 @@ class DockBase : public engine::Component {
   void OnLateFrame() override;
 
   // The row.
-  engine::Vec3 PlaceOf(int index, int slotCount) const;
+  /// Of a row of `extent` places, centred, within the width of `span` slots: closer together when it is
+  /// longer.
+  engine::Vec3 PlaceOf(int index, int extent, int span) const;
   void InitSlot(SlotBehavior& slot, int index, int slotCount) const;
   void LayOutSlots();
+  /// Draws in the row while tiles rest in temporary slots, so that every tile stays within the tray.
+  void FitRow();
   void DropLastSlot();
   /// How many runs of three temporary slots there are.
   int AddedDepth() const;
@@ -125,4 +131,6 @@ class DockBase : public engine::Component {
   engine::RoutineHandle extraSlotRoutine_;
   /// Real time of the last frame in which it was not at rest.
   double restlessAt_ = 0;
+  /// How many places the row is laid out for.
+  int laidExtent_ = kSlotCount;
 };

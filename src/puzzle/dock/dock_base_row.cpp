@@ -41,17 +41,31 @@ void DockBase::Unload() {
   if (trailPool_) Pipkin::PoolManager::DestroyPool(std::exchange(trailPool_, nullptr));
 }
 
-Vec3 DockBase::PlaceOf(int index, int slotCount) const {
-  const float width = levelController_->Scaler()->SlotSize().x;
-  return Pipkin::SetX(slots_.front()->Position(), (float(index) + 0.5F - float(slotCount) / 2) * width);
+Vec3 DockBase::PlaceOf(int index, int extent, int span) const {
+  const float step = levelController_->Scaler()->SlotSize().x * std::min(1.0F, float(span) / float(extent));
+  return Pipkin::SetX(slots_.front()->Position(), (float(index) + 0.5F - float(extent) / 2) * step);
 }
 
 void DockBase::InitSlot(SlotBehavior& slot, int index, int slotCount) const {
-  slot.Init(index, PlaceOf(index, slotCount), {levelController_->Scaler()->SlotSize(), 0});
+  slot.Init(index, PlaceOf(index, slotCount, slotCount), {levelController_->Scaler()->SlotSize(), 0});
 }
 
 void DockBase::LayOutSlots() {
+  laidExtent_ = kSlotCount;
   for (int index = 0; index < std::ssize(slots_); ++index) InitSlot(*slots_[index], index, kSlotCount);
+}
+
+// A quick player can fill temporary slots while a triple leaves, and lose with them full.
+void DockBase::FitRow() {
+  const int span = VisibleSlotCount();
+  int extent = std::ssize(slots_);
+  while (extent > span && !slots_[extent - 1]->IsOccupied()) --extent;
+  if (extent == laidExtent_) return;
+  laidExtent_ = extent;
+  for (int index = 0; index < std::ssize(slots_); ++index) {
+    const auto slot = slots_[index];
+    slot->ChangePosition(Pipkin::SetX(slot->Position(), PlaceOf(index, extent, span).x));
+  }
 }
 
 void DockBase::PlayAppearAnimation() {
@@ -123,7 +137,8 @@ engine::Routine DockBase::SpawnExtraSlotWhenSettled() {
 
 void DockBase::SpawnExtraSlot() {
   const int count = static_cast<int>(slots_.size()) + 1;
-  for (int index = 0; index < count - 1; ++index) slots_[index]->ChangePosition(PlaceOf(index, count));
+  laidExtent_ = count;
+  for (int index = 0; index < count - 1; ++index) slots_[index]->ChangePosition(PlaceOf(index, count, count));
   const auto slot = engine::Instantiate(slotPrefab, GetTransform())->GetComponent<SlotBehavior>();
   InitSlot(*slot, count - 1, count);
   slot->Appear({kExtraSlotTime, 0.025F});

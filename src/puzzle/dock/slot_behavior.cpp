@@ -55,11 +55,8 @@ void SlotBehavior::OnLateFrame() {
 
 void SlotBehavior::Assign(Case slotCase, bool instant) {
   slotCase_ = std::move(slotCase);
-  if (isTemp_) {
-    slotCase_->SubmitMove(slotablePos_->Position(), spriteSortOrder_, instant);
-  } else {
-    slotCase_->SubmitMove(slotablePos_, spriteSortOrder_, instant);
-  }
+  // Also a temporary one: the row draws in while tiles rest there.
+  slotCase_->SubmitMove(slotablePos_, spriteSortOrder_, instant);
 }
 
 void SlotBehavior::AssingFast(Case slotCase) {

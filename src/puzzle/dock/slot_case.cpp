@@ -10,7 +10,6 @@
 
 using engine::Ref;
 using engine::Transform;
-using engine::Vec3;
 using Pipkin::Tween;
 
 void SlotCase::AddTrail(Ref<engine::SceneObject> trail) {
@@ -23,21 +22,12 @@ void SlotCase::AddTrail(Ref<engine::SceneObject> trail) {
 }
 
 void SlotCase::SubmitMove(Ref<Transform> anchor, int spriteSortOrder, bool instant) {
-  FlyTo(anchor, anchor->Position(), spriteSortOrder, instant);
-}
-
-void SlotCase::SubmitMove(Vec3 position, int spriteSortOrder, bool instant) {
-  FlyTo(position, position, spriteSortOrder, instant);
-}
-
-template <class Target>
-void SlotCase::FlyTo(Target target, Vec3 position, int spriteSortOrder, bool instant) {
   BeginMove(DockMoveType::Submit);
   if (instant) {
-    Behavior->RootTransform().SetPosition(position);
+    Behavior->RootTransform().SetPosition(anchor->Position());
     Tween::NextFrame(Arrival(spriteSortOrder));
   } else {
-    Behavior->SubmitMove(target, {ILevelController::Current()->Scaler()->SlotSize(), 0},
+    Behavior->SubmitMove(anchor, {ILevelController::Current()->Scaler()->SlotSize(), 0},
                          Arrival(spriteSortOrder));
     if (trailRenderer_) trailRenderer_->sortingOrder = spriteSortOrder - 1;
   }

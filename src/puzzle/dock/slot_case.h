@@ -28,7 +28,6 @@ class SlotCase : public engine::Object {
   void AddTrail(engine::Ref<engine::SceneObject> trail);
   // A new move ends the one before. An instant one still arrives only in the next frame.
   void SubmitMove(engine::Ref<engine::Transform> anchor, int spriteSortOrder, bool instant);
-  void SubmitMove(engine::Vec3 position, int spriteSortOrder, bool instant);
   void ShiftMove(engine::Ref<engine::Transform> anchor);
   /// A negative order leaves the element's as it is.
   void OnMoveEnded(bool rotate, int spriteSortOrder);
@@ -36,8 +35,6 @@ class SlotCase : public engine::Object {
   void Clear(bool disableBlock);
 
  private:
-  template <class Target>
-  void FlyTo(Target target, engine::Vec3 position, int spriteSortOrder, bool instant);
   void BeginMove(DockMoveType type);
   Pipkin::SimpleCallback Arrival(int spriteSortOrder);
   void ReleaseTrail();

@@ -6,6 +6,11 @@
 
 bool ILevelController::SubmitIsAllowed() const { return !Dock()->IsFilled(); }
 
+int ILevelController::TilesReturnedByRevive() const {
+  const int beyond = static_cast<int>(Dock()->Elements().size()) - Dock()->VisibleSlotCount();
+  return kTilesReturnedByRevive + std::max(0, beyond);
+}
+
 bool ILevelController::IsLevelCompletable() const {
   return std::ranges::count_if(BoardTiles(), [](auto tile) { return tile->IsClickable(); }) >=
          Pipkin::LevelData::kSetSize;

@@ -18,6 +18,9 @@ class ILevelController {
  public:
   /// From the dock's right end, as `ReturnTiles` takes them.
   static constexpr int kTilesReturnedByRevive = 3;
+  /// What a revive puts back: three tiles, and every one beyond the dock's own places, which a quick player
+  /// can fill while a triple leaves. That leaves room for three more.
+  int TilesReturnedByRevive() const;
 
   /// The one that was initialised last; none before the first play.
   static engine::Ref<ILevelController> Current() { return current_; }

@@ -61,7 +61,9 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   /// Wins the level once nothing is left of it. That waits for an active game, so ask again on resuming.
   void OnMatchCompleted() override;
   void OnSlotsFilled() override;
-  void OnTimerFinished() { OnSlotsFilled(); }
+  void OnTimerFinished() {
+    if (IsGameActive()) ReportLoss();
+  }
 
   LevelRepresentation* GetLevelRepresentation() const override { return levelRepresentation_.get(); }
   engine::Ref<DockBase> Dock() const override { return dock; }

@@ -100,7 +100,7 @@ Tile LevelControllerBase::SpawnDockTile(int tileID) {
 
 void LevelControllerBase::Revive() {
   RaycastController::Enable();
-  ReturnTiles(kTilesReturnedByRevive, {});
+  ReturnTiles(TilesReturnedByRevive(), {});
   if (level_->timer.Enabled()) gameplayTimer_.Start();
 }
 
@@ -123,8 +123,9 @@ void LevelControllerBase::RecordWin() {
   Pipkin::SaveController::MarkAsSaveIsRequired();
 }
 
+// A triple that is leaving makes room: the dock asks again once it has gone, if it is still full.
 void LevelControllerBase::OnSlotsFilled() {
-  if (IsGameActive()) ReportLoss();
+  if (IsGameActive() && !dock->IsLeaving()) ReportLoss();
 }
 
 int LevelControllerBase::MaxReachedLevelIndex() const { return levelSave_->MaxReachedLevelIndex; }

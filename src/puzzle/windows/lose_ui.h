@@ -17,8 +17,17 @@ class LoseUI : public ChoiceWindow {
   void GetPowerUps() {}
 
  private:
+  /// Where an authored picture's tile sits.
+  struct Spot {
+    engine::Vec2 position;
+    engine::Vec3 angles;
+  };
+
   void OnOpened() override;
+  /// Up to three at their authored spots; more, spread over a wider row and smaller, on copies of the first.
+  void LayOutPictures(int count);
 
   /// The pictures of the tiles that going on would put back, from the left. Each sits on its own tile.
   std::vector<engine::Ref<engine::Image>> returnedTiles_;
+  std::vector<Spot> authored_;
 };
