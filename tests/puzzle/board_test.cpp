@@ -168,7 +168,7 @@ TEST(TileEffects, IceTakesThreeOtherTilesAndACrateOneAfterItIsUncovered) {
   EXPECT_EQ(game.DockLetters(), "ACFB");
 }
 
-// A crate took a tap with a sound alone: the shake that answered it was some 2 pixels.
+// A refused tap answers with a shake that a player sees, and with its sound.
 TEST(TileEffects, ATileThatRefusesATapShakesPlainlyWithTheBlockedSound) {
   PuzzleRig game;
   const auto playing = [](const char* sound) {
@@ -325,7 +325,7 @@ void ExpectEachTieOverItsOwnPairOnly() {
   }
 }
 
-// The player's pictures: a tie between two covered tiles seemed to join the free tiles over them.
+// A tie is drawn over the two tiles it joins and under every tile that covers either.
 TEST(TileEffects, ATieShowsOverItsOwnTwoTilesAndUnderAllThatCoverThem) {
   PuzzleRig game(18);
   game.WaitUntil([](const drive::View&) { return !PuzzleRig::Level().IsBusy(); });

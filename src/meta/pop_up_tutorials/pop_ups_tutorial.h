@@ -18,7 +18,7 @@ class PopUpsTutorial : public engine::Component {
   static inline engine::Event<engine::Ref<TutorialEvent>> TutorialTriggered;
   /// While one is showing, power-ups refuse.
   static inline bool IsActive = false;
-  /// How long no tap may have come before a lesson shows.
+  /// A lesson shows only once this long has passed without a press.
   static constexpr double kCalmSeconds = 0.5;
 
   void InitTutorials();
