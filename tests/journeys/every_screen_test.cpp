@@ -91,10 +91,7 @@ TEST(EveryScreen, ALevelItsWindowsAndThePiggyBank) {
     album.Take(game, "interstitial_ad");
     game.TapButton("LeaveAd");
     player.WaitForBoard();
-    while (!player.TryToWin()) {
-      game.TapButton("PlayAgainButton");
-      player.WaitForBoard();
-    }
+    player.WinWithin(10);
     album.Take(game, "win", 3.5);
     game.TapButton("NextButton");
     if (Value(game.WaitUntil(Beyond), Offers("LeaveAd"))) game.TapButton("LeaveAd");
@@ -121,7 +118,7 @@ TEST(EveryScreen, ThePopUpTutorials) {
       test::LevelPlayer player(game);
       player.WaitForBoard();
       const std::size_t taps = tip == "AlmostFull" ? 5 : tip == "Undo" ? 1 : 0;
-      while (game.Look().dock.size() < taps) player.TakeWorstTile();
+      player.FillDockTo(taps);
       game.WaitUntil(test::ShowsTip, 3);
       album.Take(game, tip, 1);
       game.TapButton("DismissTip");
@@ -292,7 +289,8 @@ TEST(EveryScreen, TheRoomsTheObjectStoreAndEveryStory) {
       }
     }
     album.Take(game, "store_12", 3);
-    while (const auto offer = Offer(game.Look())) {
+    for (int bought = 0; const auto offer = Offer(game.Look()); ++bought) {
+      ASSERT_LT(bought, 30) << "the offers never end";
       game.Tap(*offer);
       game.Wait(2);
     }

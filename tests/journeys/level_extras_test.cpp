@@ -19,9 +19,7 @@ class LevelExtras : public Test {
   }
 
   /// By whatever number of tries.
-  void Win() {
-    while (!player_.TryToWin()) Enter("PlayAgainButton");
-  }
+  void Win() { player_.WinWithin(10); }
 
   void Enter(const char* button) {
     game_.TapButton(button);
@@ -37,7 +35,7 @@ TEST_F(LevelExtras, TheFiveTipsComeOneALevelAndNeverAgain) {
   options.withTips = true;
   test::Boot(game_, options);
   player_.WaitForBoard();
-  while (game_.Look().dock.size() < 5) player_.TakeWorstTile();
+  player_.FillDockTo(5);
   ReadTip("AlmostFull", "If the tray fills");
   Win();
   game_.TapButton("WorldButton");

@@ -139,4 +139,20 @@ void LevelPlayer::Lose() {
   if (PlayWith(&LevelPlayer::TakeWorstOf)) throw std::runtime_error("the level could not be lost");
 }
 
+void LevelPlayer::WinWithin(int losses, std::string_view again) {
+  for (int lost = 0; !TryToWin(); ++lost) {
+    if (lost == losses) throw std::runtime_error(fmt::format("lost {} times", lost + 1));
+    game_.TapButton(again);
+    WaitForBoard();
+  }
+}
+
+void LevelPlayer::FillDockTo(std::size_t tiles) {
+  constexpr int kMostTaps = 100;
+  for (int tap = 0; game_.Look().dock.size() < tiles; ++tap) {
+    if (tap == kMostTaps) throw std::runtime_error(fmt::format("{} taps left the dock short", tap));
+    TakeWorstTile();
+  }
+}
+
 }  // namespace test

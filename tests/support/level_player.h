@@ -17,6 +17,10 @@ class LevelPlayer {
   void Win();
   /// Fills the dock without a triple, and waits for "Lose". It needs a level of four kinds or more.
   void Lose();
+  /// Plays again with that button after each loss; more than that many losses throw.
+  void WinWithin(int losses, std::string_view again = "PlayAgainButton");
+  /// Takes the worst tile until the dock holds that many, and throws when many taps do not get there.
+  void FillDockTo(std::size_t tiles);
 
   // One tap, and the wait until the dock is at rest.
   void TakeBestTile() { TakeBestOf(game_.Look()); }

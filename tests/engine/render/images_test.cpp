@@ -125,8 +125,12 @@ TEST(RasterCache, ATweenMakesNoSizesButAScaleThatStaysBecomesSharp) {
     }
     EXPECT_FALSE(cache.IsSettling());
     for (const auto& [scale, width] : {std::pair(0.25F, 25), {3.5F, 400}}) {
-      do WidthShown(cache, *art, scale);
-      while (cache.IsSettling());
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      for (bool first = true; first || cache.IsSettling(); first = false) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the cache never settles";
+        WidthShown(cache, *art, scale);
+        std::this_thread::yield();
+      }
       EXPECT_EQ(WidthShown(cache, *art, scale), width);
     }
     EXPECT_THAT(art->Widths(), ElementsAre(100, 25, 400));

@@ -23,8 +23,14 @@ class TemplateGame : public Sandbox {
     Wait(0.5);
     player_.WaitForBoard();
   }
+  /// More than any of its levels has tiles.
+  static constexpr int kMostTaps = 500;
+
   void Win() {
-    while (!Look().tiles.empty() && Look().dock.size() < 7) player_.TakeBestTile();
+    for (int tap = 0; !Look().tiles.empty() && Look().dock.size() < 7; ++tap) {
+      if (tap == kMostTaps) throw std::runtime_error("the level never ends");
+      player_.TakeBestTile();
+    }
     WaitUntil([this](const drive::View&) { return Offers("NextButton"); });
   }
   void FillDock() {
