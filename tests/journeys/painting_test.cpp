@@ -145,12 +145,19 @@ INSTANTIATE_TEST_SUITE_P(Painting, PaintingJourney, Combine(Bool(), ValuesIn(kSt
                                               std::get<Stretch>(info.param).from);
                          });
 
-TEST(PaintingJourney, MostPicturesPaintOnlyWhatChanged) {
+/// Whether the display keeps what it showed, or a texture keeps it for the display.
+class PaintingShare : public TestWithParam<bool> {};
+
+TEST_P(PaintingShare, MostPicturesPaintOnlyWhatChanged) {
   test::Sandbox game({.scene = ""});
-  const Painting& painting = game.GetEngine().AddSystem<Painting>(false, Stretch{0, INT_MAX}, false);
+  const Painting& painting = game.GetEngine().AddSystem<Painting>(GetParam(), Stretch{0, INT_MAX}, false);
   Journey(game);
   EXPECT_GT(painting.Pictures(), 1000);
   EXPECT_LT(painting.Painted(), 0.5 * painting.Pictures());
 }
+
+INSTANTIATE_TEST_SUITE_P(Painting, PaintingShare, Bool(), [](const auto& info) {
+  return info.param ? "DisplayKeepsPicture" : "TextureKeepsPicture";
+});
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/events/tap_guard.h"
 #include "support/journey.h"
 #include "support/level_player.h"
 #include "support/regular.h"
@@ -15,8 +14,9 @@ using drive::View;
 constexpr double kFrame = 1.0 / 60;
 /// From one tap to the next. A tap is a press and a release, a frame each.
 constexpr double kBetweenTaps = 0.15 - 2 * kFrame;
-/// How long a player goes on tapping what was there before a window opened.
-constexpr double kReaction = 0.3;
+/// How long a hurried player goes on tapping what was there before something came up over it, from its first
+/// frame: the moment it takes to notice it, and a little more to read it.
+constexpr double kUnaware = 0.8;
 constexpr int kTrayPlaces = 7;
 
 bool IsOver(const View& view) {
@@ -48,9 +48,9 @@ std::optional<TileView> Choose(const View& view, bool seesTheInterface = true) {
   return chosen;
 }
 
-/// Taps as soon as the screen shows something to tap, every 0.15 s: a tip once it can be dismissed, else a
-/// tile that looks takeable. Now and then it stops to look, for a little longer than a tip waits. It notes
-/// each tap on a tile that neither took it nor showed why, and each tile that a tap took behind a tip.
+/// Taps as soon as the screen shows something to tap, every 0.15 s, and never stops to look: a tip once it
+/// can be dismissed, else a tile that looks takeable. It notes each tap on a tile that neither took it nor
+/// showed why, each tile that a tap took behind a tip, and each tip that went before it was read.
 class QuickPlayer {
  public:
   QuickPlayer(test::Player& game, int level) : game_(game), level_(level) {}
@@ -67,7 +67,6 @@ class QuickPlayer {
         Tap(view.buttons.front().x, view.buttons.front().y);
       } else if (const auto tile = Choose(view)) {
         TapTile(view, *tile);
-        if (++taps_ % kTapsBetweenLooks == 0) Wait(kLook);
       } else {
         Wait(kFrame);
       }
@@ -79,12 +78,14 @@ class QuickPlayer {
   std::vector<std::string> takenBehindTips;
 
  private:
-  static constexpr int kTapsBetweenLooks = 8;
-  static constexpr double kLook = 1;
-
-  /// For the first moments of a tip, the player still taps the tiles beneath it, and none may move.
+  /// For the first moments of a tip, the player still taps the tiles beneath it: none may move, and the tip
+  /// stays.
   void TapThroughTip() {
-    for (const double start = played_; played_ < start + kReaction;) {
+    for (const double start = played_; played_ < start + kUnaware;) {
+      if (!test::ShowsTip(game_.Look())) {
+        return takenBehindTips.push_back(
+            fmt::format("level {}: a tap meant for a tile dismissed a tip", level_ + 1));
+      }
       const auto tile = Choose(game_.Look(), false);
       if (!tile) {
         Wait(kFrame);
@@ -110,7 +111,7 @@ class QuickPlayer {
 
   /// For the first moments of a window that ends the level, the player still taps what lay beneath it.
   void GoOnUnaware(const View& window) {
-    for (const double start = played_; played_ < start + kReaction;) {
+    for (const double start = played_; played_ < start + kUnaware;) {
       const auto tile = Choose(game_.Look(), false);
       tile ? Tap(tile->x, tile->y) : Wait(kFrame);
     }
@@ -135,7 +136,6 @@ class QuickPlayer {
   test::Player& game_;
   int level_;
   double played_ = 0;
-  int taps_ = 0;
   bool sawTip_ = false;
 };
 
@@ -151,14 +151,28 @@ std::vector<std::string> Unmeant(test::Journey& game) {
   return unmeant;
 }
 
-/// Taps every 0.15 s, for that long, where these tiles were, as a player who has not yet seen what came up
-/// over them would.
-void TapOnUnaware(test::Player& game, const std::vector<TileView>& tiles, double seconds) {
-  for (std::size_t tap = 0; double(tap) * 0.15 < seconds; ++tap) {
+/// Taps every 0.15 s where these tiles were, as a player who has not yet seen what came up over them would,
+/// until it has shown for a while.
+void TapOnUnaware(test::Player& game, const std::vector<TileView>& tiles,
+                  const std::function<bool(const View&)>& shows) {
+  double shownFor = -1;
+  for (std::size_t tap = 0; shownFor < kUnaware; ++tap) {
+    ASSERT_LT(tap, 100) << "nothing came up";
     const TileView& tile = tiles.at(tap % tiles.size());
     game.Tap({tile.x, tile.y});
     game.Wait(kBetweenTaps);
+    if (shownFor >= 0) {
+      shownFor += 0.15;
+    } else if (shows(game.Look())) {
+      shownFor = 0;
+    }
   }
+}
+
+bool ShowsLose(const View& view) { return std::ranges::count(view.windows, "Lose") > 0; }
+
+bool ShowsAd(const View& view) {
+  return std::ranges::count(view.texts, "A make-believe ad. Nothing here is for sale.") > 0;
 }
 
 /// The free tiles, those first that lie nearest the middle of the screen, where windows bring their buttons.
@@ -178,18 +192,17 @@ TEST(QuickTapJourney, NothingThatOpensByItselfTakesATapMeantForTheBoard) {
   game.TapButton("PlayButton");
   test::LevelPlayer player(game);
   player.WaitForBoard();
-  while (game.Look().dock.size() < kTrayPlaces - 1) player.TakeWorstTile();
+  player.FillDockTo(kTrayPlaces - 1);
   Unmeant(game);
   const View board = game.Look();
   player.TakeWorstTile();
-  TapOnUnaware(game, FreeTiles(board), 1.5);
+  TapOnUnaware(game, FreeTiles(board), ShowsLose);
   EXPECT_THAT(Unmeant(game), IsEmpty());
   EXPECT_THAT(game.Look().windows, ElementsAre("Lose"));
 
   game.TapButton("PlayAgainButton");
   Unmeant(game);
-  // The ad grows into place in a quarter of a second, and then it is seen.
-  TapOnUnaware(game, FreeTiles(board), 0.25 + engine::TapGuard::kSeeingSeconds);
+  TapOnUnaware(game, FreeTiles(board), ShowsAd);
   EXPECT_THAT(Unmeant(game), IsEmpty());
   game.TapButton("LeaveAd");
   Unmeant(game);
@@ -200,12 +213,13 @@ TEST(QuickTapJourney, NothingThatOpensByItselfTakesATapMeantForTheBoard) {
   EXPECT_THAT(Unmeant(game), IsEmpty());
 }
 
-// Each level from the main menu, as a player who has not yet seen the tips: each shows once, at the first
-// level where it may.
-TEST(QuickTapJourney, NoTapIsLostThroughTheStartsAndTipsOfLevelsThreeToTwelve) {
+// Each level from the main menu, as a player who has not yet seen the tips and never stops tapping: no tap is
+// lost, and no tip comes up under the tapping finger, since a tip waits for a pause.
+TEST(QuickTapJourney, NoTapIsLostAndNoTipComesUnderATappingFingerOnLevelsThreeToTwelve) {
   test::Journey game;
   std::vector<std::string> lost;
   std::vector<std::string> takenBehindTips;
+  std::vector<std::string> tipsShown;
   for (int level = 2; level <= 11; ++level) {
     if (level > 2) game.Restart();
     test::BootOptions options = test::Regular(level);
@@ -216,11 +230,14 @@ TEST(QuickTapJourney, NoTapIsLostThroughTheStartsAndTipsOfLevelsThreeToTwelve) {
     player.Play(8);
     std::ranges::move(player.lost, std::back_inserter(lost));
     std::ranges::move(player.takenBehindTips, std::back_inserter(takenBehindTips));
+    for (const std::string name : {"AlmostFull", "Undo", "Hint", "Shuffle", "ExtraSlot"}) {
+      if (game.Saved("Tutorial/hasSeen" + name + "PopUp") == "True")
+        tipsShown.push_back(fmt::format("level {}: {}", level + 1, name));
+    }
   }
   EXPECT_THAT(lost, IsEmpty());
   EXPECT_THAT(takenBehindTips, IsEmpty());
-  for (const std::string name : {"AlmostFull", "Undo", "Hint", "Shuffle", "ExtraSlot"})
-    EXPECT_EQ(game.Saved("Tutorial/hasSeen" + name + "PopUp"), "True") << name;
+  EXPECT_THAT(tipsShown, IsEmpty());
 }
 
 }  // namespace

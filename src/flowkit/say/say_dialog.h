@@ -26,6 +26,9 @@ class SayDialog : public engine::Component {
 
   static constexpr std::string_view kDefaultKey = "_DefaultSay_";
 
+  /// Whether it has come up all the way.
+  virtual bool IsWhole() const { return Alpha() >= 1; }
+
   // The game sets these two.
   static inline engine::Ref<SayDialog> (*provider)(const std::string& key) = nullptr;
   static inline std::string (*nameTranslator)(const std::string& name) = nullptr;
@@ -74,9 +77,6 @@ class SayDialog : public engine::Component {
   /// fading.
   void OnDisable() override;
   void OnLateFrame() override;
-  /// Whether it has come up all the way.
-  virtual bool IsWhole() const { return Alpha() >= 1; }
-
   virtual engine::Routine DoSay(Line line);
   virtual void UpdateAlpha();
 

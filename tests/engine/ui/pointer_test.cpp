@@ -218,11 +218,12 @@ TEST_F(Pointers, WhatOpensByItselfTakesNoTapUntilItCanHaveBeenSeen) {
   RunSeconds(1);
   EXPECT_THAT(Reachable(), IsEmpty());
   TapGuard::Opened(*card);
-  RunSeconds(TapGuard::kSeeingSeconds - 0.1);
+  const double whole = Time::UnscaledNow();
+  RunSeconds(0.55);
   Finger(Up, kMiddle);
   Tap(kMiddle);
   EXPECT_THAT(clicks, IsEmpty());
-  RunSeconds(0.1);
+  RunSeconds(whole + 0.7 - Time::UnscaledNow());
   Tap(kMiddle);
   EXPECT_THAT(clicks, ElementsAre("Ok"));
 
@@ -258,10 +259,10 @@ TEST_F(Pointers, WhatLayBeneathWhatClosedTakesNoTapForAMoment) {
   Tap(kMiddle);
   EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
   Destroy(next);
-  RunSeconds(closedAt + TapGuard::kClosingSeconds - 3.0 / 60 - Time::UnscaledNow());
+  RunSeconds(closedAt + 0.25 - Time::UnscaledNow());
   Tap(kMiddle);
   EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
-  RunFrames(2);
+  RunSeconds(closedAt + 0.35 - Time::UnscaledNow());
   Tap(kMiddle);
   EXPECT_THAT(clicks, ElementsAre("Tab", "Go", "Buy"));
 }
