@@ -5,7 +5,8 @@
                                     [--reaction 0.3]
 
 Build the release preset first. Beforehand, the headless driver plays the same journey once to learn where tiles
-can lie on each level and how each button that a player presses looks (a few pixels around its middle); that plan
+can lie on each level and how each button that a player presses looks (a few pixels around its middle; for a tip,
+around its words "Tap to continue", since the card looks the same at its middle before it takes a tap); that plan
 is kept in FILE (default: build/hurried-window-plan.json) for the build it was made with. Then the game runs in a
 540x960 window on an Xvfb of its own, and the tester taps with xdotool every 0.2 s, deciding from the screen
 alone: a bright (free) tile, preferring a kind that makes three with what it sent to the tray, then the kind it
@@ -212,6 +213,7 @@ def make_plan(build, last, folder):
     driver = Driver(build, os.path.join(folder, "data"))
     layouts, steps, buttons, keypad = {}, {}, [], []
     level, continues, taps, sampled, idle, dialogues, dialogue_keys = None, 0, 0, set(), 0, [], set()
+    tip_before = None
     for _ in range(40000):
         view = driver.do("look")
         if level_of(view, level) != level:
@@ -220,6 +222,15 @@ def make_plan(build, last, folder):
         if level is not None and level > last + 1:
             break  # the tester, too, plays on until the level after the last starts
         found = {b["name"]: b for b in view["buttons"] if b["name"] in PREFERRED}
+        tip_up = view["scene"] == "MainGame" and not view["windows"] and view["tiles"] and not view["dialogue"]
+        if not tip_up:
+            tip_before = None
+        elif "DismissTip" not in found and tip_before is None:
+            # The card, whole, before it takes a tap.
+            driver.do("wait 0.5")
+            driver.do(f"shot {folder}/tip.png")
+            tip_before = read_png(f"{folder}/tip.png")
+            continue
         keys = {(n, b["x"], b["y"], tuple(view["windows"]), view["dialogue"]) for n, b in found.items()}
         if keys - sampled:
             # Only what has come to rest: look again a moment later.
@@ -233,9 +244,12 @@ def make_plan(build, last, folder):
             for name, b in found.items():
                 if view["dialogue"]:
                     continue
-                samples = button_samples(screen, b["x"], b["y"])
+                x, y = b["x"], b["y"]
+                if name == "DismissTip" and tip_before is not None:
+                    x, y = sign_spot(screen, tip_before) or (x, y)
+                samples = button_samples(screen, x, y)
                 if not any(o["name"] == name and difference(o["samples"], samples) < 6 for o in buttons):
-                    buttons.append({"name": name, "x": b["x"], "y": b["y"], "samples": samples})
+                    buttons.append({"name": name, "x": x, "y": y, "samples": samples})
         board = view["windows"] == ["InGame"] and not view["popups"] and view["tiles"] and not view["dialogue"]
         if board and level is not None:
             spots = layouts.setdefault(str(level), [])
@@ -270,6 +284,17 @@ def make_plan(build, last, folder):
         idle = 0
     driver.close()
     return {"layouts": layouts, "steps": steps, "buttons": buttons + [dialogue_look(dialogues)]}
+
+
+def sign_spot(ready, before):
+    """Where a tip's words "Tap to continue" came in: its card covers the screen and looks the same at its middle
+    before it takes a tap, so the words are what shows that it does."""
+    changed = [(x, y) for y in range(100, HEIGHT - 40, 4) for x in range(20, WIDTH - 20, 4)
+               if difference(ready.pixel(x, y), before.pixel(x, y)) > 60]
+    if len(changed) < 20:
+        return None
+    xs, ys = sorted(x for x, _ in changed), sorted(y for _, y in changed)
+    return xs[len(xs) // 2], ys[len(ys) // 2]
 
 
 def dialogue_look(shots):
@@ -590,6 +615,8 @@ class Tester:
         if not any(n in ("2", "5", "OK") for n in shown):
             self.keypad.clear()
         name = decide(seen, {}, self.continues, self.keypad) if seen else None
+        if self.last_pressed not in shown:
+            self.last_pressed = None  # it went: the press did something, and the next of its name is another
         if self.last_pressed in seen and self.last_pressed not in ("2", "5", "Continue"):
             # Still there after a press: the press did nothing, so press it again.
             name = self.last_pressed
