@@ -18,6 +18,8 @@ constexpr double kBetweenTaps = 0.15 - 2 * kFrame;
 /// frame: the moment it takes to notice it, and a little more to read it.
 constexpr double kUnaware = 0.8;
 constexpr int kTrayPlaces = 7;
+/// How many spots a hurried finger goes on tapping, unaware of what came up over them.
+constexpr std::size_t kSpotsHammered = 3;
 
 bool IsOver(const View& view) {
   return std::ranges::any_of(view.windows, [](const std::string& id) { return id == "Win" || id == "Lose"; });
@@ -151,14 +153,14 @@ std::vector<std::string> Unmeant(test::Journey& game) {
   return unmeant;
 }
 
-/// Taps every 0.15 s where these tiles were, as a player who has not yet seen what came up over them would,
-/// until it has shown for a while.
+/// Taps every 0.15 s where the first few of these tiles were, as a player who has not yet seen what came up
+/// over them would, until it has shown for a while.
 void TapOnUnaware(test::Player& game, const std::vector<TileView>& tiles,
                   const std::function<bool(const View&)>& shows) {
   double shownFor = -1;
   for (std::size_t tap = 0; shownFor < kUnaware; ++tap) {
     ASSERT_LT(tap, 100) << "nothing came up";
-    const TileView& tile = tiles.at(tap % tiles.size());
+    const TileView& tile = tiles.at(tap % std::min<std::size_t>(tiles.size(), kSpotsHammered));
     game.Tap({tile.x, tile.y});
     game.Wait(kBetweenTaps);
     if (shownFor >= 0) {

@@ -286,11 +286,15 @@ def make_plan(build, last, folder):
     return {"layouts": layouts, "steps": steps, "buttons": buttons + [dialogue_look(dialogues)]}
 
 
+TIP_SIGN = (160, 120, 95)  # the colour of the words
+
+
 def sign_spot(ready, before):
     """Where a tip's words "Tap to continue" came in: its card covers the screen and looks the same at its middle
     before it takes a tap, so the words are what shows that it does."""
-    changed = [(x, y) for y in range(100, HEIGHT - 40, 4) for x in range(20, WIDTH - 20, 4)
-               if difference(ready.pixel(x, y), before.pixel(x, y)) > 60]
+    changed = [(x, y) for y in range(100, HEIGHT - 40, 2) for x in range(20, WIDTH - 20, 2)
+               if difference(ready.pixel(x, y), before.pixel(x, y)) > 40 and
+               difference(ready.pixel(x, y), TIP_SIGN) < 30]
     if len(changed) < 20:
         return None
     xs, ys = sorted(x for x, _ in changed), sorted(y for _, y in changed)
