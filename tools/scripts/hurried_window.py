@@ -21,7 +21,7 @@ It counts and prints:
 - ad clicks: the log's "...ClickedEvent" lines;
 - lost taps: a tap on a tile that looked bright, after which the tile did not move at all for 0.4 s and is still
   there, bright, with nothing to explain it (a full tray, a window or tip over it);
-- tiles taken while a tip showed: a tile tap that took its tile while a tip was on the screen;
+- tiles taken while a tip showed: a tile tap, made while a tip's card was up, that took its tile;
 - buttons pressed again: a button that still looked as it did when it was pressed, since the press did nothing;
 and keeps a picture of the board of levels 16 to 20 (ties show there) in the shots folder, stopping for a
 second on each, once, to let it come to rest.
@@ -55,6 +55,9 @@ SHOT_LEVELS = range(16, 21)
 # Events that only a press makes.
 PRESSES = re.compile(r"^(Click\w*|BuyWorldObject|UsePowerup|ClaimDailyReward|Rate\w*)$")
 ANALYTIC = re.compile(r"^Analytic: (\w+) Data: (.*)$")
+# A full-screen ad: its card is cream, and a glance at a few pixels could take it for tiles.
+AD_OPENED = ("InterstitialAdShowSucceededEvent", "RewardedVideoAdOpenedEvent")
+AD_CLOSED = ("InterstitialAdClosedEvent", "IronSourceVideoClosed", "IronSourceVideoFailedEnd")
 LEVEL_STEP = re.compile(r"^(?:Send (StartLevel|CompleteLevel) event|SendFailLevelEvent): level_(\d+)$")
 
 
@@ -225,7 +228,7 @@ def make_plan(build, last, folder):
         tip_up = view["scene"] == "MainGame" and not view["windows"] and view["tiles"] and not view["dialogue"]
         if not tip_up:
             tip_before = None
-        elif "DismissTip" not in found and tip_before is None:
+        elif "DismissTip" not in found and tip_before is None and view["texts"] and TIP_WORDS not in view["texts"]:
             # The card, whole, before it takes a tap.
             driver.do("wait 0.5")
             driver.do(f"shot {folder}/tip.png")
@@ -244,12 +247,14 @@ def make_plan(build, last, folder):
             for name, b in found.items():
                 if view["dialogue"]:
                     continue
-                x, y = b["x"], b["y"]
-                if name == "DismissTip" and tip_before is not None:
-                    x, y = sign_spot(screen, tip_before) or (x, y)
+                x, y, unready = b["x"], b["y"], None
+                if name == "DismissTip" and tip_before is not None and sign_spot(screen, tip_before):
+                    x, y = sign_spot(screen, tip_before)
+                    unready = button_samples(tip_before, x, y)
                 samples = button_samples(screen, x, y)
                 if not any(o["name"] == name and difference(o["samples"], samples) < 6 for o in buttons):
-                    buttons.append({"name": name, "x": x, "y": y, "samples": samples})
+                    buttons.append({"name": name, "x": x, "y": y, "samples": samples} |
+                                   ({"unready": unready} if unready else {}))
         board = view["windows"] == ["InGame"] and not view["popups"] and view["tiles"] and not view["dialogue"]
         if board and level is not None:
             spots = layouts.setdefault(str(level), [])
@@ -287,14 +292,15 @@ def make_plan(build, last, folder):
 
 
 TIP_SIGN = (160, 120, 95)  # the colour of the words
+TIP_WORDS = "Tap to continue"
 
 
 def sign_spot(ready, before):
     """Where a tip's words "Tap to continue" came in: its card covers the screen and looks the same at its middle
     before it takes a tap, so the words are what shows that it does."""
+    # On the card's paper, where there was nothing, now the words' colour.
     changed = [(x, y) for y in range(100, HEIGHT - 40, 2) for x in range(20, WIDTH - 20, 2)
-               if difference(ready.pixel(x, y), before.pixel(x, y)) > 40 and
-               difference(ready.pixel(x, y), TIP_SIGN) < 30]
+               if min(before.pixel(x, y)) > 225 and difference(ready.pixel(x, y), TIP_SIGN) < 40]
     if len(changed) < 20:
         return None
     xs, ys = sorted(x for x, _ in changed), sorted(y for _, y in changed)
@@ -433,6 +439,8 @@ class Tester:
         self.behind_tip = []
         self.pending = []  # tile taps waiting to be judged
         self.in_play = False
+        self.ad_up = False
+        self.tip_since = None
         self.pressed_at = {}
         self.tutorial_events = set()
         self.bought = False
@@ -449,14 +457,21 @@ class Tester:
     # What is on the screen.
 
     def buttons(self, screen):
-        shown = {}
+        """What shows ready; and notes since when a tip's card has been up, ready or not."""
+        shown, card = {}, False
         for entry in self.plan["buttons"]:
             if "points" in entry:
                 alike = sum(difference(p[2:], screen.pixel(p[0], p[1])) < 10 for p in entry["points"])
                 if len(entry["points"]) >= 40 and alike >= 0.75 * len(entry["points"]):
                     shown.setdefault(entry["name"], entry)
-            elif difference(entry["samples"], button_samples(screen, entry["x"], entry["y"])) < 12:
-                shown.setdefault(entry["name"], entry)
+            else:
+                here = button_samples(screen, entry["x"], entry["y"])
+                ready = difference(entry["samples"], here)
+                unready = difference(entry["unready"], here) if "unready" in entry else 1000
+                if ready < 12 and ready < unready / 2:
+                    shown.setdefault(entry["name"], entry)
+                elif unready < 12 and self.in_play and not self.ad_up:
+                    card = True  # a tip shows only in play; other cream panels look alike
         # The Play button shows the level's number, so it is known by the mission's card beside it, once the
         # shop's lesson no longer hides it.
         play = next((e for e in self.plan["buttons"] if e["name"] == "PlayButton"), None)
@@ -464,6 +479,8 @@ class Tester:
             shown.setdefault("PlayButton", play)
         t = self.now()
         self.seen_since = {name: self.seen_since.get(name, t) for name in shown}
+        card = card or "DismissTip" in shown
+        self.tip_since = (self.tip_since if self.tip_since is not None else t) if card else None
         return shown
 
     def bright_tiles(self, screen):
@@ -521,6 +538,10 @@ class Tester:
             if line.startswith(("Send ClickRestartLevel event", "Send ClickContinueLevel event")):
                 self.in_play = True  # the same level again, or its tiles given back after the video
                 self.held = [] if "Restart" in line else self.held[:-3]
+            if line.startswith(AD_OPENED):
+                self.ad_up = True
+            elif line.startswith(AD_CLOSED):
+                self.ad_up = False
             if "ClickedEvent" in line:
                 self.ad_clicks.append((t, self.level, line))
                 self.note(f"AD CLICK: {line}")
@@ -552,8 +573,8 @@ class Tester:
         for tap in self.pending:
             gone = not is_bright(screen, tap["x"], tap["y"], step) or \
                 difference(drawing(screen, tap["x"], tap["y"], step), tap["look"]) > 6
-            tap["covered"] = tap.get("covered", False) or covered or not self.in_play
-            tap["tip"] = tap.get("tip", False) or tip
+            tap["covered"] = tap.get("covered", False) or covered or not self.in_play or self.ad_up
+            tap["covered"] = tap["covered"] or tip
             if self.now() - tap["t"] < 0.4:
                 tap["changed"] = tap.get("changed", False) or gone
                 still.append(tap)
@@ -574,7 +595,9 @@ class Tester:
     # Playing.
 
     def tap(self, x, y, aim, look=None, full_tray=False):
-        tap = {"t": self.now(), "level": self.level, "x": int(x), "y": int(y), "aim": aim}
+        # Taken behind a tip only if its card was up when the finger came down.
+        tap = {"t": self.now(), "level": self.level, "x": int(x), "y": int(y), "aim": aim,
+               "tip": self.tip_since is not None}
         self.window.tap(x, y)
         self.taps.append(tap)
         if look is not None:
@@ -613,7 +636,7 @@ class Tester:
         seen = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= self.reaction and
                 self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
         self.window_free = not shown
-        self.judge_tiles(screen, covered=bool(shown) or not bright, tip="DismissTip" in shown)
+        self.judge_tiles(screen, covered=bool(shown) or not bright, tip=self.tip_since is not None)
         if self.keep_board(screen, bright):
             return
         if not any(n in ("2", "5", "OK") for n in shown):
@@ -631,7 +654,7 @@ class Tester:
             self.pressed_at[name] = self.now()
             self.tap(seen[name]["x"], seen[name]["y"], "button")
             self.note(f"taps {name}")
-        elif bright and not shown:
+        elif bright and not shown and not self.ad_up:
             spot, tray = self.choose_tile(screen, bright)
             step = self.plan["steps"][str(self.level)]
             self.last_bright, self.last_bright_at = bright, self.now()
