@@ -38,6 +38,8 @@ constexpr double kAlike = 3;
 /// The frames just before a control takes presses in which it may already look as it then does.
 constexpr int kLeeway = 2;
 constexpr int kMostFrames = 240;
+/// The mean difference of a colour channel over the screen from which one picture covers another.
+constexpr double kCovered = 40;
 
 /// What the display showed in one frame, in small.
 class Frame {
@@ -369,5 +371,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "PauseButton"},
            Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton"}),
     [](const auto& info) { return info.param.name; });
+
+// ---- What covers the screen
+
+// An ad between levels hides the level beneath from its first frame, and shows its picture once its card has
+// grown in: only its buttons, and the click on the picture, wait.
+TEST(Interstitial, CoversTheScreenFromItsFirstFrameAndShowsItsPictureWhileItsButtonsWait) {
+  const auto game = PuzzleAt(5);
+  const Frame level = Frame::Now();
+  Glim::Ads()->ShowInterstitial({}, "PlayAgain");
+  RunUntil(*game, [] { return bool(Named("InterstitialAd(Clone)")); });
+  game->RunFrames(1);
+  const engine::Rect screen = engine::Rect::FromCorners({0, 0}, Vec2(engine::Screen::Size()));
+  EXPECT_GT(Frame::Now().Unlike(level, screen), kCovered) << "the level shows through";
+  game->RunSeconds(0.4);
+  const Frame grown = Frame::Now();
+  ASSERT_FALSE(TakesPress(*Named("LeaveAd", "InterstitialAd(Clone)")));
+  game->RunSeconds(1);
+  const engine::Rect lamp = DisplayAreaOf(*Named("InterstitialAd(Clone)/Card/Window/Stage/Lamp"));
+  EXPECT_LE(grown.Unlike(Frame::Now(), lamp), kAlike) << "its picture waits with its buttons";
+}
 
 }  // namespace

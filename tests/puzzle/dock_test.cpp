@@ -77,6 +77,16 @@ TEST(Dock, AFullTrayIsNoLossWhileATripleLeaves) {
   EXPECT_EQ(game.DockLetters(), "BC");
 }
 
+TEST(Dock, TheClockRunningOutLosesAlsoWhileATripleLeaves) {
+  PuzzleRig game;
+  game.LayRow("AAABCD");
+  game.TapRow({0, 1, 2}, 0.3);
+  ASSERT_TRUE(game.Dock().IsLeaving());
+  game.Level().OnTimerFinished();
+  game.RunSeconds(1.5);
+  EXPECT_TRUE(game.Shows("Lose"));
+}
+
 TEST(Dock, TilesLeftInTemporarySlotsLoseTheLevelButAreNotLost) {
   PuzzleRig game;
   game.LayRow("AABCDEAFGHI");
