@@ -149,6 +149,16 @@ void WinAtOnce(test::Sandbox& game) {
   RunUntil(game, [&] { return Puzzle(game).Shows("Win"); });
 }
 
+/// Presses it once it takes a press, as a real tap.
+void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
+
+/// A regular player's level, from the main menu.
+std::unique_ptr<test::Sandbox> Menu() {
+  auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
+  test::Boot(*game, test::Regular(5));
+  return game;
+}
+
 /// The rating prompt, once it shows.
 Ref<SceneObject> RatingPrompt() {
   const auto popup = engine::FindComponent<RateMeUI>();
@@ -183,6 +193,7 @@ TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   int clicks = 0;
   engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
   row.bring(*game);
+  clicks = 0;
   std::vector<Frame> frames;
   for (int frame = 0; frame < kMostFrames; ++frame) {
     frames.push_back(Frame::Now());
@@ -252,7 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
                   static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
                   RunUntil(game, [] { return bool(Reading("Tea")); });
                 },
-                [] { return Reading("Tea"); }}),
+                [] { return Reading("Tea"); }},
+           // What lay beneath the till's sheet takes no press for a moment after the sheet's Buy.
+           Held{"BeneathAClosedSheet", Menu,
+                [](test::Sandbox& game) {
+                  Press(game, "StoreTab");
+                  Press(game, "BuyMega");
+                  Press(game, "ConfirmPurchase");
+                },
+                [] { return Named("BuyMega"); }}),
     [](const auto& info) { return info.param.name; });
 
 // ---- What the player asks for
@@ -311,16 +330,6 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
   game->Tap(MiddleOf(*Named(row.control)));
   EXPECT_THAT(clicked, ElementsAre(row.control))
       << "looked ready " << ready << " frames after it was asked for";
-}
-
-/// Presses it once it takes a press, as a real tap.
-void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
-
-/// A regular player's level, from the main menu.
-std::unique_ptr<test::Sandbox> Menu() {
-  auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
-  test::Boot(*game, test::Regular(5));
-  return game;
 }
 
 void PlayFromTheMenu(test::Sandbox& game) {

@@ -22,13 +22,17 @@ struct Look {
   /// From the world to where a pressed control above is drawn.
   std::optional<Mat4> squash;
   TapGuard::Above guards;
+  /// Whether a control above is drawn darker already, for a control within one.
+  bool darker = false;
 
   Mat4 Placed(const Transform& transform) const {
     return squash ? *squash * transform.LocalToWorld() : transform.LocalToWorld();
   }
 
-  void Add(const Selectable& control, const RectTransform& rectangle, float share) {
+  void Add(const Selectable& control, const RectTransform& rectangle, float share, float brightness) {
     tint = tint * control.DrawnTint();
+    if (brightness != 1 && !std::exchange(darker, true))
+      tint = tint * Color{brightness, brightness, brightness, 1};
     Scale(rectangle, control.DrawnScale() * share);
   }
 
@@ -48,11 +52,11 @@ class Painter {
     const UiNode node = UiNode::Of(object);
     look.groups = look.groups.Inside(node.group);
     if (!node.IsDrawnBy(canvas_)) return;
-    // Below a guard, what takes presses is drawn only once it does.
+    // Below a guard, what takes presses is drawn only once it does; beneath what closed, darker until then.
     const float share = look.guards.Share(object, node);
     if (share == 0) return;
     if (node.control) {
-      look.Add(*node.control, *node.rectangle, share);
+      look.Add(*node.control, *node.rectangle, share, look.guards.Brightness(node));
     } else if (share != 1) {
       look.Scale(*node.rectangle, Vec2(share));
     }

@@ -12,6 +12,9 @@ namespace {
 /// The share of its size that a control has on the first frame that it takes presses: plainly smaller than
 /// it will be, so that the frame before, when it is not drawn, is not mistaken for it.
 constexpr float kFirstShare = 0.55F;
+/// How bright a control beneath what closed is drawn until it takes presses: plainly not itself, though not
+/// so dark that the screen seems to blink.
+constexpr float kBeneathBrightness = 0.72F;
 
 }  // namespace
 
@@ -58,6 +61,8 @@ bool TapGuard::Holds(const SceneObject* hit) {
 
 TapGuard::Above TapGuard::Above::Over(const SceneObject& object) {
   Above above;
+  above.beneathTheClosed_ =
+      Time::UnscaledNow() < closedAt_ + kClosingSeconds && DrawnAt(object) <= closedDrawnAt_;
   // From the top down, so that the nearest sign is kept.
   const auto gather = [&above](const auto& self, const SceneObject* at) -> void {
     if (!at) return;
@@ -80,9 +85,14 @@ float TapGuard::Above::Share(const SceneObject& object, const UiNode& node) {
   return kFirstShare + (1 - kFirstShare) * Eased(Ease::OutBack, float(since / kComingInSeconds));
 }
 
+float TapGuard::Above::Brightness(const UiNode& node) const {
+  return node.control && beneathTheClosed_ ? kBeneathBrightness : 1;
+}
+
 void TapGuard::Above::Take(const TapGuard& guard) {
   readyAt = std::max(readyAt, guard.until_);
   if (guard.sign) sign = guard.sign.Get();
+  if (guard.openedAt_ >= closedAt_) beneathTheClosed_ = false;
 }
 
 bool TapGuard::HoldsNow() const { return Time::UnscaledNow() < until_; }

@@ -22,7 +22,9 @@ namespace engine {
 ///
 /// For `kClosingSeconds` after the tap that closes anything, no press does anything on what was beneath it
 /// (what draws at or under its canvas, and the world), so that the tap that closed it and the quick one after
-/// press nothing there; what opened as it closed, or since, is not beneath it. All of this runs on real time.
+/// press nothing there; what opened as it closed, or since, is not beneath it. Meanwhile the controls beneath
+/// are drawn darker, as not yet awake, and take their own look on the frame from which they take presses.
+/// All of this runs on real time.
 class TapGuard final : public UiComponent {
  public:
   static void Describe(Type<TapGuard>& type) { type.Field("sign", &TapGuard::sign); }
@@ -66,9 +68,14 @@ class TapGuard final : public UiComponent {
     /// Takes in the guard of `object`, and gives the share of its size at which it is drawn now: 0 for not
     /// at all, while it would take presses and a guard above holds them.
     float Share(const SceneObject& object, const UiNode& node);
+    /// What a control's colours are multiplied by: darker while what closed above it holds its presses.
+    float Brightness(const UiNode& node) const;
 
    private:
     void Take(const TapGuard& guard);
+
+    /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
+    bool beneathTheClosed_ = false;
   };
 
   /// While one lives, what opens was asked for by the player. The input and the back key hold one while they
