@@ -2,7 +2,7 @@
 """A hurried stranger in a real window: from a first launch through level LAST (21 by default).
 
     tools/scripts/hurried_window.py [--build build] [--last 21] [--shots DIR] [--plan FILE] [--seconds 3600]
-                                    [--reaction 0.3]
+                                    [--reaction 0.3] [--asks]
 
 Build the release preset first. Beforehand, the headless driver plays the same journey once to learn where tiles
 can lie on each level and how each button that a player presses looks (a few pixels around its middle; for a tip,
@@ -12,7 +12,15 @@ is kept in FILE (default: build/hurried-window-plan.json) for the build it was m
 alone: a bright (free) tile, preferring a kind that makes three with what it sent to the tray, then the kind it
 sent most of, then the most plentiful kind; once a button has looked as it does at rest for 0.3 s (the reaction;
 0.1 s is a player who reads and presses what looks ready), that button. Until then it goes on tapping where tiles
-were. It loses and plays again, or watches the video that puts tiles back.
+were. It loses and plays again, or watches the video that puts tiles back. It looks at the screen every 0.02 s,
+so a button is pressed within a few hundredths of a second of the reaction; tiles are tapped every 0.2 s.
+
+With --asks it also presses what a player asks for, each once it has looked ready for the reaction: Pause once the
+level shows after each Play, Next, Play again, ad and revive, then Resume; once from level 6, "To the café" in the
+pause window, then in the store the video (closed at once), the Mega Pack's Buy, the till's Buy, and Home; and the
+close of the first video that Lose's Continue plays. It closes the game on a won level from level 5 on and starts
+it again with the rating prompt due (the prompt's last showing written back in the game's preferences); from level 9
+once more, with the prompt due 45 s later, and sends the window to the background and back after 75 s.
 
 It counts and prints:
 - caught taps: a tap not aimed at a button (a tile, the empty board, or where tiles were a moment ago) after
@@ -23,11 +31,13 @@ It counts and prints:
   there, bright, with nothing to explain it (a full tray, a window or tip over it);
 - tiles taken while a tip showed: a tile tap, made while a tip's card was up, that took its tile;
 - buttons pressed again: a button that still looked as it did when it was pressed, since the press did nothing;
+- each button's presses: how many were taken, and how long after the button looked ready they came;
 and keeps a picture of the board of levels 16 to 20 (ties show there) in the shots folder, stopping for a
 second on each, once, to let it come to rest.
 """
 
 import argparse
+import datetime
 import json
 import os
 import random
@@ -43,6 +53,7 @@ import zlib
 
 WIDTH, HEIGHT = 540, 960
 BETWEEN_TAPS = 0.2
+LOOK_EVERY = 0.02  # the eyes: a button is pressed this soon after the reaction has passed
 REACTION = 0.3  # the default of --reaction
 CREAM = (255, 250, 240)
 DOCK_SLOTS = [(81 + 63 * i, 760) for i in range(7)]
@@ -211,9 +222,10 @@ def level_of(view, current):
     return current
 
 
-def make_plan(build, last, folder):
+def make_plan(build, last, folder, asking):
     """Plays the journey headless, as the tester will, with the driver's knowledge of the board."""
     driver = Driver(build, os.path.join(folder, "data"))
+    asks, wanted, prompted = Asks(asking), PREFERRED + (ASKED if asking else []), False
     layouts, steps, buttons, keypad = {}, {}, [], []
     level, continues, taps, sampled, idle, dialogues, dialogue_keys = None, 0, 0, set(), 0, [], set()
     tip_before = None
@@ -224,7 +236,13 @@ def make_plan(build, last, folder):
         level = level_of(view, level)
         if level is not None and level > last + 1:
             break  # the tester, too, plays on until the level after the last starts
-        found = {b["name"]: b for b in view["buttons"] if b["name"] in PREFERRED}
+        if asking and not prompted and level is not None and level >= PROMPTED_FROM:
+            # The rating prompt, as the tester meets it: a couple of hours away, and back.
+            prompted = True
+            for line in ("pause", "clock +7300", "resume"):
+                driver.do(line)
+            continue
+        found = {b["name"]: b for b in view["buttons"] if b["name"] in wanted}
         tip_up = view["scene"] == "MainGame" and not view["windows"] and view["tiles"] and not view["dialogue"]
         if not tip_up:
             tip_before = None
@@ -255,6 +273,14 @@ def make_plan(build, last, folder):
                 if not any(o["name"] == name and difference(o["samples"], samples) < 6 for o in buttons):
                     buttons.append({"name": name, "x": x, "y": y, "samples": samples} |
                                    ({"unready": unready} if unready else {}))
+        asked = asks.choose(found, time.monotonic())
+        if asked == "CloseAd" and "Collect" not in found and asks.video == "closing":
+            driver.do("wait 0.3")  # the tester closes it at once; the plan first learns how Collect looks
+            continue
+        if asked and not view["dialogue"]:
+            asks.pressed(asked, level, time.monotonic())
+            driver.tap(found[asked]["x"], found[asked]["y"], 0.4)
+            continue
         board = view["windows"] == ["InGame"] and not view["popups"] and view["tiles"] and not view["dialogue"]
         if board and level is not None:
             spots = layouts.setdefault(str(level), [])
@@ -279,6 +305,7 @@ def make_plan(build, last, folder):
         if name == "ContinueButton":
             continues += 1
         if name:
+            asks.pressed(name, level, time.monotonic())
             driver.tap(found[name]["x"], found[name]["y"], 0.4)
         else:
             idle += 1
@@ -370,6 +397,84 @@ def decide(found, view, continues, keypad):
     return None
 
 
+# ---- What a player who asks for things presses besides (--asks).
+
+# The tester closes the game once a level from this one on is won, and meets the rating prompt as it comes back;
+# once more from RETURN_FROM, to meet it when the game comes back from the background.
+PROMPTED_FROM, RETURN_FROM = 5, 9
+
+# What each start of play comes from: Pause is pressed once the level shows after it.
+STARTS = {"PlayButton": "Play", "NextButton": "Next", "PlayAgainButton": "Play again", "Collect": "a revive",
+          "LeaveAd": "an ad"}
+# Once, from level 6: "To the café" in the pause window, and on the menu the store, the close of its video, Buy on
+# a pack, the till's Buy, and home.
+STORE_FROM = 6
+STORE = ["StoreTab", "FreeCoinsButton", "CloseAd", "BuyMega", "ConfirmPurchase", "HomeTab"]
+ASKED = ["PauseButton", "ResumeButton", "WorldButton"] + STORE
+# What shows with the board or the menu, and so says nothing of a window over them.
+ALWAYS_THERE = {"PauseButton", "StoreTab", "HomeTab"}
+# The menu's tabs stay where they are, and stay after a press, with marks of their own that come and go: they are
+# pressed where they lie once the menu or the store shows, and a press on them is not judged.
+TABS = {"StoreTab", "HomeTab"}
+
+
+class Asks:
+    """Besides playing: Pause once the level shows after each start of play, then Resume, or once "To the café"
+    and the store's steps; and the close of the first video that Lose's Continue asks for. The same for the plan
+    and the window."""
+
+    def __init__(self, on):
+        # The store's step: -1 before "To the café", len(STORE) once done.
+        self.on, self.pause, self.store, self.video, self.since = on, None, -1 if on else len(STORE), on, 0.0
+        self.started = None
+
+    def choose(self, found, now):
+        """The button to press now, or None."""
+        if not self.on:
+            return None
+        if self.pause:
+            if now - self.since > 20:
+                self.pause = None  # the level ended before its Pause showed
+            elif self.pause in found:
+                return self.pause
+        if self.video == "closing" and "CloseAd" in found:
+            return "CloseAd"
+        if 0 <= self.store < len(STORE) and now - self.since > 20:
+            self.store = len(STORE) - 1 if self.store > 0 else len(STORE)  # a step never came: home
+        if 0 <= self.store < len(STORE):
+            name = STORE[self.store]
+            return name if name in found else None
+        return None
+
+    def pressed(self, name, level, now):
+        """What the press of NAME asks for next."""
+        if not self.on:
+            return
+        if name in STARTS:
+            self.pause, self.since, self.started = "PauseButton", now, STARTS[name]
+        elif name == "PauseButton":
+            to_the_store = self.store == -1 and level is not None and level >= STORE_FROM
+            self.pause, self.since = "WorldButton" if to_the_store else "ResumeButton", now
+        elif name == "WorldButton" and self.pause == name:
+            self.pause, self.store, self.since = None, 0, now
+        elif name == "ResumeButton":
+            self.pause = None
+        if name == "ContinueButton" and self.video is True:
+            self.video = "closing"
+        elif name == "CloseAd" and self.video == "closing":
+            self.video = False
+        if 0 <= self.store < len(STORE) and name == STORE[self.store]:
+            self.store, self.since = self.store + 1, now
+
+    def row(self, name):
+        """What a press of NAME, about to be made, is counted as."""
+        if name == "PauseButton" and self.pause == name:
+            return f"PauseButton after {self.started}"
+        if name == "CloseAd":
+            return "CloseAd after Lose's Continue" if self.video == "closing" else "CloseAd of the store's video"
+        return name
+
+
 # ---- The window.
 
 class Window:
@@ -381,8 +486,32 @@ class Window:
         self.display = ":" + self.server.stdout.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                         LIBGL_ALWAYS_SOFTWARE="1")
-        self.game = subprocess.Popen([os.path.join(build, "puddlewhisk"), "--data-dir", data, "--size",
-                                      f"{WIDTH}x{HEIGHT}"], stderr=log, stdout=subprocess.DEVNULL, env=self.env)
+        self.build, self.data, self.log = build, data, log
+        self.launch()
+
+    def launch(self):
+        self.game = subprocess.Popen([os.path.join(self.build, "puddlewhisk"), "--data-dir", self.data, "--size",
+                                      f"{WIDTH}x{HEIGHT}"], stderr=self.log, stdout=subprocess.DEVNULL, env=self.env)
+
+    def relaunch(self, prompt_shown):
+        """Closes the game as a player does, says in its preferences that the rating prompt last showed then
+        (a text in the game's own form, UTC), and starts it again."""
+        self.quit_game()
+        path = os.path.join(self.data, "preferences.json")
+        preferences = json.load(open(path))
+        preferences.setdefault("ints", {}).update(
+            {"RateManager_IsFirstTimeLaunch": 1, "RateManager_ShowPrompAfter": 2})
+        preferences.setdefault("texts", {})["RateManager_PromptLastShown"] = prompt_shown
+        json.dump(preferences, open(path, "w"), indent=4)
+        self.launch()
+
+    def to_background_and_back(self):
+        windows = subprocess.run(["xdotool", "search", "--pid", str(self.game.pid)], env=self.env,
+                                 capture_output=True, text=True).stdout.split()
+        for action in ("windowunmap", "windowmap"):
+            for window in windows:
+                subprocess.run(["xdotool", action, window], env=self.env)
+            time.sleep(2)
 
     def look(self):
         with open(os.path.join(self.folder, "Xvfb_screen0"), "rb") as file:
@@ -392,12 +521,15 @@ class Window:
     def tap(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"], env=self.env, check=True)
 
-    def close(self):
+    def quit_game(self):
         self.game.terminate()
         try:
             self.game.wait(10)
         except subprocess.TimeoutExpired:
             self.game.kill()
+
+    def close(self):
+        self.quit_game()
         self.server.terminate()
         self.server.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -421,8 +553,15 @@ class Log:
 
 
 class Tester:
-    def __init__(self, plan, window, log, shots, reaction=REACTION):
+    def __init__(self, plan, window, log, shots, reaction=REACTION, asking=False):
         self.plan, self.window, self.log, self.shots, self.reaction = plan, window, log, shots, reaction
+        self.asks = Asks(asking)
+        self.presses = []  # each button press: what it counts as, how long after it looked ready, whether refused
+        self.relaunches, self.won, self.back_at, self.prompt_row = 0, None, None, None
+        self.last_tap_at = -10.0
+        self.film = []  # (time, screen) of the last two seconds
+        self.awaited = []  # presses of Pause whose window has not shown yet: (time, what it should bring)
+        self.unanswered = []
         self.start = time.monotonic()
         self.level = None
         self.level_started = 0.0
@@ -534,6 +673,7 @@ class Tester:
                 self.note("starts")
             elif step:
                 self.in_play = False
+                self.won = int(step.group(2)) + 1 if step.group(1) else None
                 self.note(step.group(1) or "FailLevel")
             if line.startswith(("Send ClickRestartLevel event", "Send ClickContinueLevel event")):
                 self.in_play = True  # the same level again, or its tiles given back after the video
@@ -600,6 +740,7 @@ class Tester:
                "tip": self.tip_since is not None}
         self.window.tap(x, y)
         self.taps.append(tap)
+        self.last_tap_at = tap["t"]
         if look is not None:
             tap.update(look=look, full_tray=full_tray)
             self.pending.append(tap)
@@ -627,34 +768,79 @@ class Tester:
         self.note(f"kept the board in {path}")
         return True
 
+    def come_and_go(self):
+        """With --asks: closes the game once a level from PROMPTED_FROM on is won and starts it again with the
+        rating prompt due; once more from RETURN_FROM, with the prompt due a little after the launch, and then sends
+        the game to the background and back. Returns whether it did either."""
+        if self.back_at is not None and self.now() >= self.back_at:
+            self.back_at, self.prompt_row = None, "on return"
+            self.note("goes to the background and back")
+            self.window.to_background_and_back()
+            return True
+        won, self.won = self.won, None
+        due = {0: PROMPTED_FROM, 1: RETURN_FROM}.get(self.relaunches)
+        if won is None or due is None or won < due:
+            return False
+        utc = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+        if self.relaunches == 0:
+            shown, self.prompt_row = utc - datetime.timedelta(days=1), "at launch"
+        else:
+            # Due two hours after it last showed, which is 45 s from now; by then the game is back in front.
+            shown, self.prompt_row = utc - datetime.timedelta(hours=2, seconds=-45), "at the second launch"
+            self.back_at = self.now() + 75
+        self.relaunches += 1
+        self.note(f"closes the game and starts it again ({self.relaunches})")
+        self.window.relaunch(shown.strftime("%Y-%m-%d %H:%M:%S.0000000"))
+        self.in_play, self.ad_up, self.pending, self.held = False, False, [], []
+        self.seen_since, self.last_pressed, self.tip_since = {}, None, None
+        return True
+
     def step(self):
         self.read_log()
+        if self.asks.on and self.come_and_go():
+            return
         screen = self.window.look()
         shown = self.buttons(screen)
+        self.film = [(t, s) for t, s in self.film if self.now() - t < 2] + [(self.now(), screen)]
+        self.judge_answers(shown)
         bright = self.bright_tiles(screen)
-        # Seen for a moment, and not just pressed: a press takes a moment to show.
-        seen = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= self.reaction and
-                self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
-        self.window_free = not shown
-        self.judge_tiles(screen, covered=bool(shown) or not bright, tip=self.tip_since is not None)
+        # Seen for a moment; what it means to press besides, at once; the rest not just after a press, since a
+        # press takes a moment to show.
+        ready = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= self.reaction}
+        seen = {n: e for n, e in ready.items() if self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
+        over = [n for n in shown if n not in ALWAYS_THERE]
+        self.window_free = not over
+        self.judge_tiles(screen, covered=bool(over) or not bright, tip=self.tip_since is not None)
         if self.keep_board(screen, bright):
             return
         if not any(n in ("2", "5", "OK") for n in shown):
             self.keypad.clear()
         name = decide(seen, {}, self.continues, self.keypad) if seen else None
+        at_hand = ready
+        if "MissionButton" in ready or "BuyMega" in ready:
+            at_hand = {e["name"]: e for e in self.plan["buttons"] if e["name"] in TABS} | ready
+        name = self.asks.choose(at_hand, self.now()) or name
+        again = False
         if self.last_pressed not in shown:
             self.last_pressed = None  # it went: the press did something, and the next of its name is another
-        if self.last_pressed in seen and self.last_pressed not in ("2", "5", "Continue"):
+        if self.last_pressed in seen and self.last_pressed not in {"2", "5", "Continue"} | TABS:
             # Still there after a press: the press did nothing, so press it again.
-            name = self.last_pressed
+            name, again = self.last_pressed, True
             self.repressed.append((self.now(), self.level, name))
+            refused = next((p for p in reversed(self.presses) if p["name"] == name), None)
+            if refused:
+                refused["refused"] = True
         if name:
+            self.record_press(name, again)
             self.last_pressed = name
             self.continues += name == "ContinueButton"
             self.pressed_at[name] = self.now()
-            self.tap(seen[name]["x"], seen[name]["y"], "button")
-            self.note(f"taps {name}")
-        elif bright and not shown and not self.ad_up:
+            self.tap(at_hand[name]["x"], at_hand[name]["y"], "button")
+            self.note(f"taps {name}" + (f", {self.presses[-1]['since']:.2f} s after it looked ready" if not again
+                                        else ", again"))
+        elif self.now() - self.last_tap_at < BETWEEN_TAPS:
+            pass  # the finger is not back yet; the eyes go on looking
+        elif bright and not over and not self.ad_up:
             spot, tray = self.choose_tile(screen, bright)
             step = self.plan["steps"][str(self.level)]
             self.last_bright, self.last_bright_at = bright, self.now()
@@ -668,6 +854,36 @@ class Tester:
             self.tap(270, 300, "poke")
             self.note("pokes the screen: nothing known on it")
 
+    def judge_answers(self, shown):
+        """A press on Pause that neither brought its window within 1.5 s nor was pressed again: keeps the
+        pictures from the press on, since the tester cannot tell a press refused from a window not known."""
+        still = []
+        for at, brings in self.awaited:
+            if brings in shown:
+                continue
+            if self.now() - at < 1.5:
+                still.append((at, brings))
+                continue
+            self.unanswered.append((at, self.level, brings))
+            self.note(f"UNANSWERED: the Pause pressed at {at:.1f}s brought no {brings}")
+            for i, (t, picture) in enumerate(p for p in self.film if p[0] >= at - 0.2):
+                if i % 4 == 0:
+                    write_png(os.path.join(self.shots, f"unanswered-{int(at)}-{t - at:+.2f}.png"), WIDTH, HEIGHT,
+                              picture.data)
+        self.awaited = still
+
+    def record_press(self, name, again):
+        if not again:
+            row = f"RemindMeLater {self.prompt_row or 'while playing'}" if name == "RemindMeLater" else \
+                self.asks.row(name)
+            # Since it looked ready, or since its last press for what stays (a dialogue's box)
+            since = self.now() - max(self.seen_since.get(name, self.now()), self.pressed_at.get(name, -10))
+            self.presses.append({"name": name, "row": row, "since": since,
+                                 "level": self.level, "refused": False})
+        self.asks.pressed(name, self.level, self.now())
+        if name == "PauseButton" and self.asks.pause:
+            self.awaited.append((self.now(), self.asks.pause))
+
     def run(self, last, seconds):
         while self.now() < seconds:
             began = time.monotonic()
@@ -677,7 +893,7 @@ class Tester:
             if self.window.game.poll() is not None:
                 self.note("the game ended")
                 return False
-            time.sleep(max(0.0, BETWEEN_TAPS - (time.monotonic() - began)))
+            time.sleep(max(0.0, LOOK_EVERY - (time.monotonic() - began)))
         return False
 
 
@@ -690,11 +906,12 @@ def main():
     parser.add_argument("--seconds", type=float, default=3600)
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--reaction", type=float, default=REACTION)
+    parser.add_argument("--asks", action="store_true")
     args = parser.parse_args()
     random.seed(args.seed)
     game = os.path.join(args.build, "puddlewhisk")
     plan_path = args.plan or os.path.join(args.build, "hurried-window-plan.json")
-    stamp = f"{os.path.getmtime(game)}:{args.last}"
+    stamp = f"{os.path.getmtime(game)}:{args.last}:{args.asks}"
     plan = None
     if os.path.exists(plan_path):
         plan = json.load(open(plan_path))
@@ -702,7 +919,7 @@ def main():
     if plan is None:
         work = tempfile.mkdtemp(prefix="hurried-plan-")
         print("planning with the headless driver...", flush=True)
-        plan = make_plan(args.build, args.last, work) | {"stamp": stamp}
+        plan = make_plan(args.build, args.last, work, args.asks) | {"stamp": stamp}
         shutil.rmtree(work, ignore_errors=True)
         json.dump(plan, open(plan_path, "w"))
     print(f"plan: {len(plan['layouts'])} levels, {len(plan['buttons'])} button looks", flush=True)
@@ -717,7 +934,7 @@ def main():
         sys.exit("stopped")
 
     signal.signal(signal.SIGTERM, stop)
-    tester = Tester(plan, window, Log(log_path), shots, args.reaction)
+    tester = Tester(plan, window, Log(log_path), shots, args.reaction, args.asks)
     try:
         reached = tester.run(args.last, args.seconds)
     except SystemExit:
@@ -751,6 +968,17 @@ def report(tester, reached, last, data, shots):
     print(f"buttons pressed again because the first press did nothing: {len(tester.repressed)}")
     for t, level, name in tester.repressed:
         print(f"  {t:.1f}s level {level}: {name}")
+    rows = {}
+    for press in tester.presses:
+        rows.setdefault(press["row"], []).append(press)
+    print("buttons pressed, by what: taken of pressed; since they looked ready: least, middle, most")
+    for row, presses in sorted(rows.items()):
+        since = sorted(p["since"] for p in presses)
+        taken = "not judged" if row in TABS else f"{sum(not p['refused'] for p in presses)}"
+        print(f"  {row}: {taken} of {len(presses)}; {since[0]:.2f}, {since[len(since) // 2]:.2f}, {since[-1]:.2f} s")
+    print(f"presses of Pause that brought nothing known: {len(tester.unanswered)}")
+    for t, level, brings in tester.unanswered:
+        print(f"  {t:.1f}s level {level}: no {brings}")
     print(f"ad clicks: {len(tester.ad_clicks)}")
     for t, level, line in tester.ad_clicks:
         print(f"  {t:.1f}s level {level}: {line}")
