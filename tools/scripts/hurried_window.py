@@ -13,7 +13,9 @@ alone: a bright (free) tile, preferring a kind that makes three with what it sen
 sent most of, then the most plentiful kind; once a button has looked as it does at rest for 0.3 s (the reaction;
 0.1 s is a player who reads and presses what looks ready), that button. Until then it goes on tapping where tiles
 were. It loses and plays again, or watches the video that puts tiles back. It looks at the screen every 0.02 s,
-so a button is pressed within a few hundredths of a second of the reaction; tiles are tapped every 0.2 s.
+so a button is pressed within a few hundredths of a second of the reaction; tiles are tapped every 0.2 s. After a
+press it waits 0.8 s before it presses a button that was already there (a press takes a moment to show), but not
+one that came since.
 
 With --asks it also presses what a player asks for, each once it has looked ready for the reaction: Pause once the
 level shows after each Play, Next, Play again, ad and revive, then Resume; once from level 6, "To the café" in the
@@ -32,8 +34,10 @@ It counts and prints:
 - tiles taken while a tip showed: a tile tap, made while a tip's card was up, that took its tile;
 - buttons pressed again: a button that still looked as it did when it was pressed, since the press did nothing;
 - each button's presses: how many were taken, and how long after the button looked ready they came;
-and keeps a picture of the board of levels 16 to 20 (ties show there) in the shots folder, stopping for a
-second on each, once, to let it come to rest.
+- with --asks, presses of Pause that brought no pause window within 1.5 s;
+and keeps, in the shots folder, the pictures from just before each press that did nothing (again-NAME-...) and
+each Pause that brought nothing (unanswered-...), and a picture of the board of levels 16 to 20 (ties show
+there), stopping for a second on each, once, to let it come to rest.
 """
 
 import argparse
@@ -805,9 +809,11 @@ class Tester:
         self.judge_answers(shown)
         bright = self.bright_tiles(screen)
         # Seen for a moment; what it means to press besides, at once; the rest not just after a press, since a
-        # press takes a moment to show.
+        # press takes a moment to show, unless it came since.
         ready = {n: e for n, e in shown.items() if self.now() - self.seen_since[n] >= self.reaction}
-        seen = {n: e for n, e in ready.items() if self.now() - max(self.pressed_at.values(), default=-10) > 0.8}
+        last_press = max(self.pressed_at.values(), default=-10)
+        seen = {n: e for n, e in ready.items() if self.now() - last_press > 0.8 or
+                (self.seen_since[n] > last_press and n != self.last_pressed)}
         over = [n for n in shown if n not in ALWAYS_THERE]
         self.window_free = not over
         self.judge_tiles(screen, covered=bool(over) or not bright, tip=self.tip_since is not None)
@@ -830,7 +836,9 @@ class Tester:
             refused = next((p for p in reversed(self.presses) if p["name"] == name), None)
             if refused:
                 refused["refused"] = True
+            self.keep_film(f"again-{name}", self.pressed_at[name])
         if name:
+            self.last_bright = []  # eyes on what the press brings, not on the tiles that were
             self.record_press(name, again)
             self.last_pressed = name
             self.continues += name == "ContinueButton"
@@ -838,8 +846,8 @@ class Tester:
             self.tap(at_hand[name]["x"], at_hand[name]["y"], "button")
             self.note(f"taps {name}" + (f", {self.presses[-1]['since']:.2f} s after it looked ready" if not again
                                         else ", again"))
-        elif self.now() - self.last_tap_at < BETWEEN_TAPS:
-            pass  # the finger is not back yet; the eyes go on looking
+        elif self.now() - self.last_tap_at < BETWEEN_TAPS or self.awaited:
+            pass  # the finger is not back yet, or waits for the window that its Pause brings
         elif bright and not over and not self.ad_up:
             spot, tray = self.choose_tile(screen, bright)
             step = self.plan["steps"][str(self.level)]
@@ -854,6 +862,13 @@ class Tester:
             self.tap(270, 300, "poke")
             self.note("pokes the screen: nothing known on it")
 
+    def keep_film(self, what, at):
+        """Keeps every other picture of the last two seconds from just before AT, as what-<AT>-<since>.png."""
+        for i, (t, picture) in enumerate(p for p in self.film if p[0] >= at - 0.3):
+            if i % 2 == 0:
+                write_png(os.path.join(self.shots, f"{what}-{int(at)}-{t - at:+.2f}.png"), WIDTH, HEIGHT,
+                          picture.data)
+
     def judge_answers(self, shown):
         """A press on Pause that neither brought its window within 1.5 s nor was pressed again: keeps the
         pictures from the press on, since the tester cannot tell a press refused from a window not known."""
@@ -866,10 +881,7 @@ class Tester:
                 continue
             self.unanswered.append((at, self.level, brings))
             self.note(f"UNANSWERED: the Pause pressed at {at:.1f}s brought no {brings}")
-            for i, (t, picture) in enumerate(p for p in self.film if p[0] >= at - 0.2):
-                if i % 4 == 0:
-                    write_png(os.path.join(self.shots, f"unanswered-{int(at)}-{t - at:+.2f}.png"), WIDTH, HEIGHT,
-                              picture.data)
+            self.keep_film("unanswered", at)
         self.awaited = still
 
     def record_press(self, name, again):
