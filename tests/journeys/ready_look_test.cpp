@@ -381,6 +381,47 @@ INSTANTIATE_TEST_SUITE_P(
            Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton"}),
     [](const auto& info) { return info.param.name; });
 
+// ---- What holds without opening
+
+/// Taps through the dialogue that shows.
+void TapThrough(test::Sandbox& game) {
+  game.WaitUntil([&](const drive::View& view) {
+    if (view.dialogue) game.Tap({270, 300});
+    return !view.dialogue;
+  });
+}
+
+// The shop's first lesson holds every tap for a moment before its goodbye after the first purchase; meanwhile
+// the store's close does not look as it does once it takes presses.
+TEST(ShopLesson, TheLeadInToItsGoodbyeDoesNotLookReady) {
+  test::BootOptions options = test::Regular(3);
+  options.saved["Tutorial/hasFinishedFurniTutorial"] = "False";
+  options.saved["Currencies/Stars"] = "3";
+  const test::TemporaryFolder data;
+  test::Sandbox game({.scene = "", .dataFolder = data.Path()});
+  test::Boot(game, options);
+  game.WaitUntil([](const drive::View& view) { return view.dialogue; });
+  TapThrough(game);
+  Press(game, "MissionButton");
+  Press(game, "Pink rug 1");
+  std::vector<Frame> held;
+  for (int frame = 0; frame < kMostFrames && !game.Look().dialogue; ++frame) {
+    const auto close = Named("ReturnButton");
+    if (close && !TakesPress(*close)) held.push_back(Frame::Now());
+    game.RunFrames(1);
+  }
+  ASSERT_GT(held.size(), 30U) << "the goodbye came without a lead-in";
+  TapThrough(game);
+  game.Wait(1);
+  ASSERT_TRUE(TakesPress(*Named("ReturnButton")));
+  const Frame ready = Frame::Now();
+  const engine::Rect area = DisplayAreaOf(*Named("ReturnButton"));
+  for (std::size_t frame = 0; frame < held.size(); ++frame) {
+    EXPECT_GT(held[frame].Unlike(ready, area), kAlike)
+        << "frame " << frame << " of the lead-in looks as the store's close does once it takes presses";
+  }
+}
+
 // ---- What covers the screen
 
 // An ad between levels hides the level beneath from its first frame, and shows its picture once its card has
