@@ -846,8 +846,9 @@ class Tester:
             self.tap(at_hand[name]["x"], at_hand[name]["y"], "button")
             self.note(f"taps {name}" + (f", {self.presses[-1]['since']:.2f} s after it looked ready" if not again
                                         else ", again"))
-        elif self.now() - self.last_tap_at < BETWEEN_TAPS or self.awaited:
-            pass  # the finger is not back yet, or waits for the window that its Pause brings
+        elif self.now() - self.last_tap_at < BETWEEN_TAPS or self.awaited or \
+                (self.asks.pause in shown and self.asks.pause not in ready):
+            pass  # the finger is not back yet, waits for the window its Pause brings, or for the Pause it means
         elif bright and not over and not self.ad_up:
             spot, tray = self.choose_tile(screen, bright)
             step = self.plan["steps"][str(self.level)]
