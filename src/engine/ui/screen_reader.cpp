@@ -6,7 +6,7 @@
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_node.h"
 
@@ -20,6 +20,7 @@ constexpr float kLeastAlpha = 0.02F;
 struct Sighting {
   SceneObject* object;
   UiNode node;
+  bool takesPress;
 };
 
 Rect ScreenBounds(const RectTransform& rectangle, Ref<Camera> camera) {
@@ -34,25 +35,27 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
 }
 
-void Collect(SceneObject& object, const Canvas& canvas, Rect window, TapGuard::Above guards,
+// As the painter draws them: a control that is not drawn is not seen.
+void Collect(SceneObject& object, const Canvas& canvas, Rect window, Readiness readiness,
              std::vector<Sighting>& found) {
   const UiNode node = UiNode::Of(object);
   const Vec3 scale = object.GetTransform().LocalScale();
   if (!object.ActiveSelf() || !node.IsDrawnBy(canvas) || scale.x == 0 || scale.y == 0) return;
-  if (guards.Share(object, node) == 0) return;
+  readiness.Into(object, node);
+  if (readiness.Share() == 0) return;
   if (node.rectangle) {
     const Rect shown = Overlap(window, ScreenBounds(*node.rectangle, canvas.EventCamera()));
-    if (shown.width >= 0 && shown.height >= 0) found.push_back({&object, node});
+    if (shown.width >= 0 && shown.height >= 0) found.push_back({&object, node, readiness.TakesPress()});
     if (node.mask) window = shown;
   }
-  for (const auto& child : object.OwnedChildren()) Collect(*child, canvas, window, guards, found);
+  for (const auto& child : object.OwnedChildren()) Collect(*child, canvas, window, readiness, found);
 }
 
 std::vector<Sighting> Sightings() {
   std::vector<Sighting> found;
   const Rect screen = Rect::FromCorners(Vec2(1), Screen::Size() - 1);
   for (const Canvas* canvas : Canvas::InDrawingOrder())
-    Collect(canvas->GetObject(), *canvas, screen, TapGuard::Above::Over(canvas->GetObject()), found);
+    Collect(canvas->GetObject(), *canvas, screen, Readiness::Above(canvas->GetObject()), found);
   return found;
 }
 
@@ -78,8 +81,7 @@ bool IsOperatedAt(const Sighting& sighting, Vec2 position) {
   const auto reaches = [&](Ref<SceneObject> from) {
     return FindPointerHandler(from, type) == sighting.object;
   };
-  if (!reaches(*sighting.object) || (control && !control->IsInteractable())) return false;
-  if (TapGuard::Holds(sighting.object)) return false;
+  if (!sighting.takesPress || !reaches(*sighting.object)) return false;
   const Rect screen = Rect::FromCorners(Vec2(0), Screen::Size());
   return screen.Contains(position) && reaches(EventSystem::Raycast(position).object);
 }

@@ -22,6 +22,7 @@ class UiComponent : public Component {
     LayoutElement,
     Fitter,
     Guard,
+    Condition,
   };
 
   static Role RoleOf(const Component& component);

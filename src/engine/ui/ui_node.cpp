@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
@@ -47,6 +48,8 @@ void UiNode::Take(Component& component) {
       return KeepFirst(mask, component, usable);
     case Role::Control:
       return KeepFirst(control, component, usable);
+    case Role::Condition:
+      return KeepFirst(condition, component, usable);
     case Role::LayoutGroup:
       return KeepFirst(layoutGroup, component, usable);
     case Role::LayoutElement:

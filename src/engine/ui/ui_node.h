@@ -12,6 +12,7 @@ class GraphicRaycaster;
 class LayoutElement;
 class LayoutGroup;
 class Mask;
+class PressCondition;
 class Selectable;
 class TapGuard;
 
@@ -32,6 +33,7 @@ struct UiNode {
   Graphic* graphic = nullptr;
   Mask* mask = nullptr;
   Selectable* control = nullptr;
+  PressCondition* condition = nullptr;
   LayoutGroup* layoutGroup = nullptr;
   LayoutElement* layoutElement = nullptr;
   Fitter* fitter = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/ui_node.h"
@@ -21,18 +21,15 @@ struct Look {
   Color tint = Color::White();
   /// From the world to where a pressed control above is drawn.
   std::optional<Mat4> squash;
-  TapGuard::Above guards;
-  /// Whether a control above is drawn darker already, for a control within one.
-  bool darker = false;
+  /// Whether a press on it is taken, which decides how a control is drawn.
+  Readiness readiness;
 
   Mat4 Placed(const Transform& transform) const {
     return squash ? *squash * transform.LocalToWorld() : transform.LocalToWorld();
   }
 
   void Add(const Selectable& control, const RectTransform& rectangle, float share, float brightness) {
-    tint = tint * control.DrawnTint();
-    if (brightness != 1 && !std::exchange(darker, true))
-      tint = tint * Color{brightness, brightness, brightness, 1};
+    tint = tint * control.DrawnTint() * Color{brightness, brightness, brightness, 1};
     Scale(rectangle, control.DrawnScale() * share);
   }
 
@@ -52,11 +49,12 @@ class Painter {
     const UiNode node = UiNode::Of(object);
     look.groups = look.groups.Inside(node.group);
     if (!node.IsDrawnBy(canvas_)) return;
-    // Below a guard, what takes presses is drawn only once it does; beneath what closed, darker until then.
-    const float share = look.guards.Share(object, node);
+    // What opened by itself shows its controls only once they take presses; what waits is drawn darker.
+    look.readiness.Into(object, node);
+    const float share = look.readiness.Share();
     if (share == 0) return;
     if (node.control) {
-      look.Add(*node.control, *node.rectangle, share, look.guards.Brightness(node));
+      look.Add(*node.control, *node.rectangle, share, look.readiness.Brightness());
     } else if (share != 1) {
       look.Scale(*node.rectangle, Vec2(share));
     }
@@ -100,7 +98,7 @@ void PaintCanvas(DrawList& list, const Canvas& canvas) {
   const SceneObject* parent = ParentOf(canvas.GetObject());
   Painter(list, canvas)
       .Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{},
-                                  .guards = TapGuard::Above::Over(canvas.GetObject())});
+                                  .readiness = Readiness::Above(canvas.GetObject())});
 }
 
 }  // namespace engine

@@ -27,7 +27,15 @@ void Selectable::Describe(Type<Selectable>& type) {
       .Operation("Select", &Selectable::Select);
 }
 
-bool Selectable::IsInteractable() const { return interactable && GroupEffect::On(GetObject()).interactable; }
+bool Selectable::IsInteractable() const {
+  return OwnState(GetComponent<PressCondition>().Get()) == Readiness::State::Ready &&
+         GroupEffect::On(GetObject()).interactable;
+}
+
+Readiness::State Selectable::OwnState(const PressCondition* condition) const {
+  if (!interactable) return Readiness::State::Off;
+  return condition && condition->Enabled() ? condition->PressState() : Readiness::State::Ready;
+}
 
 void Selectable::Select() {
   if (const auto events = EventSystem::Current()) events->SetSelectedObject(GetObject());

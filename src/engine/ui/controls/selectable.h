@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/ui_component.h"
 
 namespace engine {
@@ -25,8 +26,12 @@ class Selectable : public UiComponent,
   Color pressedTint{0.92F, 0.9F, 0.9F};
   Color disabledTint{0.8F, 0.78F, 0.78F};
 
-  /// Also asks the canvas groups above.
+  /// Whether it takes a press as far as it and the canvas groups above go; the tap guards are the
+  /// input's business (`Readiness`).
   bool IsInteractable() const;
+  /// What it says of a press on itself, given the `PressCondition` beside it if any: `Off` while not
+  /// `interactable`.
+  Readiness::State OwnState(const PressCondition* condition) const;
   bool IsPressed() const { return held_ && inside_; }
   /// Makes its object the current event system's selected one.
   void Select();

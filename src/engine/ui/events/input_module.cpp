@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/events/tap_guard.h"
 
 namespace engine {
@@ -69,8 +70,8 @@ PointerEvent& InputModule::Move(int pointerId, Vec2 position) {
   return event;
 }
 
-// A press where a guard holds is caught, so that it reaches nothing beneath; it may drag, but it presses
-// and clicks nothing.
+// A press on what takes none now is caught, so that it reaches nothing beneath; it may drag, but it
+// presses and clicks nothing.
 PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
   const TapGuard::PlayerAction action;
   lastPressTime_ = Time::UnscaledNow();
@@ -84,7 +85,7 @@ PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
   event.pressed = event.eligibleForClick = true;
   event.rawPointerPress = hit;
   event.pointerDrag = FindPointerHandler(hit, Drag);
-  if (TapGuard::Holds(hit.Get())) {
+  if (hit && !Readiness::Of(*hit).TakesPress()) {
     event.eligibleForClick = false;
     SendPointerEvent(event.pointerDrag, PrepareDrag, event);
     return event;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <limits>
 #include <utility>
 
 #include "engine/core/callback.h"
+#include "engine/ui/events/readiness.h"
 #include "engine/ui/ui_component.h"
-#include "engine/ui/ui_node.h"
 
 namespace engine {
 
@@ -52,31 +51,15 @@ class TapGuard final : public UiComponent {
   static void Closed(const SceneObject& closing, double tappedAt);
   static void Closed(const SceneObject& closing);
 
-  /// Whether a press that begins now on `hit` (none for nothing) does nothing.
-  static bool Holds(const SceneObject* hit);
-
-  /// What the guards above an object make of how it is drawn, as a walk down from its canvas keeps it.
-  struct Above {
-    /// Of the objects above `object`, for a walk that starts there.
-    static Above Over(const SceneObject& object);
-
-    /// The real time from which their controls take presses; in the future while one holds, and at minus
-    /// infinity where none ever held.
-    double readyAt = -std::numeric_limits<double>::infinity();
-    const SceneObject* sign = nullptr;
-
-    /// Takes in the guard of `object`, and gives the share of its size at which it is drawn now: 0 for not
-    /// at all, while it would take presses and a guard above holds them.
-    float Share(const SceneObject& object, const UiNode& node);
-    /// What a control's colours are multiplied by: darker while what closed above it holds its presses.
-    float Brightness(const UiNode& node) const;
-
-   private:
-    void Take(const TapGuard& guard);
-
-    /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
-    bool beneathTheClosed_ = false;
-  };
+  /// The real time from which presses on what it guards go through: `Readiness::kNever` while it opens, and
+  /// in the past, or minus that, once it has let go.
+  double ReadyAt() const { return until_; }
+  const SceneObject* Sign() const { return sign.Get(); }
+  /// Whether it opened since the last closing began, and so is not beneath what closed.
+  bool OpenedSinceTheClosing() const { return openedAt_ >= closedAt_; }
+  /// Whether `object` lies beneath what closed last, while that holds presses: what draws at or under its
+  /// canvas, and the world.
+  static bool BeneathTheClosing(const SceneObject& object);
 
   /// While one lives, what opens was asked for by the player. The input and the back key hold one while they
   /// tell the game of the player's tap or key; code that answers later holds one made from `Asked()`.
@@ -110,17 +93,16 @@ class TapGuard final : public UiComponent {
   }
 
  private:
-  static constexpr double kOpening = std::numeric_limits<double>::infinity();
+  static constexpr double kNever = Readiness::kNever;
 
-  bool HoldsNow() const;
   /// Where its top canvas stands in the drawing order; the world draws under every canvas.
   static std::pair<int, int> DrawnAt(const SceneObject& object);
 
   /// Real time until which it holds.
-  double until_ = -kOpening;
-  double openedAt_ = -kOpening;
+  double until_ = -kNever;
+  double openedAt_ = -kNever;
   // Of the last closing.
-  static inline double closedAt_ = -kOpening;
+  static inline double closedAt_ = -kNever;
   static inline std::pair<int, int> closedDrawnAt_;
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/ui_component.h"
+
+namespace engine {
+
+struct UiNode;
+
+/// Whether a press on something does anything now, and so how a control there is drawn. The input, the
+/// painter and the screen reader all ask it, so that looking ready and taking a press cannot part.
+///
+/// It takes in every hold on the way down from the top: the tap guards (what opened by itself and may not
+/// have been seen, what lay beneath something that just closed), the canvas groups that lock what they hold,
+/// and a control's own word (`interactable`, and a `PressCondition` beside it). A walk over a canvas keeps
+/// one as it goes down (`Into`); `Of` gathers one for a single object.
+class Readiness {
+ public:
+  enum class State : std::uint8_t {
+    /// A press is taken; it looks itself.
+    Ready,
+    /// Below a guard that holds what opened by itself: not drawn until presses go through, then it grows in.
+    Unseen,
+    /// Refused for a while, as in a locked group, beneath what just closed or busy by its own word: drawn
+    /// darker, and in its own colours from the frame on which it takes a press.
+    Waiting,
+    /// Refused until the game turns it on: in its own disabled look.
+    Off,
+  };
+
+  /// Of what lies above `object`, for a walk that starts there.
+  static Readiness Above(const SceneObject& object);
+  /// Of a press that begins on `object`.
+  static Readiness Of(const SceneObject& object);
+
+  /// Goes down onto `object`, whose components are `node`.
+  void Into(const SceneObject& object, const UiNode& node);
+
+  /// Of a press on the object last gone into: what the nearest control at or above it says, and the guards.
+  State Now() const;
+  bool TakesPress() const { return Now() == State::Ready; }
+
+  /// The share of its size at which the object last gone into is drawn: 0 for not at all while it is a
+  /// control or a guard's sign that is unseen, and growing to 1 once presses go through.
+  float Share() const;
+  /// What its colours are multiplied by: darker on the outermost control that waits, 1 elsewhere.
+  float Brightness() const;
+
+  /// The moment of "never", or "ever since".
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+ private:
+  /// The real time from which the guards above let presses through; minus `kNever` where none held.
+  double readyAt_ = -kNever;
+  const SceneObject* sign_ = nullptr;
+  /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
+  bool beneathTheClosed_ = false;
+  GroupEffect groups_;
+  /// What the nearest control at or above says of itself, the groups above it taken in.
+  State control_ = State::Ready;
+  /// Whether the object last gone into is a control, or a guard's sign.
+  bool isShown_ = false;
+  /// Whether a control above is drawn darker already.
+  bool darkerAbove_ = false;
+  bool darkerHere_ = false;
+};
+
+/// A control's own word on whether it takes a press now, beside `interactable`: a power-up's button, say,
+/// waits while the board is dealt. Put it on the control's object.
+class PressCondition : public UiComponent {
+ public:
+  /// `Ready`, `Waiting` or `Off`.
+  virtual Readiness::State PressState() const = 0;
+
+ protected:
+  PressCondition() : UiComponent(Role::Condition) {}
+};
+
+}  // namespace engine
