@@ -34,6 +34,12 @@ std::vector<std::string> MarksOf(PUType type) {
   return marks;
 }
 
+std::vector<std::string> ButtonsOffered(test::Sandbox& game) {
+  std::vector<std::string> names;
+  for (const auto& button : game.Look().buttons) names.push_back(button.name);
+  return names;
+}
+
 void SetCoins(int coins) {
   using namespace VantorFramework;
   CurrencyManager::Instance()->GetCurrencyData()->SetCurrentCurrency(coins, CurrencyType::Coins);
@@ -134,7 +140,8 @@ TEST(PowerUps, TheExtraSlotComesOnceALevel) {
   PowerUps::AddPowerUp(ExtraSlot, 2);
   game.TapButton("ExtraSlotButton");
   EXPECT_THAT(game.Look().texts, Contains("Room for one more!"));
-  game.TapButton("ExtraSlotButton");
+  EXPECT_THAT(ButtonsOffered(game), Not(Contains("ExtraSlotButton"))) << "offered again in the same level";
+  game.TapOn(ButtonOf(ExtraSlot)->GetObject());
   game.RunSeconds(1.1);
   EXPECT_EQ(game.Dock().VisibleSlotCount(), 8);
   EXPECT_THAT(MarksOf(ExtraSlot), ElementsAre("Unusable"));
@@ -194,6 +201,7 @@ TEST(PowerUps, BeforeTheFirstPlayOnlyTheStoreCanAddToThem) {
 
 class TimedPowerUp : public PUBehavior {
  public:
+  bool CanActivate() const override { return !timer_; }
   bool Activate() override {
     timer_ = std::make_shared<PUTimer>(4, Pipkin::SimpleCallback(this, [this] { timer_.reset(); }));
     return true;

@@ -10,8 +10,10 @@
 
 #include "app/game.h"
 #include "engine/assets/object_builder.h"
+#include "engine/render/screen.h"
 #include "engine/scene/hierarchy.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas/canvas_space.h"
 
 namespace test {
 
@@ -91,6 +93,10 @@ engine::Ref<engine::SceneObject> Sandbox::Spawn(std::string_view json) {
 void Sandbox::RunFrames(int count) { driver_.GetControls().RunFrames(count); }
 
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void Sandbox::TapOn(const engine::SceneObject& object) {
+  Tap(engine::Screen::ToDisplay(engine::ScreenCenterOf(*object.GetTransform().AsRect())));
+}
 
 void InOwnProcess(const std::function<void()>& launch) {
   // The child inherits the failures that this test had so far, and answers only for those that follow.

@@ -99,6 +99,9 @@ class Sandbox : public Player {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  /// Taps the middle of its rectangle as the player would, whether or not it takes a press: for a press
+  /// that must be refused, where `TapButton` would wait for it to be offered.
+  void TapOn(const engine::SceneObject& object);
   std::string Send(const std::string& line) override { return driver_.Execute(line); }
 
   LogCapture log;

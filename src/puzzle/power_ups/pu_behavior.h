@@ -21,6 +21,8 @@ class PUBehavior : public engine::Component {
   void OnRedrawn() { isDirty_ = false; }
 
   virtual void Init() {}
+  /// Whether `Activate` would act now. It draws no random numbers, so that asking changes no run.
+  virtual bool CanActivate() const = 0;
   /// Whether it acted.
   virtual bool Activate() = 0;
   virtual std::string GetFloatingMessage() const { return settings_->floatingMessage; }

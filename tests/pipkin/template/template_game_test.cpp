@@ -179,10 +179,13 @@ TEST(TemplateGame, PowerUpsAreUsedBoughtAndSaved) {
   const test::TemporaryFolder data;
   LaunchTemplateGame(data, [](TemplateGame& game) {
     Enter(game, 2);
-    game.TapButton("UndoButton");
+    const drive::View view = game.Look();
+    EXPECT_FALSE(std::ranges::any_of(view.buttons, [](const auto& b) { return b.name == "UndoButton"; }))
+        << "offered with nothing to undo";
+    game.TapOn(*engine::FindObject("UndoButton"));
     EXPECT_EQ(Held(PUType::Undo), 1) << "there was nothing to undo";
     game.TapButton("ExtraSlotButton");
-    game.TapButton("ExtraSlotButton");
+    game.TapOn(*engine::FindObject("ExtraSlotButton"));
     EXPECT_EQ(Held(PUType::ExtraSlot), 1);
     EXPECT_EQ(Level().Dock()->VisibleSlotCount(), 8);
 

@@ -28,9 +28,19 @@ TileList ChooseTiles(const ILevelController& level) {
 
 }  // namespace
 
+// As `ChooseTiles` decides, but for the tile it would draw at random from an empty dock.
+bool PUHintBehavior::CanActivate() const {
+  const auto level = ILevelController::Current();
+  if (!level || level->IsBusy() || !level->Dock()) return false;
+  const SlotableList group = level->Dock()->GetHintSlots();
+  const int needed = Pipkin::LevelData::kSetSize - static_cast<int>(group.size());
+  if (level->Dock()->GetSlotsAvailable() < std::max(needed, 1)) return false;
+  return !group.empty() || !level->GetActiveTiles(true).empty();
+}
+
 bool PUHintBehavior::Activate() {
   ILevelController& level = *ILevelController::Current();
-  if (level.IsBusy()) return false;
+  if (!CanActivate()) return false;
   const TileList tiles = ChooseTiles(level);
   if (tiles.empty()) return false;
 

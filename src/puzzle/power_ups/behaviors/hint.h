@@ -9,6 +9,7 @@ class PUHintSettings : public PUCustomSettings {};
 /// too.
 class PUHintBehavior : public PUBehavior {
  public:
+  bool CanActivate() const override;
   bool Activate() override;
   void ResetBehavior() override;
 

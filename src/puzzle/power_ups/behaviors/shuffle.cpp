@@ -42,13 +42,26 @@ void PUShuffleSettings::Describe(engine::Type<PUShuffleSettings>& type) {
       .Field("scaleEasingType", &PUShuffleSettings::scaleEasingType);
 }
 
-bool PUShuffleBehavior::Activate() {
-  const ILevelController& level = *ILevelController::Current();
-  LevelRepresentation* board = level.GetLevelRepresentation();
-  if (level.IsBusy() || !board) return false;
-  TileList movable = board->Tiles();
+namespace {
+
+TileList Movable(const LevelRepresentation& board) {
+  TileList movable = board.Tiles();
   std::erase_if(movable, [](auto tile) { return !tile->IsShuffleAllowed(); });
-  if (movable.size() < 2) return false;
+  return movable;
+}
+
+}  // namespace
+
+bool PUShuffleBehavior::CanActivate() const {
+  const auto level = ILevelController::Current();
+  const LevelRepresentation* board = level ? level->GetLevelRepresentation() : nullptr;
+  return board && !level->IsBusy() && Movable(*board).size() >= 2;
+}
+
+bool PUShuffleBehavior::Activate() {
+  if (!CanActivate()) return false;
+  LevelRepresentation* board = ILevelController::Current()->GetLevelRepresentation();
+  TileList movable = Movable(*board);
 
   BeginBoardWork();
   RaycastController::Disable();

@@ -16,6 +16,7 @@ class PUUndoSettings : public PUCustomSettings {
 class PUUndoBehavior : public PUBehavior {
  public:
   void Init() override { customSettings_ = engine::Ref(Settings()).As<PUUndoSettings>(); }
+  bool CanActivate() const override;
   bool Activate() override;
   void ResetBehavior() override { SetIsBusy(false); }
 

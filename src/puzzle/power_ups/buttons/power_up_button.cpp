@@ -101,7 +101,7 @@ void VantorCustom_PUUIBehavior::RedrawBusyVisuals(bool isBusy) {
 bool VantorCustom_PUUIBehavior::CheckIfCanDoUnDo() { return VantorCustom_DockBehavior::CanUndoMovement(0); }
 
 void VantorCustom_PUUIBehavior::OnButtonClicked() {
-  if (!canBeUsed_ || Behavior().IsBusy()) return;
+  if (PressState() != engine::Readiness::State::Ready) return;
   CurrencyManager& currencies = *CurrencyManager::Instance();
   if (VantorCustom_PUController::GetPowerUpAmount(Settings().type) > 0) {
     Use();

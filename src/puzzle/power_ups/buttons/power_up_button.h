@@ -25,6 +25,7 @@ class VantorCustom_PUUIBehavior : public PowerUpButtonBase {
 
  private:
   void ApplyVisuals() override;
+  bool LooksUnusable() const override { return !canBeUsed_; }
   void RedrawBusyVisuals(bool isBusy) override;
 
   /// Whether the power-up acted.

@@ -33,12 +33,22 @@ void PowerUpButtonBase::Init(PUBehavior& behavior) {
   Disable();
 }
 
+void PowerUpButtonBase::OnLateFrame() { pressState_ = CurrentPressState(); }
+
+engine::Readiness::State PowerUpButtonBase::CurrentPressState() const {
+  using State = Readiness::State;
+  const bool usedUp = behavior_ && behavior_->IsBusy() && Settings().visualiseActiveState;
+  if (!behavior_ || LooksUnusable() || usedUp) return State::Off;
+  return behavior_->CanActivate() ? State::Ready : State::Waiting;
+}
+
 void PowerUpButtonBase::Activate() {
   isActive_ = true;
   GetObject().SetActive(true);
   GetTransform().SetLocalScale(Vec3(0));
   Pipkin::DOScale(this, 1.0F, 0.3F)->SetEasing(Pipkin::Ease::Type::BackOut);
   Redraw();
+  pressState_ = CurrentPressState();
 }
 
 void PowerUpButtonBase::Disable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/events/readiness.h"
 #include "pipkin/effects/bounces/bounce.h"
 #include "puzzle/power_ups/pu_behavior.h"
 
@@ -9,8 +10,10 @@ class Image;
 class Label;
 }  // namespace engine
 
-/// One power-up's button, with its timer display: what the game's buttons and the template's share.
-class PowerUpButtonBase : public engine::Component {
+/// One power-up's button, with its timer display: what the game's buttons and the template's share. It
+/// waits, drawn darker, while its power-up cannot act, as while the board is dealt or a tile flies; used
+/// up, it shows that in its own look.
+class PowerUpButtonBase : public engine::PressCondition {
  public:
   static void Describe(engine::Type<PowerUpButtonBase>& type);
 
@@ -25,12 +28,16 @@ class PowerUpButtonBase : public engine::Component {
   void Disable();
 
   void Redraw();
+  /// As of the last frame drawn.
+  engine::Readiness::State PressState() const override { return pressState_; }
   /// Shows what a tap would cost.
   virtual void ActivateContainers() = 0;
   virtual void OnButtonClicked() = 0;
 
  protected:
   virtual void ApplyVisuals() = 0;
+  /// Whether it shows that it cannot be used, in a look of its own.
+  virtual bool LooksUnusable() const { return false; }
   virtual void RedrawBusyVisuals(bool isBusy) = 0;
 
   engine::Ref<engine::Image> backgroundImage_;
@@ -41,6 +48,10 @@ class PowerUpButtonBase : public engine::Component {
 
  private:
   void OnCreate() override;
+  /// Once a frame, after play has moved, so that the frame is drawn as it is, and a press is judged by the
+  /// picture that the player saw.
+  void OnLateFrame() override;
+  engine::Readiness::State CurrentPressState() const;
   engine::Routine ShowTimer(std::shared_ptr<PUTimer> timer);
 
   engine::Ref<engine::SceneObject> timerObject_;
@@ -49,4 +60,5 @@ class PowerUpButtonBase : public engine::Component {
   engine::Ref<engine::Button> button_;
   engine::RoutineHandle timerDisplay_;
   bool isActive_ = false;
+  engine::Readiness::State pressState_ = engine::Readiness::State::Waiting;
 };
