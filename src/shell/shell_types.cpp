@@ -71,6 +71,7 @@
 #include "shell/transitions/screen_effects_manager.h"
 #include "shell/transitions/screen_transition_controller.h"
 #include "shell/transitions/transition_controller.h"
+#include "shell/transitions/waits_for_the_wipe.h"
 #include "shell/windows/menu_system_controller.h"
 #include "shell/windows/window_buttons.h"
 #include "shell/windows/window_listeners.h"
@@ -135,6 +136,7 @@ void RegisterShellTypes() {
   Register<VantorFramework::SceneManagement::ScreenTransitionController>();
   Register<VantorFramework::SceneManagement::CatWipeCurtain>();
   Register<Glimmerbark::RivirevarerManager::TransitionController>();
+  Register<VantorFramework::SceneManagement::WaitsForTheWipe>();
   Register<VantorFramework::SortingController>();
   Register<VantorFramework::MenuWindow>();
   Register<VantorFramework::MenuController>();

@@ -104,6 +104,10 @@ bool ScreenEffectsManager::IsCovered() const {
   return transitionController && transitionController->IsCovered();
 }
 
+bool ScreenEffectsManager::IsPlaying() {
+  return instance_ && instance_->transitionController && instance_->transitionController->IsPlaying();
+}
+
 bool ScreenEffectsManager::HasTransition() const {
   if (!transitionController) engine::LogError("Transition controller is null");
   return static_cast<bool>(transitionController);

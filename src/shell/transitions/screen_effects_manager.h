@@ -44,6 +44,8 @@ class ScreenEffectsManager : public engine::Component {
   bool OverlayTransitionOut(engine::Callback<> OnComplete = {});
 
   bool IsCovered() const;
+  /// Whether the wipe plays, in or out; it plays no other meanwhile. False before the first use.
+  static bool IsPlaying();
 
  private:
   void OnCreate() override;
