@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/tap_guard.h"
 #include "shell/popups/popup_navigation_controller.h"
 
 using Glimmerbark::RivirevarerManager::PopupNavigationController;
@@ -35,7 +36,9 @@ void OutAppMessage::OnEnable() {
 }
 
 void OutAppMessage::OnLateFrame() {
-  if (engine::Input::KeyPressed(engine::Key::Escape)) OnCancel();
+  if (!engine::Input::KeyPressed(engine::Key::Escape)) return;
+  const engine::TapGuard::PlayerAction asked;
+  OnCancel();
 }
 
 void OutAppMessage::OnDisable() { PopupNavigationController::AllowBackButton = true; }

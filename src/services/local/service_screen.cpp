@@ -52,8 +52,11 @@ engine::Routine ServiceScreen::Open() {
   engine::TapGuard::Opened(GetObject());
 }
 
+// The back key is the player's, as a tap on the screen's close would be.
 void ServiceScreen::OnLateFrame() {
-  if (backKeyDeclines && engine::Input::KeyPressed(engine::Key::Escape)) Choose(false);
+  if (!backKeyDeclines || !engine::Input::KeyPressed(engine::Key::Escape)) return;
+  const engine::TapGuard::PlayerAction asked;
+  Choose(false);
 }
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/prelude.h"
+#include "engine/ui/events/tap_guard.h"
 
 using namespace engine;
 
@@ -14,5 +15,7 @@ void HideShowGO::Describe(Type<HideShowGO>& type) {
 }
 
 void HideShowGO::OnFrame() {
-  if (Input::KeyPressed(Key::Escape) && goToHideOnEscape) HideGo();
+  if (!goToHideOnEscape || !Input::KeyPressed(Key::Escape)) return;
+  const TapGuard::PlayerAction asked;
+  HideGo();
 }
