@@ -16,6 +16,8 @@ class AdGate final : public engine::Object {
   /// Offline it refuses, and shows "NoInternet". A video must be watched to its end; an interstitial need not
   /// even be available.
   void Request(Ad ad, std::string placement);
+  /// Until one of its callbacks has been called.
+  bool IsPending() const { return onPassed_ || onRefused_; }
 
  private:
   void OnProbed(bool isConnected);

@@ -72,6 +72,10 @@ class VantorCustom_GameController final : public engine::Component {
   static void PlayNextLevel(Pipkin::SimpleCallback onRefused = {});
   static void ReplayLevel(Pipkin::SimpleCallback onRefused = {});
   static void Revive(Pipkin::SimpleCallback onRefused = {});
+  /// Whether one of those three has yet to go ahead or be refused, as while its ad shows.
+  static bool IsGating() {
+    return gameController_ && gameController_->gate_ && gameController_->gate_->IsPending();
+  }
 
   static void PauseGame();
   /// A win that fell meanwhile is reported now.

@@ -1,6 +1,8 @@
 #include "puzzle/windows/choice_window.h"
 
 #include "engine/prelude.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/tap_guard.h"
 #include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
@@ -24,6 +26,7 @@ void ChoiceWindow::Describe(Type<ChoiceWindow>& type) {
 
 void ChoiceWindow::Show(float animationTime, UITransitionType animationType, float showDelay,
                         Callback<> OnComplete) {
+  shadeKept_.Stop();
   std::exchange(chosen_, {})();  // Shown again before it had gone.
   MenuWindow::Show(animationTime, animationType, showDelay, std::move(OnComplete));
   SetAllActive(scenery_, true);
@@ -32,11 +35,34 @@ void ChoiceWindow::Show(float animationTime, UITransitionType animationType, flo
   OnOpened();
 }
 
+// Leaving for a choice, only the panel goes; the shade waits for what follows.
+void ChoiceWindow::Hide(float animationTime, UITransitionType animationType, Callback<> OnComplete) {
+  keepsShade_ = chosen_ && backgroundCanvasGroup;
+  const Ref<CanvasGroup> shade = backgroundCanvasGroup;
+  if (keepsShade_) backgroundCanvasGroup = nullptr;
+  MenuWindow::Hide(animationTime, animationType, std::move(OnComplete));
+  backgroundCanvasGroup = shade;
+}
+
 void ChoiceWindow::HandleCompleteHideAnimation() {
   SetAllActive(scenery_, false);
   SetAllActive(fanfare_, false);
   MenuWindow::HandleCompleteHideAnimation();
+  if (std::exchange(keepsShade_, false)) {
+    myCanvas()->SetEnabled(true);
+    shadeKept_ = StartRoutine(KeepTheShadeUntilDecided());
+  }
   std::exchange(chosen_, {})();
+}
+
+// An ad that the choice shows covers the screen from its first frame, and what the choice goes ahead to,
+// such as the next level, is there once it has; a choice that comes to nothing shows the window again.
+Routine ChoiceWindow::KeepTheShadeUntilDecided() {
+  do {
+    co_await NextFrame{};
+  } while (Game::IsGating());
+  myCanvas()->SetEnabled(false);
+  if (backgroundCanvasGroup) backgroundCanvasGroup->alpha = 0;
 }
 
 // What follows, such as an ad, shows once the window has gone, so that none of its buttons shows over it.

@@ -6,11 +6,15 @@
 
 /// A window that asks how play goes on. A choice closes the window, and goes ahead once it has gone. Some
 /// choices need a connection or a video; when one of those comes to nothing, the window returns as it was.
+/// Its shade stays until the choice has gone ahead or come to nothing, so that the board it closed over is
+/// never seen bare before what follows, such as an ad, covers it.
 class ChoiceWindow : public VantorFramework::MenuWindow {
  public:
   static void Describe(engine::Type<ChoiceWindow>& type);
 
   void Show(float animationTime, VantorFramework::UITransitionType animationType, float showDelay,
+            engine::Callback<> OnComplete = {}) override;
+  void Hide(float animationTime, VantorFramework::UITransitionType animationType,
             engine::Callback<> OnComplete = {}) override;
 
   static void SendClickGoToWorldEvent();
@@ -30,6 +34,7 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
  private:
   void HandleCompleteHideAnimation() override;
   void Return();
+  engine::Routine KeepTheShadeUntilDecided();
 
   // Objects that animate by themselves. A hidden window stays active, so these are active only while it
   // shows.
@@ -39,4 +44,7 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
   bool isReturning_ = false;
   /// The choice, which goes ahead once the window has gone.
   engine::Callback<> chosen_;
+  engine::RoutineHandle shadeKept_;
+  /// From a hide for a choice until it has ended.
+  bool keepsShade_ = false;
 };
