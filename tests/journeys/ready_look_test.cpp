@@ -20,6 +20,9 @@
 #include "monetization/ads/tool_ads_manager.h"
 #include "monetization/rating/rate_me_manager.h"
 #include "monetization/rating/rate_me_ui.h"
+#include "puzzle/power_ups/power_up_controller.h"
+#include "shell/transitions/screen_effects_manager.h"
+#include "shell/transitions/screen_transition_controller.h"
 #include "support/level_player.h"
 #include "support/regular.h"
 
@@ -380,6 +383,217 @@ INSTANTIATE_TEST_SUITE_P(
                  "PauseButton"},
            Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton"}),
     [](const auto& info) { return info.param.name; });
+
+// ---- What waits, by whatever holds it
+
+/// A control that some hold refuses for a while after the presses that bring it.
+struct Waits {
+  std::string name;
+  std::function<std::unique_ptr<test::Sandbox>()> launch;
+  /// The presses that bring it; it returns as the last is released.
+  std::function<void(test::Sandbox&)> ask;
+  std::string control;
+  /// Called just before a press: whether, two frames after, it has done what it is for. A click alone may
+  /// have done nothing.
+  std::function<std::function<bool()>()> took;
+
+  friend void PrintTo(const Waits& waits, std::ostream* out) { *out << waits.name; }
+};
+
+/// The frame after the asking from which the screen reader first lists the control as taking a press, and
+/// whether every frame before, but for the leeway, looked unlike the control at rest (0.3 s after that).
+/// It plays in a process of its own, so that the run that presses starts afresh.
+struct Watched {
+  int live = -1;
+  std::string lookedReady;
+};
+
+Watched Watch(const Waits& row) {
+  const test::TemporaryFolder folder;
+  test::InOwnProcess([&] {
+    const auto game = row.launch();
+    row.ask(*game);
+    std::vector<Frame> frames;
+    int live = -1;
+    for (int frame = 0; frame < kMostFrames && live < 0; ++frame) {
+      frames.push_back(Frame::Now());
+      const auto control = Named(row.control);
+      if (control && TakesPress(*control)) live = frame;
+      game->RunFrames(1);
+    }
+    ASSERT_GE(live, 0) << row.control << " never took a press";
+    game->RunSeconds(0.3);
+    const Frame rest = Frame::Now();
+    const engine::Rect area = DisplayAreaOf(*Named(row.control));
+    std::string lookedReady;
+    for (int frame = 0; frame + kLeeway < live; ++frame) {
+      const double unlike = frames[frame].Unlike(rest, area);
+      if (unlike <= kAlike) lookedReady += fmt::format(" {} ({:.2f})", frame, unlike);
+    }
+    folder.Write("live", std::to_string(live));
+    folder.Write("looked", lookedReady);
+  });
+  Watched watched;
+  std::ifstream(folder.Path() / "live") >> watched.live;
+  std::ifstream looked(folder.Path() / "looked");
+  std::getline(looked, watched.lookedReady);
+  return watched;
+}
+
+class WhileItWaits : public TestWithParam<Waits> {};
+
+/// Whether a press on the frame after the one that many frames after the asking, from which the player saw
+/// it, does what it is for.
+bool TakesAPressAt(const Waits& row, int frames) {
+  const auto game = row.launch();
+  row.ask(*game);
+  game->RunFrames(frames);
+  const auto took = row.took();
+  game->Tap(MiddleOf(*Named(row.control)));
+  game->RunFrames(1);
+  return took();
+}
+
+// Until it takes a press the control does not look as it does at rest, and the screen reader lists it from
+// the very frame on which a press is taken: a press on the frame before does nothing, and one on that
+// frame does what it is for.
+TEST_P(WhileItWaits, LooksReadyOnlyWhileAPressIsTaken) {
+  const Waits& row = GetParam();
+  const Watched watched = Watch(row);
+  ASSERT_GE(watched.live, 2) << "it took a press at once";
+  EXPECT_EQ(watched.lookedReady, "") << "frames that looked as it does at rest, though it took no press";
+  const test::TemporaryFolder folder;
+  test::InOwnProcess(
+      [&] { folder.Write("early", TakesAPressAt(row, watched.live - 1) ? "taken" : "refused"); });
+  std::string early;
+  std::ifstream(folder.Path() / "early") >> early;
+  EXPECT_EQ(early, "refused") << "a press on the frame before it was listed";
+  EXPECT_TRUE(TakesAPressAt(row, watched.live)) << "a press on the frame it was listed, " << watched.live;
+}
+
+/// The level's use of that power-up has begun.
+std::function<std::function<bool()>()> Uses(PUType type) {
+  return [type] {
+    const int before = VantorCustom_PUController::GetPowerUpAmount(type);
+    return std::function<bool()>(
+        [type, before] { return VantorCustom_PUController::GetPowerUpAmount(type) < before; });
+  };
+}
+
+/// The wipe plays in, on its way to the level.
+std::function<bool()> WipesIn() {
+  return [] {
+    const auto wipe =
+        VantorFramework::SceneManagement::ScreenEffectsManager::Instance()->transitionController;
+    return wipe->IsPlaying() && !wipe->IsOpening();
+  };
+}
+
+void PlayAgainPastTheAd(test::Sandbox& game) {
+  LoseAtOnce(game);
+  Press(game, "PlayAgainButton");
+  Press(game, "LeaveAd");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, WhileItWaits,
+    Values(Waits{"ShuffleAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); },
+                 "ShuffleButton", Uses(PUType::Shuffle)},
+           Waits{"HintAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); }, "HintButton",
+                 Uses(PUType::Hint)},
+           Waits{"ShuffleAfterNext", [] { return PuzzleAt(5); },
+                 [](test::Sandbox& game) {
+                   WinAtOnce(game);
+                   Press(game, "NextButton");
+                 },
+                 "ShuffleButton", Uses(PUType::Shuffle)},
+           Waits{"HintAfterPlayAgain", [] { return PuzzleAt(5); },
+                 [](test::Sandbox& game) {
+                   LoseAtOnce(game);
+                   Press(game, "PlayAgainButton");
+                 },
+                 "HintButton", Uses(PUType::Hint)},
+           Waits{"ShuffleAfterAnAd", [] { return PuzzleAt(12); }, PlayAgainPastTheAd, "ShuffleButton",
+                 Uses(PUType::Shuffle)},
+           Waits{"PlayAfterToTheCafe", Menu,
+                 [](test::Sandbox& game) {
+                   PlayFromTheMenu(game);
+                   Press(game, "PauseButton");
+                   Press(game, "WorldButton");
+                 },
+                 "PlayButton", WipesIn}),
+    [](const auto& info) { return info.param.name; });
+
+// From the seventh tile until "Lose" shows, the level waits for the tray: its Pause neither looks as it did
+// in play nor takes a press.
+TEST(WhileALossWaits, ThePauseButtonLooksAsItWaits) {
+  const auto game = PuzzleAt(5);
+  game->RunSeconds(1);
+  const auto pause = Named("PauseButton");
+  ASSERT_TRUE(TakesPress(*pause));
+  const Frame inPlay = Frame::Now();
+  const engine::Rect area = DisplayAreaOf(*pause);
+  Puzzle(*game).LayRow("ABCDEFG");
+  Puzzle(*game).TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
+  int waited = 0;
+  for (; waited < kMostFrames && !Puzzle(*game).Shows("Lose"); ++waited) {
+    EXPECT_FALSE(TakesPress(*pause)) << "frame " << waited;
+    EXPECT_GT(Frame::Now().Unlike(inPlay, area), kAlike) << "frame " << waited << " looks as in play";
+    game->RunFrames(1);
+  }
+  EXPECT_GT(waited, 10) << "the loss did not wait for the tray";
+}
+
+// Escape on the video that Lose's Continue plays declines it as a tap on its close does: Lose comes back
+// ready for a press as soon.
+TEST(TheBackKey, OnADeclinedVideoAsksAsATapDoes) {
+  const auto framesUntilLoseTakesAPress = [](bool byKey) {
+    const test::TemporaryFolder folder;
+    test::InOwnProcess([&] {
+      const auto game = PuzzleAt(5);
+      AskForTheVideo(*game);
+      RunUntil(*game, [] { return Named("CloseAd") && TakesPress(*Named("CloseAd")); });
+      if (byKey) {
+        game->Key(engine::Key::Escape);
+      } else {
+        game->Tap(MiddleOf(*Named("CloseAd")));
+      }
+      int frames = 0;
+      for (; frames < kMostFrames; ++frames) {
+        const auto again = Named("PlayAgainButton", "Lose");
+        if (again && TakesPress(*again)) break;
+        game->RunFrames(1);
+      }
+      folder.Write("frames", std::to_string(frames));
+    });
+    int frames = -1;
+    std::ifstream(folder.Path() / "frames") >> frames;
+    return frames;
+  };
+  const int byTap = framesUntilLoseTakesAPress(false);
+  ASSERT_LT(byTap, kMostFrames);
+  // The key acts in the frame it is pressed, a tap on its release a frame later.
+  EXPECT_LE(framesUntilLoseTakesAPress(true), byTap);
+}
+
+// From "Play again" on Lose to the ad between levels, the lost board is never seen bare: Lose's shade stays
+// over it until the ad covers it. The kitchen above the board shows whether it is shaded.
+TEST(PlayAgainBeforeAnAd, NeverShowsTheLostBoardBare) {
+  const auto game = PuzzleAt(12);
+  game->RunSeconds(1);
+  const engine::Rect kitchen = engine::Rect::FromCorners({0, 60}, {float(engine::Screen::Size().x), 120});
+  const Frame bare = Frame::Now();
+  LoseAtOnce(*game);
+  Press(*game, "PlayAgainButton");
+  int frame = 0;
+  for (; frame < kMostFrames && !Named("InterstitialAd(Clone)"); ++frame) {
+    EXPECT_GT(Frame::Now().Unlike(bare, kitchen), kAlike) << "frame " << frame << " shows the board bare";
+    game->RunFrames(1);
+  }
+  ASSERT_LT(frame, kMostFrames) << "no ad came";
+  game->RunFrames(1);
+  EXPECT_GT(Frame::Now().Unlike(bare, kitchen), kAlike) << "the ad's first frame";
+}
 
 // ---- What holds without opening
 
