@@ -12,7 +12,9 @@ is kept in FILE (default: build/hurried-window-plan.json) for the build it was m
 alone: a bright (free) tile, preferring a kind that makes three with what it sent to the tray, then the kind it
 sent most of, then the most plentiful kind; once a button has looked as it does at rest for 0.3 s (the reaction;
 0.1 s is a player who reads and presses what looks ready), that button. Until then it goes on tapping where tiles
-were. It loses and plays again, or watches the video that puts tiles back. It looks at the screen every 0.02 s,
+were. After each start of play it presses a power-up, Shuffle and Hint in turn, once it looks ready and while it
+holds some (its count's red badge shows). It loses and plays again, or watches the video that puts tiles back. It
+looks at the screen every 0.02 s,
 so a button is pressed within a few hundredths of a second of the reaction; tiles are tapped every 0.2 s. After a
 press it waits 0.8 s before it presses a button that was already there (a press takes a moment to show), but not
 one that came since.
@@ -33,10 +35,12 @@ It counts and prints:
   there, bright, with nothing to explain it (a full tray, a window or tip over it);
 - tiles taken while a tip showed: a tile tap, made while a tip's card was up, that took its tile;
 - buttons pressed again: a button that still looked as it did when it was pressed, since the press did nothing;
+- presses on a power-up that did nothing: the game did not use it within a second (its count may stay above 0,
+  so a power-up is judged by the log, not by how it looks);
 - each button's presses: how many were taken, and how long after the button looked ready they came;
 - with --asks, presses of Pause that brought no pause window within 1.5 s;
-and keeps, in the shots folder, the pictures from just before each press that did nothing (again-NAME-...) and
-each Pause that brought nothing (unanswered-...), and a picture of the board of levels 16 to 20 (ties show
+and keeps, in the shots folder, the pictures from just before each press that did nothing (again-NAME-... and
+unused-NAME-...) and each Pause that brought nothing (unanswered-...), and a picture of the board of levels 16 to 20 (ties show
 there), stopping for a second on each, once, to let it come to rest.
 """
 
@@ -159,6 +163,15 @@ def button_samples(screen, x, y):
     return out
 
 
+def holds_some(screen, x, y):
+    """Whether a power-up's button wears its red badge: drawn darker while it waits, it does not."""
+    bx, by = x + BADGE[0], y + BADGE[1]
+    ring = [(bx + dx * 9, by + dy * 9) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7),
+                                                       (0.7, -0.7), (-0.7, -0.7))]
+    red = [screen.pixel(px, py) for px, py in ring]
+    return sum(r > 200 and g < 120 and b < 130 for r, g, b in red) >= 5
+
+
 def is_cream(colour):
     return all(abs(c - k) <= 10 for c, k in zip(colour, CREAM))
 
@@ -229,7 +242,7 @@ def level_of(view, current):
 def make_plan(build, last, folder, asking):
     """Plays the journey headless, as the tester will, with the driver's knowledge of the board."""
     driver = Driver(build, os.path.join(folder, "data"))
-    asks, wanted, prompted = Asks(asking), PREFERRED + (ASKED if asking else []), False
+    asks, wanted, prompted = Asks(asking), PREFERRED + POWER_UPS + (ASKED if asking else []), False
     layouts, steps, buttons, keypad = {}, {}, [], []
     level, continues, taps, sampled, idle, dialogues, dialogue_keys = None, 0, 0, set(), 0, [], set()
     tip_before = None
@@ -267,7 +280,7 @@ def make_plan(build, last, folder, asking):
             driver.do(f"shot {folder}/shot.png")
             screen = read_png(f"{folder}/shot.png")
             for name, b in found.items():
-                if view["dialogue"]:
+                if view["dialogue"] or (name in POWER_UPS and not holds_some(screen, b["x"], b["y"])):
                     continue
                 x, y, unready = b["x"], b["y"], None
                 if name == "DismissTip" and tip_before is not None and sign_spot(screen, tip_before):
@@ -277,7 +290,8 @@ def make_plan(build, last, folder, asking):
                 if not any(o["name"] == name and difference(o["samples"], samples) < 6 for o in buttons):
                     buttons.append({"name": name, "x": x, "y": y, "samples": samples} |
                                    ({"unready": unready} if unready else {}))
-        asked = asks.choose(found, time.monotonic())
+        held = {n for n in POWER_UPS if n in found and int(driver.do(f"saved PowerUps/{n[:-6]}")["value"] or 0) > 0}
+        asked = asks.choose({n: b for n, b in found.items() if n not in POWER_UPS or n in held}, time.monotonic())
         if asked == "CloseAd" and "Collect" not in found and asks.video == "closing":
             driver.do("wait 0.3")  # the tester closes it at once; the plan first learns how Collect looks
             continue
@@ -415,6 +429,10 @@ STARTS = {"PlayButton": "Play", "NextButton": "Next", "PlayAgainButton": "Play a
 STORE_FROM = 6
 STORE = ["StoreTab", "FreeCoinsButton", "CloseAd", "BuyMega", "ConfirmPurchase", "HomeTab"]
 ASKED = ["PauseButton", "ResumeButton", "WorldButton"] + STORE
+# After each start of play, one of these in turn, while it holds some: its count shows on a red badge at its
+# top right, where a price or a video's tag shows at its foot once it holds none.
+POWER_UPS = ["ShuffleButton", "HintButton"]
+BADGE = (38, -38)
 # What shows with the board or the menu, and so says nothing of a window over them.
 ALWAYS_THERE = {"PauseButton", "StoreTab", "HomeTab"}
 # The menu's tabs stay where they are, and stay after a press, with marks of their own that come and go: they are
@@ -423,17 +441,23 @@ TABS = {"StoreTab", "HomeTab"}
 
 
 class Asks:
-    """Besides playing: Pause once the level shows after each start of play, then Resume, or once "To the café"
-    and the store's steps; and the close of the first video that Lose's Continue asks for. The same for the plan
-    and the window."""
+    """Besides playing: a power-up after each start of play, Shuffle and Hint in turn, while it holds some. With
+    --asks also Pause once the level shows after each start of play, then Resume, or once "To the café" and the
+    store's steps; and the close of the first video that Lose's Continue asks for. The same for the plan and the
+    window."""
 
     def __init__(self, on):
         # The store's step: -1 before "To the café", len(STORE) once done.
         self.on, self.pause, self.store, self.video, self.since = on, None, -1 if on else len(STORE), on, 0.0
         self.started = None
+        self.power_up, self.power_since, self.power_turn, self.power_after = None, 0.0, 0, None
 
     def choose(self, found, now):
         """The button to press now, or None."""
+        if self.power_up and now - self.power_since > 20:
+            self.power_up = None  # it held none, or the level ended first
+        if self.power_up in found:
+            return self.power_up
         if not self.on:
             return None
         if self.pause:
@@ -452,6 +476,11 @@ class Asks:
 
     def pressed(self, name, level, now):
         """What the press of NAME asks for next."""
+        if name in STARTS:
+            self.power_up, self.power_since, self.power_after = POWER_UPS[self.power_turn % 2], now, STARTS[name]
+            self.power_turn += 1
+        elif name == self.power_up:
+            self.power_up = None
         if not self.on:
             return
         if name in STARTS:
@@ -474,6 +503,8 @@ class Asks:
         """What a press of NAME, about to be made, is counted as."""
         if name == "PauseButton" and self.pause == name:
             return f"PauseButton after {self.started}"
+        if name == self.power_up:
+            return f"{name} after {self.power_after}"
         if name == "CloseAd":
             return "CloseAd after Lose's Continue" if self.video == "closing" else "CloseAd of the store's video"
         return name
@@ -590,6 +621,7 @@ class Tester:
         self.last_pressed = None
         self.repressed = []
         self.held = []
+        self.power_presses = []  # presses of a power-up: whether the game used it within a second
 
     def now(self):
         return time.monotonic() - self.start
@@ -611,7 +643,8 @@ class Tester:
                 here = button_samples(screen, entry["x"], entry["y"])
                 ready = difference(entry["samples"], here)
                 unready = difference(entry["unready"], here) if "unready" in entry else 1000
-                if ready < 12 and ready < unready / 2:
+                held = entry["name"] not in POWER_UPS or holds_some(screen, entry["x"], entry["y"])
+                if ready < 12 and ready < unready / 2 and held:
                     shown.setdefault(entry["name"], entry)
                 elif unready < 12 and self.in_play and not self.ad_up:
                     card = True  # a tip shows only in play; other cream panels look alike
@@ -698,6 +731,10 @@ class Tester:
                 continue  # a lesson's step, taken by a tap on a tile
             if PRESSES.match(name) or name == "InterstitialAdShowSucceededEvent":
                 self.judge_press(t, name, match.group(2))
+            if name == "UsePowerup":
+                waiting = [p for p in self.power_presses if p["used"] is None]
+                if waiting:
+                    waiting[0]["used"] = t - waiting[0]["t"]
 
     def judge_press(self, t, name, data):
         recent = [tap for tap in self.taps if t - tap["t"] < 0.45 + BETWEEN_TAPS]
@@ -807,6 +844,7 @@ class Tester:
         shown = self.buttons(screen)
         self.film = [(t, s) for t, s in self.film if self.now() - t < 2] + [(self.now(), screen)]
         self.judge_answers(shown)
+        self.judge_power_ups()
         bright = self.bright_tiles(screen)
         # Seen for a moment; what it means to press besides, at once; the rest not just after a press, since a
         # press takes a moment to show, unless it came since.
@@ -829,7 +867,7 @@ class Tester:
         again = False
         if self.last_pressed not in shown:
             self.last_pressed = None  # it went: the press did something, and the next of its name is another
-        if self.last_pressed in seen and self.last_pressed not in {"2", "5", "Continue"} | TABS:
+        if self.last_pressed in seen and self.last_pressed not in {"2", "5", "Continue"} | TABS | set(POWER_UPS):
             # Still there after a press: the press did nothing, so press it again.
             name, again = self.last_pressed, True
             self.repressed.append((self.now(), self.level, name))
@@ -870,6 +908,14 @@ class Tester:
                 write_png(os.path.join(self.shots, f"{what}-{int(at)}-{t - at:+.2f}.png"), WIDTH, HEIGHT,
                           picture.data)
 
+    def judge_power_ups(self):
+        """A press on a power-up that the game did not use within a second did nothing."""
+        for press in self.power_presses:
+            if press["used"] is None and not press["judged"] and self.now() - press["t"] > 1:
+                press["judged"] = press["row"]["refused"] = True
+                self.note(f"NOTHING: the {press['name']} pressed at {press['t']:.1f}s was not used")
+                self.keep_film(f"unused-{press['name']}", press["t"])
+
     def judge_answers(self, shown):
         """A press on Pause that neither brought its window within 1.5 s nor was pressed again: keeps the
         pictures from the press on, since the tester cannot tell a press refused from a window not known."""
@@ -893,6 +939,9 @@ class Tester:
             since = self.now() - max(self.seen_since.get(name, self.now()), self.pressed_at.get(name, -10))
             self.presses.append({"name": name, "row": row, "since": since,
                                  "level": self.level, "refused": False})
+        if name in POWER_UPS and not again:
+            self.power_presses.append({"t": self.now(), "name": name, "level": self.level, "used": None,
+                                       "judged": False, "row": self.presses[-1]})
         self.asks.pressed(name, self.level, self.now())
         if name == "PauseButton" and self.asks.pause:
             self.awaited.append((self.now(), self.asks.pause))
@@ -989,6 +1038,10 @@ def report(tester, reached, last, data, shots):
         since = sorted(p["since"] for p in presses)
         taken = "not judged" if row in TABS else f"{sum(not p['refused'] for p in presses)}"
         print(f"  {row}: {taken} of {len(presses)}; {since[0]:.2f}, {since[len(since) // 2]:.2f}, {since[-1]:.2f} s")
+    unused = [p for p in tester.power_presses if p["used"] is None]
+    print(f"presses on a power-up that did nothing: {len(unused)} of {len(tester.power_presses)}")
+    for press in unused:
+        print(f"  {press['t']:.1f}s level {press['level']}: {press['name']}")
     print(f"presses of Pause that brought nothing known: {len(tester.unanswered)}")
     for t, level, brings in tester.unanswered:
         print(f"  {t:.1f}s level {level}: no {brings}")
