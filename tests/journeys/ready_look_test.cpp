@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -21,9 +22,11 @@
 #include "monetization/rating/rate_me_manager.h"
 #include "monetization/rating/rate_me_ui.h"
 #include "puzzle/power_ups/power_up_controller.h"
+#include "shell/connectivity/internet_manager.h"
 #include "shell/transitions/screen_effects_manager.h"
 #include "shell/transitions/screen_transition_controller.h"
 #include "support/level_player.h"
+#include "support/loopback_server.h"
 #include "support/regular.h"
 
 // What a player who reads before pressing sees: a control that looks ready takes the press.
@@ -57,24 +60,40 @@ class Frame {
     return frame;
   }
 
-  /// The mean difference of a colour channel over that area of the display.
-  double Unlike(const Frame& other, const engine::Rect& area) const {
-    const engine::Vec2Int low = glm::max(engine::Vec2Int(area.Min()) / kShrink, engine::Vec2Int(0));
-    const engine::Vec2Int high = glm::min(engine::Vec2Int(area.Max()) / kShrink, size_ - 1);
+  /// The mean of its colour channels over that area of the display.
+  double Brightness(const engine::Rect& area) const {
     double sum = 0;
     int count = 0;
-    for (int y = low.y; y <= high.y; ++y) {
-      for (int x = low.x; x <= high.x; ++x) {
-        const engine::Color32 a = At(x, y);
-        const engine::Color32 b = other.At(x, y);
-        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-        count += 3;
-      }
-    }
+    ForEachIn(area, [&](engine::Vec2Int at) {
+      const engine::Color32 a = At(at.x, at.y);
+      sum += a.r + a.g + a.b;
+      count += 3;
+    });
+    return count ? sum / count : 0;
+  }
+
+  /// The mean difference of a colour channel over that area of the display.
+  double Unlike(const Frame& other, const engine::Rect& area) const {
+    double sum = 0;
+    int count = 0;
+    ForEachIn(area, [&](engine::Vec2Int at) {
+      const engine::Color32 a = At(at.x, at.y);
+      const engine::Color32 b = other.At(at.x, at.y);
+      sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      count += 3;
+    });
     return count ? sum / count : 0;
   }
 
  private:
+  void ForEachIn(const engine::Rect& area, const std::function<void(engine::Vec2Int)>& visit) const {
+    const engine::Vec2Int low = glm::max(engine::Vec2Int(area.Min()) / kShrink, engine::Vec2Int(0));
+    const engine::Vec2Int high = glm::min(engine::Vec2Int(area.Max()) / kShrink, size_ - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) visit({x, y});
+    }
+  }
+
   engine::Color32 At(int x, int y) const { return pixels_[std::size_t(y) * size_.x + x]; }
 
   engine::Vec2Int size_{0};
@@ -393,9 +412,11 @@ struct Waits {
   /// The presses that bring it; it returns as the last is released.
   std::function<void(test::Sandbox&)> ask;
   std::string control;
-  /// Called just before a press: whether, two frames after, it has done what it is for. A click alone may
+  /// Called just before a press: whether, a frame after, it has done what it is for. A click alone may
   /// have done nothing.
-  std::function<std::function<bool()>()> took;
+  std::function<std::function<bool()>(test::Sandbox&)> took;
+  /// Where the control is, where another of its name is elsewhere.
+  std::string holder = "";
 
   friend void PrintTo(const Waits& waits, std::ostream* out) { *out << waits.name; }
 };
@@ -417,14 +438,14 @@ Watched Watch(const Waits& row) {
     int live = -1;
     for (int frame = 0; frame < kMostFrames && live < 0; ++frame) {
       frames.push_back(Frame::Now());
-      const auto control = Named(row.control);
+      const auto control = Named(row.control, row.holder);
       if (control && TakesPress(*control)) live = frame;
       game->RunFrames(1);
     }
     ASSERT_GE(live, 0) << row.control << " never took a press";
     game->RunSeconds(0.3);
     const Frame rest = Frame::Now();
-    const engine::Rect area = DisplayAreaOf(*Named(row.control));
+    const engine::Rect area = DisplayAreaOf(*Named(row.control, row.holder));
     std::string lookedReady;
     for (int frame = 0; frame + kLeeway < live; ++frame) {
       const double unlike = frames[frame].Unlike(rest, area);
@@ -448,8 +469,8 @@ bool TakesAPressAt(const Waits& row, int frames) {
   const auto game = row.launch();
   row.ask(*game);
   game->RunFrames(frames);
-  const auto took = row.took();
-  game->Tap(MiddleOf(*Named(row.control)));
+  const auto took = row.took(*game);
+  game->Tap(MiddleOf(*Named(row.control, row.holder)));
   game->RunFrames(1);
   return took();
 }
@@ -472,8 +493,8 @@ TEST_P(WhileItWaits, LooksReadyOnlyWhileAPressIsTaken) {
 }
 
 /// The level's use of that power-up has begun.
-std::function<std::function<bool()>()> Uses(PUType type) {
-  return [type] {
+std::function<std::function<bool()>(test::Sandbox&)> Uses(PUType type) {
+  return [type](test::Sandbox&) {
     const int before = VantorCustom_PUController::GetPowerUpAmount(type);
     return std::function<bool()>(
         [type, before] { return VantorCustom_PUController::GetPowerUpAmount(type) < before; });
@@ -481,12 +502,20 @@ std::function<std::function<bool()>()> Uses(PUType type) {
 }
 
 /// The wipe plays in, on its way to the level.
-std::function<bool()> WipesIn() {
+std::function<bool()> WipesIn(test::Sandbox&) {
   return [] {
     const auto wipe =
         VantorFramework::SceneManagement::ScreenEffectsManager::Instance()->transitionController;
     return wipe->IsPlaying() && !wipe->IsOpening();
   };
+}
+
+/// The button was clicked: for those whose click always acts.
+std::function<bool()> Clicked(test::Sandbox& game) {
+  const auto clicks = std::make_shared<int>(0);
+  engine::Button::anyClicked.Add(game.Spawn(R"({"name": "Counter"})"),
+                                 [clicks](engine::Button&) { ++*clicks; });
+  return [clicks] { return *clicks == 1; };
 }
 
 void PlayAgainPastTheAd(test::Sandbox& game) {
@@ -521,24 +550,36 @@ INSTANTIATE_TEST_SUITE_P(
                    Press(game, "PauseButton");
                    Press(game, "WorldButton");
                  },
-                 "PlayButton", WipesIn}),
+                 "PlayButton", WipesIn},
+           Waits{"PlusAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); }, "CoinsButton",
+                 Clicked, "InGame"}),
     [](const auto& info) { return info.param.name; });
 
-// From the seventh tile until "Lose" shows, the level waits for the tray: its Pause neither looks as it did
-// in play nor takes a press.
-TEST(WhileALossWaits, ThePauseButtonLooksAsItWaits) {
+// From the seventh tile until "Lose" shows, the level waits for the tray: none of its controls looks as it
+// did in play or takes a press.
+TEST(WhileALossWaits, TheLevelsControlsLookAsTheyWait) {
   const auto game = PuzzleAt(5);
   game->RunSeconds(1);
-  const auto pause = Named("PauseButton");
-  ASSERT_TRUE(TakesPress(*pause));
-  const Frame inPlay = Frame::Now();
-  const engine::Rect area = DisplayAreaOf(*pause);
+  struct Control {
+    std::string name;
+    Frame inPlay;
+    engine::Rect area;
+  };
+  std::vector<Control> controls;
+  for (const char* name : {"PauseButton", "CoinsButton", "ShuffleButton", "HintButton", "ExtraSlotButton"}) {
+    const auto control = Named(name, "InGame");
+    ASSERT_TRUE(control && TakesPress(*control)) << name;
+    controls.push_back({name, Frame::Now(), DisplayAreaOf(*control)});
+  }
   Puzzle(*game).LayRow("ABCDEFG");
   Puzzle(*game).TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
   int waited = 0;
   for (; waited < kMostFrames && !Puzzle(*game).Shows("Lose"); ++waited) {
-    EXPECT_FALSE(TakesPress(*pause)) << "frame " << waited;
-    EXPECT_GT(Frame::Now().Unlike(inPlay, area), kAlike) << "frame " << waited << " looks as in play";
+    for (const Control& control : controls) {
+      EXPECT_FALSE(TakesPress(*Named(control.name, "InGame"))) << control.name << ", frame " << waited;
+      EXPECT_GT(Frame::Now().Unlike(control.inPlay, control.area), kAlike)
+          << control.name << ", frame " << waited << " looks as in play";
+    }
     game->RunFrames(1);
   }
   EXPECT_GT(waited, 10) << "the loss did not wait for the tray";
@@ -577,17 +618,27 @@ TEST(TheBackKey, OnADeclinedVideoAsksAsATapDoes) {
 }
 
 // From "Play again" on Lose to the ad between levels, the lost board is never seen bare: Lose's shade stays
-// over it until the ad covers it. The kitchen above the board shows whether it is shaded.
+// over it until the ad covers it, also while the connectivity probe before the ad is on its way. The
+// kitchen above the board shows whether it is shaded: plainly darker than in play. Its cats move, so it is
+// judged by its brightness.
 TEST(PlayAgainBeforeAnAd, NeverShowsTheLostBoardBare) {
+  test::LoopbackServer server;
+  server.AnswerWith("/probe", [](const test::ReceivedRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return test::ServerAnswer{204};
+  });
   const auto game = PuzzleAt(12);
+  InternetManager::Instance()->testUrl = server.Url("/probe");
+  game->GetHost().Net().SetPatience(0);
   game->RunSeconds(1);
   const engine::Rect kitchen = engine::Rect::FromCorners({0, 60}, {float(engine::Screen::Size().x), 120});
   const Frame bare = Frame::Now();
+  const double shaded = 0.9 * bare.Brightness(kitchen);
   LoseAtOnce(*game);
   Press(*game, "PlayAgainButton");
   int frame = 0;
   for (; frame < kMostFrames && !Named("InterstitialAd(Clone)"); ++frame) {
-    EXPECT_GT(Frame::Now().Unlike(bare, kitchen), kAlike) << "frame " << frame << " shows the board bare";
+    EXPECT_LT(Frame::Now().Brightness(kitchen), shaded) << "frame " << frame << " shows the board bare";
     game->RunFrames(1);
   }
   ASSERT_LT(frame, kMostFrames) << "no ad came";

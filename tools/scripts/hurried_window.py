@@ -434,7 +434,7 @@ ASKED = ["PauseButton", "ResumeButton", "WorldButton"] + STORE
 POWER_UPS = ["ShuffleButton", "HintButton"]
 BADGE = (38, -38)
 # What shows with the board or the menu, and so says nothing of a window over them.
-ALWAYS_THERE = {"PauseButton", "StoreTab", "HomeTab"}
+ALWAYS_THERE = {"PauseButton", "StoreTab", "HomeTab"} | set(POWER_UPS)
 # The menu's tabs stay where they are, and stay after a press, with marks of their own that come and go: they are
 # pressed where they lie once the menu or the store shows, and a press on them is not judged.
 TABS = {"StoreTab", "HomeTab"}
