@@ -4,6 +4,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "puzzle/board/level_representation.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/power_ups/buttons/power_up_button.h"
 #include "puzzle/power_ups/buttons/power_up_panel.h"
 #include "puzzle/power_ups/power_up_controller.h"
@@ -133,6 +135,30 @@ TEST(PowerUps, EachHintedTileCracksTheIceOnce) {
   EXPECT_EQ(ice->iceSpriteRenderer->sprite, ice->stageSprites.at(2));
   game.TapRow({4});
   EXPECT_FALSE(PuzzleRig::TileAt(0, 0, 1)->Effect());
+}
+
+// The board takes no tap while a shuffle's tiles grow back, so meanwhile none of them looks free; once it
+// takes taps again, the free ones show it.
+TEST(PowerUps, NoTileLooksFreeWhileAShuffleHoldsTheBoard) {
+  PuzzleRig game;
+  game.LayRow("ABCABC");
+  game.RunSeconds(0.5);
+  const auto colours = [] {
+    std::vector<engine::Color> seen;
+    for (const auto& tile : PuzzleRig::Level().GetLevelRepresentation()->Tiles()) {
+      seen.push_back(tile->iconSpriteRenderer->color);
+    }
+    return seen;
+  };
+  ASSERT_TRUE(PowerUps::UsePowerUp(Shuffle));
+  int held = 0;
+  for (; held < 120 && !RaycastController::IsActive(); ++held) {
+    EXPECT_THAT(colours(), Each(Ne(engine::Color::White()))) << "frame " << held;
+    game.RunFrames(1);
+  }
+  EXPECT_GT(held, 20) << "the board was not held while the tiles grew back";
+  game.RunSeconds(0.5);
+  EXPECT_THAT(colours(), Each(Eq(engine::Color::White())));
 }
 
 TEST(PowerUps, TheExtraSlotComesOnceALevel) {

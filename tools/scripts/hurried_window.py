@@ -290,6 +290,12 @@ def make_plan(build, last, folder, asking):
                 if not any(o["name"] == name and difference(o["samples"], samples) < 6 for o in buttons):
                     buttons.append({"name": name, "x": x, "y": y, "samples": samples} |
                                    ({"unready": unready} if unready else {}))
+        if "InGame" in view["windows"] and view["tiles"] and level is not None:
+            # Every spot, before a power-up or a tap takes a tile: the window's game deals other kinds.
+            spots = layouts.setdefault(str(level), [])
+            for tile in view["tiles"]:
+                if [tile["x"], tile["y"]] not in spots:
+                    spots.append([tile["x"], tile["y"]])
         held = {n for n in POWER_UPS if n in found and int(driver.do(f"saved PowerUps/{n[:-6]}")["value"] or 0) > 0}
         asked = asks.choose({n: b for n, b in found.items() if n not in POWER_UPS or n in held}, time.monotonic())
         if asked == "CloseAd" and "Collect" not in found and asks.video == "closing":
@@ -301,10 +307,6 @@ def make_plan(build, last, folder, asking):
             continue
         board = view["windows"] == ["InGame"] and not view["popups"] and view["tiles"] and not view["dialogue"]
         if board and level is not None:
-            spots = layouts.setdefault(str(level), [])
-            for tile in view["tiles"]:
-                if [tile["x"], tile["y"]] not in spots:
-                    spots.append([tile["x"], tile["y"]])
             steps[str(level)] = tile_step(view["tiles"], steps.get(str(level), 1000))
             tile = choose_known(view, steps[str(level)])
             if tile:

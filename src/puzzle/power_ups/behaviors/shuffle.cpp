@@ -24,8 +24,13 @@ void SwapPlaces(const TileList& tiles, LevelRepresentation& board) {
   board.RelinkTiles();
 }
 
+// The board takes no tap until the last tile has grown back, so until then each is drawn as a covered one:
+// none looks free before a tap on it is taken.
 Pipkin::TweenCasePtr Regrow(const TileList& tiles, const PUShuffleSettings& settings) {
-  for (const auto tile : tiles) tile->GetTransform().SetLocalScale(engine::Vec3(0));
+  for (const auto tile : tiles) {
+    tile->GetTransform().SetLocalScale(engine::Vec3(0));
+    if (!tile->IsBlocked()) tile->SetColor(TileBehavior::kCoveredColor, false);
+  }
   return std::make_shared<OptimisedTilesScaleTweenCase>(tiles, settings.scaleTime, settings.scaleMinDelay,
                                                         settings.scaleMaxDelay)
       ->SetEasing(settings.scaleEasingType)
@@ -76,6 +81,7 @@ void PUShuffleBehavior::ResetBehavior() {
 }
 
 void PUShuffleBehavior::OnTilesShown() {
+  ILevelController::Current()->GetLevelRepresentation()->UpdateStates(true);
   RaycastController::Enable();
   EndBoardWork();
 }
