@@ -207,10 +207,43 @@ struct Held {
 
 class ByItself : public TestWithParam<Held> {};
 
+/// The frames from its first on the screen, but for the leeway before it first takes a press, that look as
+/// the control does at rest, 0.3 s after that, each with how unlike it they are; and the least unlike of all
+/// of them. It plays in a process of its own, so that the run that presses starts afresh.
+std::string FramesLookingAtRest(const Held& row) {
+  const test::TemporaryFolder folder;
+  test::InOwnProcess([&] {
+    const auto game = row.launch();
+    row.bring(*game);
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+      frames.push_back(Frame::Now());
+      if (row.pressed() && TakesPress(*row.pressed())) break;
+      game->RunFrames(1);
+    }
+    ASSERT_TRUE(row.pressed() && TakesPress(*row.pressed()));
+    game->RunSeconds(0.3);
+    const Frame rest = Frame::Now();
+    const engine::Rect area = DisplayAreaOf(*(row.sign ? row.sign() : row.pressed()));
+    std::string looked;
+    for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
+      const double unlike = frames[frame].Unlike(rest, area);
+      if (unlike <= kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
+    }
+    folder.Write("looked", looked);
+  });
+  std::ifstream file(folder.Path() / "looked");
+  std::string looked;
+  std::getline(file, looked);
+  return looked;
+}
+
 // From its first frame on the screen, a picture of each frame: on none of them may the control look as it
-// does on the first frame that it takes a press, but for the two frames just before. Then it takes one.
+// does on the first frame that it takes a press, nor as it does at rest, but for the two frames just before.
+// Then it takes one.
 TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   const Held& row = GetParam();
+  EXPECT_EQ(FramesLookingAtRest(row), "") << "held frames that look as the control does at rest";
   const auto game = row.launch();
   int clicks = 0;
   engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
