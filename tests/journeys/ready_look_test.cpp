@@ -329,6 +329,23 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return Named("BuyMega"); }}),
     [](const auto& info) { return info.param.name; });
 
+// A tip waits for a pause in tapping: a finger that taps every 0.15 s where no tile moves never meets one,
+// and it comes once the finger rests.
+TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
+  const auto game = PuzzleAt(7);
+  Puzzle(*game).LayRow("ABCABC");
+  game->Set("Tutorial/hasSeenUndoPopUp", "False");
+  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+  Puzzle(*game).TapRow({0}, 0);
+  for (int tap = 0; tap < 20; ++tap) {
+    game->Tap({20, 650});  // beside the board: a tap that moves nothing
+    game->RunFrames(7);    // with the tap's two, 0.15 s
+    ASSERT_FALSE(PopUpsTutorial::IsActive) << "up after " << tap + 1 << " taps";
+  }
+  game->RunSeconds(1.5);
+  EXPECT_TRUE(PopUpsTutorial::IsActive) << "it never came";
+}
+
 // ---- What the player asks for
 
 /// What the player's own presses bring, and a control on it.
@@ -677,6 +694,23 @@ TEST(PlayAgainBeforeAnAd, NeverShowsTheLostBoardBare) {
   ASSERT_LT(frame, kMostFrames) << "no ad came";
   game->RunFrames(1);
   EXPECT_GT(Frame::Now().Unlike(bare, kitchen), kAlike) << "the ad's first frame";
+}
+
+// For 0.3 s after the tap that closes a window, what lay beneath it takes no press; from then on it does:
+// the menu's Play 0.35 s after "Stay" on the quit prompt.
+TEST(BeneathAClosedWindow, APressIsTakenSoonAfterTheClosingTap) {
+  const auto game = Menu();
+  game->RunSeconds(1);
+  game->Key(engine::Key::Escape);
+  RunUntil(*game, [] { return Named("StayButton") && TakesPress(*Named("StayButton")); });
+  game->RunSeconds(0.5);
+  std::vector<std::string> clicked;
+  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
+                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  game->Tap(MiddleOf(*Named("StayButton")));
+  game->RunSeconds(0.33);  // the next press begins in the frame after: 0.35 s after the closing tap
+  game->Tap(MiddleOf(*Named("PlayButton")));
+  EXPECT_THAT(clicked, ElementsAre("StayButton", "PlayButton"));
 }
 
 // ---- What holds without opening
