@@ -355,6 +355,10 @@ struct Asked {
   /// The presses that ask for it; it returns as the last is released.
   std::function<void(test::Sandbox&)> ask;
   std::string control;
+  /// The frames after the asking within which a press on it is taken: 0.2 s after it first is, today, or
+  /// less where another hold ends first (the map's Play waits for the wipe, 9 frames less than what is held
+  /// as though nobody had asked; elsewhere that waits 0.6 s longer).
+  int within;
 
   friend void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.name; }
 };
@@ -404,6 +408,23 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
       << "looked ready " << ready << " frames after it was asked for";
 }
 
+// Bounded from the press that asked: a control that only looked ready later would pass the test above.
+TEST_P(WhatThePlayerAsksFor, TakesAPressSoonAfterThePressThatAskedForIt) {
+  const Asked& row = GetParam();
+  const auto game = row.launch();
+  std::vector<std::string> clicked;
+  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
+                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  row.ask(*game);
+  game->RunFrames(row.within - 1);  // the press comes in the frame after
+  const auto control = Named(row.control);
+  ASSERT_TRUE(control) << "not there " << row.within << " frames after it was asked for";
+  clicked.clear();
+  game->Tap(MiddleOf(*control));
+  EXPECT_THAT(clicked, ElementsAre(row.control))
+      << "refused " << row.within << " frames after it was asked for";
+}
+
 void PlayFromTheMenu(test::Sandbox& game) {
   Press(game, "PlayButton");
   test::LevelPlayer(game).WaitForBoard();
@@ -427,30 +448,30 @@ INSTANTIATE_TEST_SUITE_P(
                    Press(game, "StoreTab");
                    Press(game, "BuyMega");
                  },
-                 "ConfirmPurchase"},
-           Asked{"TheVideoAfterContinue", [] { return PuzzleAt(5); }, AskForTheVideo, "CloseAd"},
+                 "ConfirmPurchase", 14},
+           Asked{"TheVideoAfterContinue", [] { return PuzzleAt(5); }, AskForTheVideo, "CloseAd", 19},
            Asked{"TheMapAfterToTheCafe", Menu,
                  [](test::Sandbox& game) {
                    PlayFromTheMenu(game);
                    Press(game, "PauseButton");
                    Press(game, "WorldButton");
                  },
-                 "PlayButton"},
+                 "PlayButton", 56},
            Asked{"PauseAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); },
-                 "PauseButton"},
+                 "PauseButton", 66},
            Asked{"PauseAfterNext", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    WinAtOnce(game);
                    Press(game, "NextButton");
                  },
-                 "PauseButton"},
+                 "PauseButton", 19},
            Asked{"PauseAfterPlayAgain", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    LoseAtOnce(game);
                    Press(game, "PlayAgainButton");
                  },
-                 "PauseButton"},
-           Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton"}),
+                 "PauseButton", 19},
+           Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton", 29}),
     [](const auto& info) { return info.param.name; });
 
 // ---- What waits, by whatever holds it
