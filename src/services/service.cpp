@@ -1,7 +1,7 @@
 #include "services/service.h"
 
 #include "engine/scene/time.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 
 namespace services {
 
@@ -10,7 +10,7 @@ using engine::Time;
 // An answer goes on with the asking of the request: what it opens for a player's tap was asked for.
 void Service::Later(engine::Callback<> work, double seconds) {
   posted_.push_back(
-      {engine::TapGuard::Carry(std::move(work)), Time::FrameCount(), Time::UnscaledNow() + seconds});
+      {engine::PlayerAction::Carry(std::move(work)), Time::FrameCount(), Time::UnscaledNow() + seconds});
 }
 
 void Service::Every(double seconds, engine::Callback<> work) {

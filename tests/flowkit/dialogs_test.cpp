@@ -1,4 +1,4 @@
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "flowkit/say/say_dialog.h"
 #include "flowkit/story_sandbox.h"
 #include "flowkit/writer/writer.h"
@@ -15,7 +15,7 @@ const std::string kSayLongLine = std::string(R"({"$type": "Say", "storyText": ")
 
 TEST(SayDialog, OneTapCompletesALineAndTheNextEndsIt) {
   test::StorySandbox game;
-  const engine::TapGuard::PlayerAction asked;  // else the dialog would take no tap for a while
+  const engine::PlayerAction asked;  // else the dialog would take no tap for a while
   const auto story =
       game.Tell(kSayLongLine + R"(, {"$type": "Say", "storyText": ", hooray", "extendPrevious": true})");
   game.RunSeconds(0.4);

@@ -2,7 +2,7 @@
 #include "engine/assets/streaming.h"
 #include "engine/core/strings.h"
 #include "engine/ui/canvas/canvas_group.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "flowkit/story_sandbox.h"
 #include "flowkit/writer/writer.h"
 #include "foundation/save/save_manager.h"
@@ -192,7 +192,7 @@ TEST(GlimTypewriter, OneTapCompletesTheTextAndTheNextEndsTheLine) {
       "GlimTypewriterWriter": {"$replaces": "Flowkit.Writer", "textAnimator": "#Story"},
       "overrides": {"Story": {"GlimTypewriterPlayer": {"$replaces": "TextEffects"}}}})"}}});
   // A conversation that the player began by a tap, which its first line then answers at once.
-  const engine::TapGuard::PlayerAction asked;
+  const engine::PlayerAction asked;
   const auto story = game.Tell(
       R"({"$type": "GlimSay", "character": "#", "storyText": "A <wave>rather</wave> long first line"},
                                   {"$type": "GlimSay", "character": "#", "storyText": "Two"})",

@@ -24,11 +24,11 @@ void KeepFirst(T*& slot, Component& component, bool counts) {
 UiNode UiNode::Of(const SceneObject& object) {
   UiNode node;
   node.rectangle = object.GetTransform().AsRect();
-  for (const auto& component : object.OwnedComponents()) node.Take(*component);
+  for (const auto& component : object.OwnedComponents()) node.Add(*component);
   return node;
 }
 
-void UiNode::Take(Component& component) {
+void UiNode::Add(Component& component) {
   using Role = UiComponent::Role;
   const bool usable = rectangle && component.Enabled();
   switch (UiComponent::RoleOf(component)) {

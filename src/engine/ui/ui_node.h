@@ -42,7 +42,8 @@ struct UiNode {
   bool IsDrawnBy(const Canvas& owner) const;
 
  private:
-  void Take(Component& component);
+  /// Files the component under the part it plays.
+  void Add(Component& component);
 };
 
 /// Null at the top.

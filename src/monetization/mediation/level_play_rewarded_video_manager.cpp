@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "online/analytics/event_funnel.h"
 #include "services/ads/ad_mediation.h"
 
@@ -78,7 +78,7 @@ void LevelPlayRewardedVideoManager::OnRewarded(const services::Placement& placem
 engine::Routine LevelPlayRewardedVideoManager::ReportReward(services::Placement placement) {
   while (!videoclosed_) co_await engine::NextFrame{};
   co_await RealSeconds{kSecondsFromCloseToReward};
-  const engine::TapGuard::PlayerAction asked(closedByPlayer_);
+  const engine::PlayerAction asked(closedByPlayer_);
   onVideoAdHasEnded.Invoke(placement, true, placementName_, nullptr);
   EventFunnel::SendEvents("AdRevenue", {{"Micros", placement.rewardAmount}});
 }
@@ -93,14 +93,14 @@ void LevelPlayRewardedVideoManager::OnClosed() {
 void LevelPlayRewardedVideoManager::Closed() {
   adPlaying_ = false;
   videoclosed_ = true;
-  closedByPlayer_ = engine::TapGuard::Asked();
+  closedByPlayer_ = engine::PlayerAction::IsAsking();
   RestoreGame();
   if (!rewarded_) waitForLateReward_ = StartRoutine(ReportUnlessRewarded());
 }
 
 engine::Routine LevelPlayRewardedVideoManager::ReportUnlessRewarded() {
   co_await RealSeconds{kSecondsForLateReward};
-  const engine::TapGuard::PlayerAction asked(closedByPlayer_);
+  const engine::PlayerAction asked(closedByPlayer_);
   if (!rewarded_) onVideoAdHasEnded.Invoke({placementName_}, false, placementName_, nullptr);
 }
 

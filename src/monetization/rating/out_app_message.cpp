@@ -7,7 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "shell/popups/popup_navigation_controller.h"
 
 using Glimmerbark::RivirevarerManager::PopupNavigationController;
@@ -37,7 +37,7 @@ void OutAppMessage::OnEnable() {
 
 void OutAppMessage::OnLateFrame() {
   if (!engine::Input::KeyPressed(engine::Key::Escape)) return;
-  const engine::TapGuard::PlayerAction asked;
+  const engine::PlayerAction asked;
   OnCancel();
 }
 

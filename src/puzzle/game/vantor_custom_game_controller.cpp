@@ -2,7 +2,7 @@
 
 #include "puzzle/game/vantor_custom_game_controller.h"
 
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "foundation/save/save_manager.h"
 #include "meta/camera/camera_controller.h"
 #include "meta/chapters/chapters_manager.h"
@@ -103,14 +103,14 @@ void VantorCustom_GameController::PlayCurrentLevel() { StartRoutine(Play()); }
 
 // The level that the player's Play opens was asked for, however many frames it takes.
 engine::Routine VantorCustom_GameController::Play() {
-  const bool asked = engine::TapGuard::Asked();
+  const bool asked = engine::PlayerAction::IsAsking();
   const engine::RoutineHandle transition = StartRoutine(ScreenEffectsManager::Uncover());
   ShowKitchen();
   co_await engine::NextFrame{};
   if (!std::exchange(hasLoadedInit_, true)) InitSubControllers();
   co_await transition;
   co_await engine::EndOfFrame{};
-  const engine::TapGuard::PlayerAction action(asked);
+  const engine::PlayerAction action(asked);
   LoadCurrentLevel();
   PuddlewhiskAudioController::Instance->PlayInGameMusic();
   Pipkin::GameLoading::MarkAsReadyToHide();

@@ -3,7 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "shell/windows/menu_controller.h"
@@ -67,7 +67,9 @@ Routine ChoiceWindow::KeepTheShadeUntilDecided() {
 
 // What follows, such as an ad, shows once the window has gone, so that none of its buttons shows over it.
 void ChoiceWindow::CloseAnd(Request request) {
-  chosen_ = TapGuard::Carry(Callback<>{this, [this, request] { request({this, &ChoiceWindow::Return}); }});
+  chosen_ = engine::PlayerAction::Carry(Callback<>{this, [this, request] {
+                                                     request({this, &ChoiceWindow::Return});
+                                                   }});
   MenuController::Instance()->GoBack();
 }
 

@@ -55,7 +55,7 @@ engine::Routine ServiceScreen::Open() {
 // The back key is the player's, as a tap on the screen's close would be.
 void ServiceScreen::OnLateFrame() {
   if (!backKeyDeclines || !engine::Input::KeyPressed(engine::Key::Escape)) return;
-  const engine::TapGuard::PlayerAction asked;
+  const engine::PlayerAction asked;
   Choose(false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/call_list.h"
 #include "engine/scene/component.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 
 namespace services {
 
@@ -17,7 +17,7 @@ class ServiceScreen : public engine::Component {
 
   /// Unless the player `asked` for it, it takes no tap until it can have been seen.
   static engine::Ref<ServiceScreen> Show(std::string_view name, engine::Callback<bool> answered = {},
-                                         bool asked = engine::TapGuard::Asked());
+                                         bool asked = engine::PlayerAction::IsAsking());
   /// Loads a screen ahead of its showing, as its art is then made off the frame.
   static void Prepare(std::string_view name);
 

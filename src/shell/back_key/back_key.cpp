@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/prelude.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "shell/popups/popup_navigation_controller.h"
 #include "shell/windows/menu_controller.h"
 #include "shell/windows/menu_system_controller.h"
@@ -25,7 +25,7 @@ void PassToWindows(MenuController& windows) {
 
 void BackKey::OnFrame() {
   if (!Input::KeyPressed(Key::Escape) || IsBlocked()) return;
-  const TapGuard::PlayerAction action;
+  const engine::PlayerAction action;
   const auto popups = FindComponent<PopupNavigationController>();
   if (popups && popups->IsAnyPopupOpen()) return popups->PopNavigationItem();
   if (const auto windows = MenuController::Instance()) return PassToWindows(*windows);

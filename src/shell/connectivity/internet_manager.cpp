@@ -5,7 +5,7 @@
 #include "engine/net/web_request.h"
 #include "engine/prelude.h"
 #include "engine/scene/sole_instance.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 
 using namespace engine;
 
@@ -37,7 +37,7 @@ void InternetManager::OnCreate() {
 
 // The answer goes on with the asking of the request: what it opens for a player's tap was asked for.
 void InternetManager::CheckConnection(Callback<bool> callback) {
-  StartRoutine(Probe(TapGuard::Carry(std::move(callback))));
+  StartRoutine(Probe(engine::PlayerAction::Carry(std::move(callback))));
 }
 
 Routine InternetManager::Probe(Callback<bool> callback) {

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/prelude.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 
 using namespace engine;
 
@@ -16,6 +16,6 @@ void HideShowGO::Describe(Type<HideShowGO>& type) {
 
 void HideShowGO::OnFrame() {
   if (!goToHideOnEscape || !Input::KeyPressed(Key::Escape)) return;
-  const TapGuard::PlayerAction asked;
+  const engine::PlayerAction asked;
   HideGo();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweens/tweens.h"
 #include "engine/prelude.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "engine/ui/graphics/image.h"
 #include "shell/transitions/screen_transition_controller.h"
 
@@ -92,12 +92,12 @@ void ScreenEffectsManager::OverlayColorTo(engine::Color color, float duration, e
 // What a transition's end opens was asked for if its start was.
 bool ScreenEffectsManager::OverlayTransitionIn(engine::Callback<> OnComplete) {
   return HasTransition() &&
-         transitionController->PlayTransitionIn(engine::TapGuard::Carry(std::move(OnComplete)));
+         transitionController->PlayTransitionIn(engine::PlayerAction::Carry(std::move(OnComplete)));
 }
 
 bool ScreenEffectsManager::OverlayTransitionOut(engine::Callback<> OnComplete) {
   return HasTransition() &&
-         transitionController->PlayTransitionOut(engine::TapGuard::Carry(std::move(OnComplete)));
+         transitionController->PlayTransitionOut(engine::PlayerAction::Carry(std::move(OnComplete)));
 }
 
 bool ScreenEffectsManager::IsCovered() const {

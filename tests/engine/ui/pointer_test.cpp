@@ -229,7 +229,7 @@ TEST_F(Pointers, WhatOpensByItselfTakesNoTapUntilItCanHaveBeenSeen) {
 
   const auto asked = Spawn(CanvasWithButton("Asked", 20, "Sure"));
   {
-    const TapGuard::PlayerAction tap;
+    const engine::PlayerAction tap;
     TapGuard::Opening(*asked);
   }
   Tap(kMiddle);

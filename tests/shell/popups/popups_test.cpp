@@ -2,7 +2,7 @@
 
 #include "engine/render/sprites/sprite.h"
 #include "engine/ui/canvas/canvas_group.h"
-#include "engine/ui/events/tap_guard.h"
+#include "engine/ui/events/player_action.h"
 #include "foundation/locator/glim.h"
 #include "shell/popups/curtain_object.h"
 #include "shell/popups/modal_popup.h"
@@ -27,7 +27,7 @@ class Popups : public testing::Test {
   template <class T>
   Ref<T> Push() {
     const auto popup = stack->GetPopup<T>();
-    const engine::TapGuard::PlayerAction asked;
+    const engine::PlayerAction asked;
     stack->PushNavigationItem(popup);
     game.Wait(0.4);
     return popup;

@@ -28,9 +28,9 @@ struct Look {
     return squash ? *squash * transform.LocalToWorld() : transform.LocalToWorld();
   }
 
-  void Add(const Selectable& control, const RectTransform& rectangle, float share, float brightness) {
+  void Add(const Selectable& control, const RectTransform& rectangle, float scale, float brightness) {
     tint = tint * control.DrawnTint() * Color{brightness, brightness, brightness, 1};
-    Scale(rectangle, control.DrawnScale() * share);
+    Scale(rectangle, control.DrawnScale() * scale);
   }
 
   void Scale(const RectTransform& rectangle, Vec2 scale) {
@@ -51,12 +51,12 @@ class Painter {
     if (!node.IsDrawnBy(canvas_)) return;
     // What opened by itself shows its controls only once they take presses; what waits is drawn darker.
     look.readiness.Into(object, node);
-    const float share = look.readiness.Share();
-    if (share == 0) return;
+    const float scale = look.readiness.DrawnScale();
+    if (scale == 0) return;
     if (node.control) {
-      look.Add(*node.control, *node.rectangle, share, look.readiness.Brightness());
-    } else if (share != 1) {
-      look.Scale(*node.rectangle, Vec2(share));
+      look.Add(*node.control, *node.rectangle, scale, look.readiness.Brightness());
+    } else if (scale != 1) {
+      look.Scale(*node.rectangle, Vec2(scale));
     }
     const bool visible = look.groups.alpha > 0;
     if (visible && node.graphic && (!node.mask || node.mask->showMaskGraphic)) {

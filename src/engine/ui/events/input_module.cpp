@@ -5,8 +5,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/player_action.h"
 #include "engine/ui/events/readiness.h"
-#include "engine/ui/events/tap_guard.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ PointerEvent& InputModule::Move(int pointerId, Vec2 position) {
 // A press on what takes none now is caught, so that it reaches nothing beneath; it may drag, but it
 // presses and clicks nothing.
 PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
-  const TapGuard::PlayerAction action;
+  const engine::PlayerAction action;
   lastPressTime_ = Time::UnscaledNow();
   EndPress(pointers_[pointerId].event, false);
   PointerEvent& event = Move(pointerId, position);
@@ -100,7 +100,7 @@ PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
 }
 
 PointerEvent& InputModule::Release(int pointerId, Vec2 position) {
-  const TapGuard::PlayerAction action;
+  const engine::PlayerAction action;
   PointerEvent& event = Move(pointerId, position);
   pointers_[pointerId].releaseFrame = Time::FrameCount();
   EndPress(event, true);

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-/// The share of its size that a control has on the first frame that it takes presses: plainly smaller than
+/// The scale that a control has on the first frame that it takes presses: plainly smaller than
 /// it will be, so that the frame before, when it is not drawn, is not mistaken for it.
-constexpr float kFirstShare = 0.55F;
+constexpr float kFirstScale = 0.55F;
 /// How bright a waiting control is drawn: plainly not itself, though not so dark that the screen seems to
 /// blink when it wakes.
 constexpr float kWaitingBrightness = 0.72F;
@@ -61,12 +61,12 @@ Readiness::State Readiness::Now() const {
   return beneathTheClosed_ ? State::Waiting : control_;
 }
 
-float Readiness::Share() const {
+float Readiness::DrawnScale() const {
   if (!isShown_) return 1;
   const double since = Time::UnscaledNow() - readyAt_;
   if (since < 0) return 0;
   if (since >= TapGuard::kComingInSeconds) return 1;
-  return kFirstShare + (1 - kFirstShare) * Eased(Ease::OutBack, float(since / TapGuard::kComingInSeconds));
+  return kFirstScale + (1 - kFirstScale) * Eased(Ease::OutBack, float(since / TapGuard::kComingInSeconds));
 }
 
 float Readiness::Brightness() const { return darkerHere_ ? kWaitingBrightness : 1; }

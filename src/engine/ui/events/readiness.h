@@ -43,18 +43,20 @@ class Readiness {
   State Now() const;
   bool TakesPress() const { return Now() == State::Ready; }
 
-  /// The share of its size at which the object last gone into is drawn: 0 for not at all while it is a
+  /// The scale at which the object last gone into is drawn: 0 for not at all while it is a
   /// control or a guard's sign that is unseen, and growing to 1 once presses go through.
-  float Share() const;
+  float DrawnScale() const;
   /// What its colours are multiplied by: darker on the outermost control that waits, 1 elsewhere.
   float Brightness() const;
 
-  /// The moment of "never", or "ever since".
+  /// A moment from which presses go through: not yet, for as long as it stands.
   static constexpr double kNever = std::numeric_limits<double>::infinity();
+  /// A moment from which presses go through: ever since.
+  static constexpr double kAlways = -kNever;
 
  private:
-  /// The real time from which the guards above let presses through; minus `kNever` where none held.
-  double readyAt_ = -kNever;
+  /// The real time from which the guards above let presses through.
+  double readyAt_ = kAlways;
   const SceneObject* sign_ = nullptr;
   /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
   bool beneathTheClosed_ = false;

@@ -10,7 +10,7 @@ namespace engine {
 TapGuard& TapGuard::Opening(SceneObject& object, bool asked) {
   const auto guard = object.GetOrAddComponent<TapGuard>();
   guard->openedAt_ = Time::UnscaledNow();
-  guard->until_ = asked ? -kNever : kNever;
+  guard->until_ = asked ? kAlways : kNever;
   return *guard;
 }
 
@@ -20,7 +20,7 @@ void TapGuard::Opened(SceneObject& object) {
 }
 
 void TapGuard::Lift(SceneObject& object) {
-  if (const auto guard = object.GetComponent<TapGuard>()) guard->until_ = -kNever;
+  if (const auto guard = object.GetComponent<TapGuard>()) guard->until_ = kAlways;
 }
 
 // A closing that began earlier, while another's hold still runs, adds what lay beneath it to that hold.

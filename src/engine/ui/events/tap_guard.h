@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/callback.h"
+#include "engine/ui/events/player_action.h"
 #include "engine/ui/events/readiness.h"
 #include "engine/ui/ui_component.h"
 
@@ -17,7 +17,7 @@ namespace engine {
 /// come in on the frame from which they take presses, so that nothing looks ready that is not.
 ///
 /// What the player asked for does not hold. Asking is decided when the player's tap or key is answered, and
-/// goes with the request to what opens for it, however many frames later (`Asked`, `Carry`).
+/// goes with the request to what opens for it, however many frames later (`PlayerAction`).
 ///
 /// For `kClosingSeconds` after the tap that closes anything, no press does anything on what was beneath it
 /// (what draws at or under its canvas, and the world), so that the tap that closed it and the quick one after
@@ -41,7 +41,7 @@ class TapGuard final : public UiComponent {
 
   /// Marks `object` as new on screen and, unless the player asked for it, guards it until `Opened` is called
   /// for it. What the game puts up by itself, such as an ad between levels, is never asked for.
-  static TapGuard& Opening(SceneObject& object, bool asked = Asked());
+  static TapGuard& Opening(SceneObject& object, bool asked = PlayerAction::IsAsking());
   /// Now whole on screen: a guard that holds goes on holding for `kSeeingSeconds`.
   static void Opened(SceneObject& object);
   /// Lets go at once, as for something that has gone.
@@ -61,48 +61,18 @@ class TapGuard final : public UiComponent {
   /// canvas, and the world.
   static bool BeneathTheClosing(const SceneObject& object);
 
-  /// While one lives, what opens was asked for by the player. The input and the back key hold one while they
-  /// tell the game of the player's tap or key; code that answers later holds one made from `Asked()`.
-  class PlayerAction {
-   public:
-    PlayerAction() : PlayerAction(true) {}
-    /// Goes on with the asking of an earlier moment, as `Asked()` gave it then.
-    explicit PlayerAction(bool asked) : asked_(asked) { depth_ += asked_; }
-    ~PlayerAction() { depth_ -= asked_; }
-    PlayerAction(const PlayerAction&) = delete;
-    PlayerAction& operator=(const PlayerAction&) = delete;
-
-    static bool IsAnswered() { return depth_ > 0; }
-
-   private:
-    bool asked_;
-    static inline int depth_ = 0;
-  };
-
-  /// Whether the player is asking now: keep it with a request that is answered later.
-  static bool Asked() { return PlayerAction::IsAnswered(); }
-
-  /// `callback`, which when called later goes on with the asking of now.
-  template <class... Args>
-  static Callback<Args...> Carry(Callback<Args...> callback) {
-    if (!Asked()) return callback;
-    return Callback<Args...>::Unowned([callback = std::move(callback)](Args&... args) {
-      const PlayerAction asked;
-      callback(args...);
-    });
-  }
-
  private:
   static constexpr double kNever = Readiness::kNever;
+  static constexpr double kAlways = Readiness::kAlways;
 
   /// Where its top canvas stands in the drawing order; the world draws under every canvas.
   static std::pair<int, int> DrawnAt(const SceneObject& object);
 
   /// Real time until which it holds.
-  double until_ = -kNever;
-  double openedAt_ = -kNever;
+  double until_ = kAlways;
+  double openedAt_ = kAlways;
   // Of the last closing.
-  static inline double closedAt_ = -kNever;
+  static inline double closedAt_ = kAlways;
   static inline std::pair<int, int> closedDrawnAt_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/scene/lifetime.h"
+#include "engine/ui/events/player_action.h"
 #include "services/ads/local/ad_player.h"
 #include "services/ads/local/local_ad_mediation.h"
 #include "services/local/service_screen.h"
@@ -53,7 +54,7 @@ void LocalFullScreenAd::Open(const std::optional<AdInfo>& ad, const std::string&
   shown_.placement = placement;
   const auto onClosed = [this] { mediation_.Later({this, &LocalFullScreenAd::OnClosed}); };
   // Only a rewarded video is the player's choice; the others come by themselves.
-  const bool asked = format_ == AdFormat::Rewarded && engine::TapGuard::Asked();
+  const bool asked = format_ == AdFormat::Rewarded && engine::PlayerAction::IsAsking();
   screen_ = ServiceScreen::Show(ScreenOf(format_), {this, onClosed}, asked);
   const auto player = screen_->GetComponent<AdPlayer>();
   player->clicked.Add(this, [this] { clicked.Invoke(shown_); });
