@@ -201,6 +201,16 @@ struct Held {
   std::function<Ref<SceneObject>()> sign = nullptr;
   /// Whether the press was taken; by default, a button was clicked.
   std::function<bool(test::Sandbox&)> taken = nullptr;
+  /// The share of its width, about its middle, where what shows it lies, as the words of a wide label: the
+  /// rest of it is bare, and would only water down how unlike two pictures of it are.
+  float shownWidth = 1;
+
+  /// Where what shows that a press is taken lies on the display.
+  engine::Rect Area() const {
+    const engine::Rect whole = DisplayAreaOf(*(sign ? sign() : pressed()));
+    const Vec2 half(whole.width * shownWidth / 2, whole.height / 2);
+    return engine::Rect::FromCorners(whole.Center() - half, whole.Center() + half);
+  }
 
   friend void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
 };
@@ -224,7 +234,7 @@ std::string FramesLookingAtRest(const Held& row) {
     ASSERT_TRUE(row.pressed() && TakesPress(*row.pressed()));
     game->RunSeconds(0.3);
     const Frame rest = Frame::Now();
-    const engine::Rect area = DisplayAreaOf(*(row.sign ? row.sign() : row.pressed()));
+    const engine::Rect area = row.Area();
     std::string looked;
     for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
       const double unlike = frames[frame].Unlike(rest, area);
@@ -258,7 +268,7 @@ TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   const auto pressed = row.pressed();
   ASSERT_TRUE(pressed && TakesPress(*pressed)) << "it takes no press";
   const int live = int(frames.size()) - 1;
-  const engine::Rect area = DisplayAreaOf(*(row.sign ? row.sign() : pressed));
+  const engine::Rect area = row.Area();
   for (int frame = 0; frame + kLeeway < live; ++frame) {
     EXPECT_GT(frames[frame].Unlike(frames[live], area), kAlike)
         << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
@@ -283,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 [] { return Named("UndoTip/DismissTip"); },
                 [] { return Named("UndoTip/DismissTip")->GetComponent<engine::TapGuard>()->sign; },
-                [](test::Sandbox&) { return !PopUpsTutorial::IsActive; }},
+                [](test::Sandbox&) { return !PopUpsTutorial::IsActive; }, 0.4F},
            Held{"Interstitial", [] { return PuzzleAt(5); },
                 [](test::Sandbox& game) {
                   Glim::Ads()->ShowInterstitial({}, "PlayAgain");
