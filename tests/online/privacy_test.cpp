@@ -4,7 +4,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/events/tap_guard.h"
 #include "online/privacy/age_gate.h"
 #include "online/privacy/age_gate_numpad.h"
 #include "online/privacy/consent_controller.h"
@@ -120,12 +119,14 @@ TEST(Privacy, AEuropeanIsAskedOnceAndMayChangeTheAnswer) {
   game.RunSeconds(2);
   EXPECT_TRUE(gathering.IsRunning());
   game.TapButton("Refuse");
-  game.RunSeconds(engine::TapGuard::kClosingSeconds);
-  EXPECT_FALSE(gathering.IsRunning());
+  for (int frame = 0; frame < 120 && gathering.IsRunning(); ++frame) game.RunFrames(1);
+  EXPECT_FALSE(gathering.IsRunning()) << "the answer did not end the asking";
   EXPECT_FALSE(game.consent.AllowsPersonalisedAds());
   EXPECT_FALSE(game.GatherConsent().IsRunning());
 
   game.Spawn(kSettingsButtons);
+  // Beneath the form that just closed, the button takes presses once the closing's hold is over.
+  game.WaitUntil([](const drive::View& view) { return !view.buttons.empty(); }, 1);
   EXPECT_THAT(game.ButtonNames(), ElementsAre("PrivacyOptions"));
   engine::Time::SetTimeScale(0);
   game.TapButton("PrivacyOptions");

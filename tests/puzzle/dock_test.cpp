@@ -5,6 +5,7 @@
 
 namespace {
 
+using namespace testing;
 using test::Game;
 using test::PuzzleRig;
 
@@ -65,27 +66,47 @@ TEST(Dock, TheLossWaitsForTheLastTileAndHalfASecondOfTheFullTray) {
 }
 
 // A quick player can fill the tray while a triple leaves; the room it leaves behind plays on.
-TEST(Dock, AFullTrayIsNoLossWhileATripleLeaves) {
-  PuzzleRig game;
-  game.LayRow("AAABCDE");
-  game.TapRow({0, 1, 2}, 0.3);
-  ASSERT_TRUE(game.Dock().IsLeaving());
-  game.Level().OnSlotsFilled();
-  game.TapRow({3, 4}, 1);
-  EXPECT_FALSE(game.Shows("Lose"));
-  EXPECT_TRUE(Game::IsGameActive());
-  EXPECT_EQ(game.DockLetters(), "BC");
-}
+/// What comes while a triple leaves the tray.
+struct WhileATripleLeaves {
+  std::string name;
+  std::function<void(PuzzleRig&)> then;
+  /// Whether the level goes on until the triple has gone.
+  bool goesOn;
 
-TEST(Dock, TheClockRunningOutLosesAlsoWhileATripleLeaves) {
+  friend void PrintTo(const WhileATripleLeaves& row, std::ostream* out) { *out << row.name; }
+};
+
+class TripleLeaving : public TestWithParam<WhileATripleLeaves> {};
+
+// While a triple leaves, the tray has three unseen places beyond its seven; filling them all is no loss yet,
+// since the triple makes room, but the level is lost once it has gone and the seven are still full. The
+// clock running out meanwhile loses at once.
+TEST_P(TripleLeaving, LosesOnlyWhatIsLostOnceItHasGone) {
+  const WhileATripleLeaves& row = GetParam();
   PuzzleRig game;
-  game.LayRow("AAABCD");
-  game.TapRow({0, 1, 2}, 0.3);
+  game.LayRow("AAABCDEFGHI");
+  game.TapRow({0, 1, 2}, 0);
+  for (int frame = 0; frame < 60 && !game.Dock().IsLeaving(); ++frame) game.RunFrames(1);
   ASSERT_TRUE(game.Dock().IsLeaving());
-  game.Level().OnTimerFinished();
+  row.then(game);
+  ASSERT_TRUE(game.Dock().IsLeaving()) << "the triple went too soon to tell";
+  EXPECT_EQ(Game::IsGameActive(), row.goesOn);
   game.RunSeconds(1.5);
   EXPECT_TRUE(game.Shows("Lose"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dock, TripleLeaving,
+                         Values(WhileATripleLeaves{"AFullTray",
+                                                   [](PuzzleRig& game) {
+                                                     game.TapRow({3, 4, 5, 6, 7, 8, 9}, 0);
+                                                     ASSERT_TRUE(game.Dock().IsFilled())
+                                                         << "the tray is not full";
+                                                   },
+                                                   true},
+                                WhileATripleLeaves{"TheClockRunningOut",
+                                                   [](PuzzleRig& game) { game.Level().OnTimerFinished(); },
+                                                   false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Dock, TilesLeftInTemporarySlotsLoseTheLevelButAreNotLost) {
   PuzzleRig game;
