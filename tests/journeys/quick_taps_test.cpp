@@ -215,31 +215,29 @@ TEST(QuickTapJourney, NothingThatOpensByItselfTakesATapMeantForTheBoard) {
   EXPECT_THAT(Unmeant(game), IsEmpty());
 }
 
+class QuickTapLevels : public TestWithParam<int> {};
+
 // Each level from the main menu, as a player who has not yet seen the tips and never stops tapping: no tap is
 // lost, and no tip comes up under the tapping finger, since a tip waits for a pause.
-TEST(QuickTapJourney, NoTapIsLostAndNoTipComesUnderATappingFingerOnLevelsThreeToTwelve) {
+TEST_P(QuickTapLevels, NoTapIsLostAndNoTipComesUnderATappingFinger) {
+  const int level = GetParam();
   test::Journey game;
-  std::vector<std::string> lost;
-  std::vector<std::string> takenBehindTips;
+  test::BootOptions options = test::Regular(level);
+  options.withTips = true;
+  // Before the shop opens, the game goes straight into the level.
+  if (Value(test::Boot(game, options), test::Offers("PlayButton"))) game.TapButton("PlayButton");
+  QuickPlayer player(game, level);
+  player.Play(8);
+  EXPECT_THAT(player.lost, IsEmpty());
+  EXPECT_THAT(player.takenBehindTips, IsEmpty());
   std::vector<std::string> tipsShown;
-  for (int level = 2; level <= 11; ++level) {
-    if (level > 2) game.Restart();
-    test::BootOptions options = test::Regular(level);
-    options.withTips = true;
-    // Before the shop opens, the game goes straight into the level.
-    if (Value(test::Boot(game, options), test::Offers("PlayButton"))) game.TapButton("PlayButton");
-    QuickPlayer player(game, level);
-    player.Play(8);
-    std::ranges::move(player.lost, std::back_inserter(lost));
-    std::ranges::move(player.takenBehindTips, std::back_inserter(takenBehindTips));
-    for (const std::string name : {"AlmostFull", "Undo", "Hint", "Shuffle", "ExtraSlot"}) {
-      if (game.Saved("Tutorial/hasSeen" + name + "PopUp") == "True")
-        tipsShown.push_back(fmt::format("level {}: {}", level + 1, name));
-    }
+  for (const std::string name : {"AlmostFull", "Undo", "Hint", "Shuffle", "ExtraSlot"}) {
+    if (game.Saved("Tutorial/hasSeen" + name + "PopUp") == "True") tipsShown.push_back(name);
   }
-  EXPECT_THAT(lost, IsEmpty());
-  EXPECT_THAT(takenBehindTips, IsEmpty());
   EXPECT_THAT(tipsShown, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(QuickTapJourney, QuickTapLevels, Range(2, 12),
+                         [](const auto& info) { return fmt::format("Level{}", info.param + 1); });
 
 }  // namespace
