@@ -109,10 +109,6 @@ engine::Rect DisplayAreaOf(const SceneObject& object) {
   return engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-Vec2 MiddleOf(const SceneObject& object) {
-  return engine::Screen::ToDisplay(engine::ScreenCenterOf(*object.GetTransform().AsRect()));
-}
-
 /// Whether a press that begins now on the object would operate it.
 bool TakesPress(const SceneObject& object) {
   return std::ranges::any_of(engine::ReachableButtons(),
@@ -148,28 +144,11 @@ Ref<SceneObject> OfSayDialog(std::string_view name) {
   return nullptr;
 }
 
-void RunUntil(test::Sandbox& game, const std::function<bool()>& condition) {
-  for (int frame = 0; frame < 900 && !condition(); ++frame) game.RunFrames(1);
-  ASSERT_TRUE(condition());
-}
-
 std::unique_ptr<test::Sandbox> PuzzleAt(int levelIndex) {
   return std::make_unique<test::PuzzleRig>(levelIndex);
 }
 
 test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRig&>(game); }
-
-void LoseAtOnce(test::Sandbox& game) {
-  Puzzle(game).LayRow("ABCDEFG");
-  Puzzle(game).TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
-  RunUntil(game, [&] { return Puzzle(game).Shows("Lose"); });
-}
-
-void WinAtOnce(test::Sandbox& game) {
-  Puzzle(game).LayRow("AAA");
-  Puzzle(game).TapRow({0, 1, 2}, 0.2);
-  RunUntil(game, [&] { return Puzzle(game).Shows("Win"); });
-}
 
 /// Presses it once it takes a press, as a real tap.
 void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
@@ -273,23 +252,21 @@ TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
     EXPECT_GT(frames[frame].Unlike(frames[live], area), kAlike)
         << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
   }
-  game->Tap(MiddleOf(*pressed));
+  game->Tap(test::Sandbox::MiddleOf(*pressed));
   game->RunFrames(2);
   EXPECT_TRUE(row.taken ? row.taken(*game) : clicks == 1) << "the press was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Openings, ByItself,
-    Values(Held{"Loss", [] { return PuzzleAt(5); }, LoseAtOnce,
+    Values(Held{"Loss", [] { return PuzzleAt(5); }, [](test::Sandbox& game) { Puzzle(game).LoseAtOnce(); },
                 [] { return Named("ContinueButton", "Lose"); }},
-           Held{"Win", [] { return PuzzleAt(5); }, WinAtOnce, [] { return Named("NextButton", "Win"); }},
+           Held{"Win", [] { return PuzzleAt(5); }, [](test::Sandbox& game) { Puzzle(game).WinAtOnce(); },
+                [] { return Named("NextButton", "Win"); }},
            Held{"Tip", [] { return PuzzleAt(7); },
                 [](test::Sandbox& game) {
-                  Puzzle(game).LayRow("ABCABC");
-                  game.Set("Tutorial/hasSeenUndoPopUp", "False");
-                  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
-                  Puzzle(game).TapRow({0}, 0);
-                  RunUntil(game, [] { return PopUpsTutorial::IsActive; });
+                  Puzzle(game).MakeTheUndoTipDue();
+                  game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
                 },
                 [] { return Named("UndoTip/DismissTip"); },
                 [] { return Named("UndoTip/DismissTip")->GetComponent<engine::TapGuard>()->sign; },
@@ -297,13 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
            Held{"Interstitial", [] { return PuzzleAt(5); },
                 [](test::Sandbox& game) {
                   Glim::Ads()->ShowInterstitial({}, "PlayAgain");
-                  RunUntil(game, [] { return bool(Named("InterstitialAd(Clone)")); });
+                  game.RunFramesUntil([] { return bool(Named("InterstitialAd(Clone)")); });
                 },
                 [] { return Named("LeaveAd", "InterstitialAd(Clone)"); }},
            Held{"RatingPromptAtLaunch", [] { return PuzzleAt(5); },
                 [](test::Sandbox& game) {
                   Glim::RateMe()->AskForReviewNow();
-                  RunUntil(game, [] { return bool(RatingPrompt()); });
+                  game.RunFramesUntil([] { return bool(RatingPrompt()); });
                 },
                 [] { return Named("RemindMeLater"); }},
            Held{"RatingPromptOnReturn", [] { return PuzzleAt(5); },
@@ -311,13 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
                   game.Do("pause");
                   game.Do("clock +7300");
                   game.Do("resume");
-                  RunUntil(game, [] { return bool(RatingPrompt()); });
+                  game.RunFramesUntil([] { return bool(RatingPrompt()); });
                 },
                 [] { return Named("RemindMeLater"); }},
            Held{"SayDialog", [] { return std::make_unique<test::StorySandbox>(); },
                 [](test::Sandbox& game) {
                   static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Say", "storyText": "Hello"})");
-                  RunUntil(game, [] { return bool(engine::FindComponent<Flowkit::SayDialog>()); });
+                  game.RunFramesUntil([] { return bool(engine::FindComponent<Flowkit::SayDialog>()); });
                 },
                 [] { return OfSayDialog("Continue"); }, [] { return OfSayDialog("Next"); },
                 [](test::Sandbox&) {
@@ -326,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
            Held{"MenuOfChoices", [] { return std::make_unique<test::StorySandbox>(); },
                 [](test::Sandbox& game) {
                   static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
-                  RunUntil(game, [] { return bool(Reading("Tea")); });
+                  game.RunFramesUntil([] { return bool(Reading("Tea")); });
                 },
                 [] { return Reading("Tea"); }},
            // What lay beneath the till's sheet takes no press for a moment after the sheet's Buy.
@@ -343,10 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and it comes once the finger rests.
 TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
   const auto game = PuzzleAt(7);
-  Puzzle(*game).LayRow("ABCABC");
-  game->Set("Tutorial/hasSeenUndoPopUp", "False");
-  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
-  Puzzle(*game).TapRow({0}, 0);
+  Puzzle(*game).MakeTheUndoTipDue();
   for (int tap = 0; tap < 20; ++tap) {
     game->Tap({20, 650});  // beside the board: a tap that moves nothing
     game->RunFrames(7);    // with the tap's two, 0.15 s
@@ -413,7 +387,7 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
   row.ask(*game);
   game->RunFrames(ready + 6 - 1);  // the press comes in the frame after
   clicked.clear();
-  game->Tap(MiddleOf(*Named(row.control)));
+  game->Tap(test::Sandbox::MiddleOf(*Named(row.control)));
   EXPECT_THAT(clicked, ElementsAre(row.control))
       << "looked ready " << ready << " frames after it was asked for";
 }
@@ -430,7 +404,7 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressSoonAfterThePressThatAskedForIt) {
   const auto control = Named(row.control);
   ASSERT_TRUE(control) << "not there " << row.within << " frames after it was asked for";
   clicked.clear();
-  game->Tap(MiddleOf(*control));
+  game->Tap(test::Sandbox::MiddleOf(*control));
   EXPECT_THAT(clicked, ElementsAre(row.control))
       << "refused " << row.within << " frames after it was asked for";
 }
@@ -442,7 +416,7 @@ void PlayFromTheMenu(test::Sandbox& game) {
 
 /// Loses, and asks for the video that puts tiles back.
 void AskForTheVideo(test::Sandbox& game) {
-  LoseAtOnce(game);
+  Puzzle(game).LoseAtOnce();
   Press(game, "ContinueButton");
 }
 
@@ -471,13 +445,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "PauseButton", 66},
            Asked{"PauseAfterNext", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
-                   WinAtOnce(game);
+                   Puzzle(game).WinAtOnce();
                    Press(game, "NextButton");
                  },
                  "PauseButton", 19},
            Asked{"PauseAfterPlayAgain", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
-                   LoseAtOnce(game);
+                   Puzzle(game).LoseAtOnce();
                    Press(game, "PlayAgainButton");
                  },
                  "PauseButton", 19},
@@ -551,7 +525,7 @@ bool TakesAPressAt(const Waits& row, int frames) {
   row.ask(*game);
   game->RunFrames(frames);
   const auto took = row.took(*game);
-  game->Tap(MiddleOf(*Named(row.control, row.holder)));
+  game->Tap(test::Sandbox::MiddleOf(*Named(row.control, row.holder)));
   game->RunFrames(1);
   return took();
 }
@@ -600,7 +574,7 @@ std::function<bool()> Clicked(test::Sandbox& game) {
 }
 
 void PlayAgainPastTheAd(test::Sandbox& game) {
-  LoseAtOnce(game);
+  Puzzle(game).LoseAtOnce();
   Press(game, "PlayAgainButton");
   Press(game, "LeaveAd");
 }
@@ -613,13 +587,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Uses(PUType::Hint)},
            Waits{"ShuffleAfterNext", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
-                   WinAtOnce(game);
+                   Puzzle(game).WinAtOnce();
                    Press(game, "NextButton");
                  },
                  "ShuffleButton", Uses(PUType::Shuffle)},
            Waits{"HintAfterPlayAgain", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
-                   LoseAtOnce(game);
+                   Puzzle(game).LoseAtOnce();
                    Press(game, "PlayAgainButton");
                  },
                  "HintButton", Uses(PUType::Hint)},
@@ -674,11 +648,11 @@ TEST(TheBackKey, OnADeclinedVideoAsksAsATapDoes) {
     test::InOwnProcess([&] {
       const auto game = PuzzleAt(5);
       AskForTheVideo(*game);
-      RunUntil(*game, [] { return Named("CloseAd") && TakesPress(*Named("CloseAd")); });
+      game->RunFramesUntil([] { return Named("CloseAd") && TakesPress(*Named("CloseAd")); });
       if (byKey) {
         game->Key(engine::Key::Escape);
       } else {
-        game->Tap(MiddleOf(*Named("CloseAd")));
+        game->Tap(test::Sandbox::MiddleOf(*Named("CloseAd")));
       }
       int frames = 0;
       for (; frames < kMostFrames; ++frames) {
@@ -715,7 +689,7 @@ TEST(PlayAgainBeforeAnAd, NeverShowsTheLostBoardBare) {
   const engine::Rect kitchen = engine::Rect::FromCorners({0, 60}, {float(engine::Screen::Size().x), 120});
   const Frame bare = Frame::Now();
   const double shaded = 0.9 * bare.Brightness(kitchen);
-  LoseAtOnce(*game);
+  Puzzle(*game).LoseAtOnce();
   Press(*game, "PlayAgainButton");
   int frame = 0;
   for (; frame < kMostFrames && !Named("InterstitialAd(Clone)"); ++frame) {
@@ -733,14 +707,14 @@ TEST(BeneathAClosedWindow, APressIsTakenSoonAfterTheClosingTap) {
   const auto game = Menu();
   game->RunSeconds(1);
   game->Key(engine::Key::Escape);
-  RunUntil(*game, [] { return Named("StayButton") && TakesPress(*Named("StayButton")); });
+  game->RunFramesUntil([] { return Named("StayButton") && TakesPress(*Named("StayButton")); });
   game->RunSeconds(0.5);
   std::vector<std::string> clicked;
   engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
                                  [&](engine::Button& button) { clicked.push_back(button.Name()); });
-  game->Tap(MiddleOf(*Named("StayButton")));
+  game->Tap(test::Sandbox::MiddleOf(*Named("StayButton")));
   game->RunSeconds(0.33);  // the next press begins in the frame after: 0.35 s after the closing tap
-  game->Tap(MiddleOf(*Named("PlayButton")));
+  game->Tap(test::Sandbox::MiddleOf(*Named("PlayButton")));
   EXPECT_THAT(clicked, ElementsAre("StayButton", "PlayButton"));
 }
 
@@ -793,7 +767,7 @@ TEST(Interstitial, CoversTheScreenFromItsFirstFrameAndShowsItsPictureWhileItsBut
   const auto game = PuzzleAt(5);
   const Frame level = Frame::Now();
   Glim::Ads()->ShowInterstitial({}, "PlayAgain");
-  RunUntil(*game, [] { return bool(Named("InterstitialAd(Clone)")); });
+  game->RunFramesUntil([] { return bool(Named("InterstitialAd(Clone)")); });
   game->RunFrames(1);
   const engine::Rect screen = engine::Rect::FromCorners({0, 0}, Vec2(engine::Screen::Size()));
   EXPECT_GT(Frame::Now().Unlike(level, screen), kCovered) << "the level shows through";

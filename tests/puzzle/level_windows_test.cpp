@@ -39,13 +39,6 @@ std::vector<std::string> ButtonNames(test::Player& game) {
   return names;
 }
 
-/// Returns as "Win" opens.
-void WinAtOnce(PuzzleRig& game) {
-  game.LayRow("AAA");
-  game.TapRow({0, 1, 2}, 0);
-  game.WaitUntil([&](const drive::View&) { return game.Shows("Win"); });
-}
-
 /// Taps the button without a connection, and expects the same choices once "NoInternet" is dismissed.
 void ExpectChoicesBackOffline(PuzzleRig& game, const char* button) {
   const auto windows = game.Look().windows;
@@ -69,7 +62,7 @@ class WinWindow : public TestWithParam<WaysOn> {};
 TEST_P(WinWindow, OffersItsWaysOnOnceTheBarHasFilled) {
   const int won = GetParam().wonIndex;
   PuzzleRig game(won);
-  WinAtOnce(game);
+  game.WinAtOnce();
   game.RunSeconds(1.4);
   game.Key(engine::Key::Escape);
   EXPECT_THAT(ButtonNames(game), IsEmpty());
@@ -85,11 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinWindow,
                          Values(WaysOn{2, {"WorldButton"}}, WaysOn{3, {"WorldButton", "NextButton"}},
                                 WaysOn{10, {"WorldButton", "NextButton"}}),
                          [](const auto& info) { return std::to_string(info.param.wonIndex); });
-
-void RunUntil(test::Sandbox& game, const std::function<bool()>& condition) {
-  for (int frame = 0; frame < 600 && !condition(); ++frame) game.RunFrames(1);
-  ASSERT_TRUE(condition());
-}
 
 /// The part of that name, or the button whose label reads so, under that object (anywhere for none), shown or
 /// not.
@@ -118,13 +106,13 @@ void OpenWholly(test::Sandbox& game, std::string_view window) {
   const auto windows = VantorFramework::MenuController::Instance();
   const auto listener = game.Spawn(R"({"name": "Listener"})");
   windows->OnFinishShowWindow.Add(listener, [&] { whole = windows->IsWindowShowing(window); });
-  RunUntil(game, [&] { return whole; });
+  game.RunFramesUntil([&] { return whole; });
   engine::Destroy(listener);
 }
 
 /// Runs frames until the first state of the animator on that object has played through.
 void AnimateWholly(test::Sandbox& game, std::string_view object) {
-  RunUntil(game, [&] {
+  game.RunFramesUntil([&] {
     const auto found = engine::FindObject(object);
     const auto animator = found ? found->GetComponent<engine::Animator>() : nullptr;
     return animator && animator->CurrentState().normalizedTime >= 1;
@@ -172,7 +160,7 @@ TEST_P(WhatOpensByItself, TakesNoTapUntilItCanHaveBeenSeen) {
     ASSERT_FALSE(taken()) << "taken " << engine::Time::UnscaledNow() - whole << " s after it was whole";
   }
   game->RunSeconds(whole + kTaken - engine::Time::UnscaledNow());
-  if (opening.offers) RunUntil(*game, opening.offers);
+  if (opening.offers) game->RunFramesUntil(opening.offers);
   game->Tap(MiddleOf(opening.holder, opening.button));
   EXPECT_TRUE(taken()) << "refused " << engine::Time::UnscaledNow() - whole << " s after it was whole";
 }
@@ -201,11 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                            [] { return PartOf("Win", "NextButton")->ActiveInHierarchy(); }},
                    Opening{"Tip",
                            [](test::Sandbox& game) {
-                             Puzzle(game).LayRow("ABCABC");
-                             game.Set("Tutorial/hasSeenUndoPopUp", "False");
-                             engine::FindComponent<PopUpsTutorial>()->InitTutorials();
-                             Puzzle(game).TapRow({0}, 0);
-                             RunUntil(game, [] { return PopUpsTutorial::IsActive; });
+                             Puzzle(game).MakeTheUndoTipDue();
+                             game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
                              AnimateWholly(game, "UndoTip/DismissTip");
                            },
                            "UndoTip", "DismissTip"},
@@ -218,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Opening{"RatingPrompt",
                            [](test::Sandbox& game) {
                              Glim::RateMe()->AskForReviewNow();
-                             RunUntil(game, [] {
+                             game.RunFramesUntil([] {
                                const auto popup = engine::FindComponent<RateMeUI>();
                                return popup && popup->IsActiveAndEnabled() && !popup->animating;
                              });
@@ -227,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Opening{"SayDialog",
                            [](test::Sandbox& game) {
                              static_cast<test::StorySandbox&>(game).Tell(kLongLine);
-                             RunUntil(game, [] {
+                             game.RunFramesUntil([] {
                                const auto dialog = engine::FindComponent<Flowkit::SayDialog>();
                                return dialog && dialog->IsWhole();
                              });
@@ -241,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](test::Sandbox& game) {
                              static_cast<test::StorySandbox&>(game).Tell(
                                  R"({"$type": "Menu", "text": "Tea"})");
-                             RunUntil(game, [] {
+                             game.RunFramesUntil([] {
                                return std::ranges::any_of(engine::FindComponents<engine::Label>(),
                                                           [](auto label) { return label->text == "Tea"; });
                              });
@@ -255,7 +240,7 @@ TEST(LevelWindows, TheWinThatOpensTheWorldStartsItsTutorial) {
   int starts = 0;
   test::Game::OnFurniTutorialStart.Add(test::Game::Instance(), [&] { ++starts; });
   test::Game::SetHasFinishedGameFirstTime(true);
-  WinAtOnce(game);
+  game.WinAtOnce();
   game.TapButton("WorldButton");
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(game.Shows("MainMenu"));
@@ -280,7 +265,7 @@ TEST(LevelWindows, OfflineEveryWindowGivesItsChoicesBack) {
   game.TapButton("PlayAgainButton");
   game.RunSeconds(2);
 
-  WinAtOnce(game);
+  game.WinAtOnce();
   game.RunSeconds(2);
   ExpectChoicesBackOffline(game, "NextButton");
   EXPECT_EQ(game.Saved("Currencies/Stars"), "1");
@@ -372,7 +357,7 @@ TEST(LevelWindows, ACrowdedTrayIsSeenWholeAndARevivePutsBackAllButRoomForThree) 
 
 TEST(LevelWindows, TheTenthWinOpensThePiggyBankWhichPaysOnce) {
   PuzzleRig game(9);
-  WinAtOnce(game);
+  game.WinAtOnce();
   game.RunSeconds(2);
   game.Key(engine::Key::Escape);
   EXPECT_THAT(game.Look().windows, ElementsAre("PiggyBank"));
@@ -406,11 +391,11 @@ TEST(AdRules, InterstitialsBeginAtTheirLevelAndTheCountOfWinsStartsAgain) {
   PuzzleRig game(8);
   const auto rules = PuddlewhiskADController::Instance;
   game.Spawn(R"({"template": "managers/ad_rules"})");
-  WinAtOnce(game);
+  game.WinAtOnce();
   EXPECT_FALSE(rules->CanShowInterstitialOnPlayNextLevel() || rules->CanShowADOnFinishLevel());
   game.TapButton("NextButton");
   game.RunSeconds(2);
-  WinAtOnce(game);
+  game.WinAtOnce();
   EXPECT_TRUE(rules == PuddlewhiskADController::Instance);
   EXPECT_TRUE(rules->CanShowInterstitialOnFailLevel() && rules->CanShowADOnFinishLevel());
 

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "meta/levels/world_level_controller.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "shell/windows/menu_controller.h"
 #include "support/tips.h"
 
@@ -58,6 +59,25 @@ void PuzzleRig::TapRow(std::initializer_list<int> columns, double seconds) {
     TapTile(TileAt(x));
     RunSeconds(seconds);
   }
+}
+
+void PuzzleRig::WinAtOnce() {
+  LayRow("AAA");
+  TapRow({0, 1, 2}, 0.2);
+  RunFramesUntil([this] { return Shows("Win"); });
+}
+
+void PuzzleRig::LoseAtOnce() {
+  LayRow("ABCDEFG");
+  TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
+  RunFramesUntil([this] { return Shows("Lose"); });
+}
+
+void PuzzleRig::MakeTheUndoTipDue() {
+  LayRow("ABCABC");
+  Set("Tutorial/hasSeenUndoPopUp", "False");
+  engine::FindComponent<PopUpsTutorial>()->InitTutorials();
+  TapRow({0}, 0);
 }
 
 std::string PuzzleRig::DockLetters() {

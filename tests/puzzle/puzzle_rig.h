@@ -36,6 +36,14 @@ class PuzzleRig : public Sandbox {
   /// Cells of the top layer's first row, each followed by that wait.
   void TapRow(std::initializer_list<int> columns, double seconds = 0.4);
 
+  /// Lays a triple and takes it; returns in the first frame that shows "Win".
+  void WinAtOnce();
+  /// Lays seven kinds and takes them; returns in the first frame that shows "Lose".
+  void LoseAtOnce();
+  /// Takes a tile with the undo tip not yet seen: the tip comes once the tray has settled and the player
+  /// rests.
+  void MakeTheUndoTipDue();
+
   /// As the letters of `Lay`.
   static std::string DockLetters();
   bool Shows(std::string_view window);

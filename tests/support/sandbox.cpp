@@ -94,8 +94,13 @@ void Sandbox::RunFrames(int count) { driver_.GetControls().RunFrames(count); }
 
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-void Sandbox::TapOn(const engine::SceneObject& object) {
-  Tap(engine::Screen::ToDisplay(engine::ScreenCenterOf(*object.GetTransform().AsRect())));
+void Sandbox::RunFramesUntil(const std::function<bool()>& condition, int most) {
+  for (int frame = 0; frame < most && !condition(); ++frame) RunFrames(1);
+  ASSERT_TRUE(condition()) << "not within " << most << " frames";
+}
+
+engine::Vec2 Sandbox::MiddleOf(const engine::SceneObject& object) {
+  return engine::Screen::ToDisplay(engine::ScreenCenterOf(*object.GetTransform().AsRect()));
 }
 
 void InOwnProcess(const std::function<void()>& launch) {

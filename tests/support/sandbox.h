@@ -99,9 +99,13 @@ class Sandbox : public Player {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  /// Runs frames until `condition` holds, at most `most` of them; it must then hold.
+  void RunFramesUntil(const std::function<bool()>& condition, int most = 900);
+  /// Where a tap reaches the middle of its rectangle, in display pixels.
+  static engine::Vec2 MiddleOf(const engine::SceneObject& object);
   /// Taps the middle of its rectangle as the player would, whether or not it takes a press: for a press
   /// that must be refused, where `TapButton` would wait for it to be offered.
-  void TapOn(const engine::SceneObject& object);
+  void TapOn(const engine::SceneObject& object) { Tap(MiddleOf(object)); }
   std::string Send(const std::string& line) override { return driver_.Execute(line); }
 
   LogCapture log;
