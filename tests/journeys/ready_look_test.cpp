@@ -421,8 +421,8 @@ void AskForTheVideo(test::Sandbox& game) {
 }
 
 void Revive(test::Sandbox& game) {
-  AskForTheVideo(game);
-  Press(game, "Collect");
+  Puzzle(game).LoseAtOnce();
+  Puzzle(game).ReviveFromLose();
 }
 
 INSTANTIATE_TEST_SUITE_P(

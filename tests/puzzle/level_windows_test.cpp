@@ -287,13 +287,7 @@ TEST(LevelWindows, TheLoseWindowPicturesTheTilesThatGoingOnPutsBack) {
     pictured.push_back(tile->GetComponent<engine::Image>()->sprite->Path());
   }
   EXPECT_EQ(pictured, last);
-  game.TapButton("ContinueButton");
-  game.WaitUntil(
-      [](const drive::View& view) {
-        return std::ranges::count(view.buttons, "Collect", &drive::ButtonView::name) > 0;
-      },
-      10);
-  game.TapButton("Collect");
+  game.ReviveFromLose();
   game.RunSeconds(1);
   EXPECT_EQ(game.DockLetters(), "AABB");
 }
@@ -341,13 +335,7 @@ TEST(LevelWindows, ACrowdedTrayIsSeenWholeAndARevivePutsBackAllButRoomForThree) 
   EXPECT_EQ(pictured, last);
 
   const auto kinds = KindsInPlay();
-  game.TapButton("ContinueButton");
-  game.WaitUntil(
-      [](const drive::View& view) {
-        return std::ranges::count(view.buttons, "Collect", &drive::ButtonView::name) > 0;
-      },
-      10);
-  game.TapButton("Collect");
+  game.ReviveFromLose();
   game.RunSeconds(2);
   EXPECT_EQ(game.DockLetters(), "BCDE");
   EXPECT_FALSE(game.Shows("Lose"));

@@ -73,6 +73,11 @@ void PuzzleRig::LoseAtOnce() {
   RunFramesUntil([this] { return Shows("Lose"); });
 }
 
+void PuzzleRig::ReviveFromLose() {
+  TapButton("ContinueButton");
+  TapButton("Collect");
+}
+
 void PuzzleRig::MakeTheUndoTipDue() {
   LayRow("ABCABC");
   Set("Tutorial/hasSeenUndoPopUp", "False");

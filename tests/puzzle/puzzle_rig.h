@@ -40,6 +40,8 @@ class PuzzleRig : public Sandbox {
   void WinAtOnce();
   /// Lays seven kinds and takes them; returns in the first frame that shows "Lose".
   void LoseAtOnce();
+  /// On "Lose": Continue, the video to its end and its Collect, so that the tiles come back.
+  void ReviveFromLose();
   /// Takes a tile with the undo tip not yet seen: the tip comes once the tray has settled and the player
   /// rests.
   void MakeTheUndoTipDue();
