@@ -38,10 +38,7 @@ void ChoiceWindow::Show(float animationTime, UITransitionType animationType, flo
 // Leaving for a choice, only the panel goes; the shade waits for what follows.
 void ChoiceWindow::Hide(float animationTime, UITransitionType animationType, Callback<> OnComplete) {
   keepsShade_ = chosen_ && backgroundCanvasGroup;
-  const Ref<CanvasGroup> shade = backgroundCanvasGroup;
-  if (keepsShade_) backgroundCanvasGroup = nullptr;
   MenuWindow::Hide(animationTime, animationType, std::move(OnComplete));
-  backgroundCanvasGroup = shade;
 }
 
 void ChoiceWindow::HandleCompleteHideAnimation() {

@@ -33,6 +33,7 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
 
  private:
   void HandleCompleteHideAnimation() override;
+  bool KeepsShadeWhileHiding() const override { return keepsShade_; }
   void Return();
   engine::Routine KeepTheShadeUntilDecided();
 

@@ -92,7 +92,7 @@ void MenuBase::HideAnimation(float animationTime, UITransitionType animationType
     HandleCompleteHideAnimation();
     OnComplete();
   };
-  FadeBackground(0, animationTime, animationType);
+  if (!KeepsShadeWhileHiding()) FadeBackground(0, animationTime, animationType);
   if (animationType == Instant) {
     TargetAnimation()->SetLocalScale(Vec3(0));
     return finish();

@@ -58,6 +58,8 @@ class MenuBase : public engine::Component {
  protected:
   virtual void HandleCompleteShowAnimation();
   virtual void HandleCompleteHideAnimation();
+  /// Whether a hide leaves the shade behind the window as it is, for what follows to take over.
+  virtual bool KeepsShadeWhileHiding() const { return false; }
 
   // Neither ever completes with the type `Default`, nor when it is to take a negative time.
   void ShowAnimation(float animationTime, UITransitionType animationType, float showDelay = 0,
