@@ -3,29 +3,17 @@
 
 #include <gmock/gmock.h>
 
-#include "../flowkit/story_sandbox.h"
 #include "../puzzle/puzzle_rig.h"
-#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
-#include "engine/text/label.h"
-#include "engine/ui/canvas/canvas.h"
-#include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/events/event_system.h"
-#include "engine/ui/events/tap_guard.h"
-#include "engine/ui/screen_reader.h"
-#include "flowkit/say/say_dialog.h"
-#include "flowkit/writer/writer.h"
 #include "foundation/locator/glim.h"
-#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "monetization/ads/tool_ads_manager.h"
-#include "monetization/rating/rate_me_manager.h"
-#include "monetization/rating/rate_me_ui.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "shell/connectivity/internet_manager.h"
 #include "shell/transitions/screen_effects_manager.h"
 #include "shell/transitions/screen_transition_controller.h"
 #include "support/level_player.h"
+#include "support/looks.h"
 #include "support/loopback_server.h"
 #include "support/regular.h"
 
@@ -36,113 +24,16 @@ using namespace testing;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
+using test::DisplayAreaOf;
+using test::Frame;
+using test::kAlike;
+using test::kLeeway;
+using test::kMostFrames;
+using test::Named;
+using test::TakesPress;
 
-/// Pictures are kept at a quarter of the display's width and height.
-constexpr int kShrink = 4;
-/// The mean difference of a colour channel below which two pictures of a control look the same.
-constexpr double kAlike = 3;
-/// The frames just before a control takes presses in which it may already look as it then does.
-constexpr int kLeeway = 2;
-constexpr int kMostFrames = 240;
 /// The mean difference of a colour channel over the screen from which one picture covers another.
 constexpr double kCovered = 40;
-
-/// What the display showed in one frame, in small.
-class Frame {
- public:
-  static Frame Now() {
-    const engine::Bitmap picture = engine::GetSystem<engine::RenderSystem>().CaptureDisplay();
-    Frame frame;
-    frame.size_ = picture.Size() / kShrink;
-    for (int y = 0; y < frame.size_.y; ++y) {
-      for (int x = 0; x < frame.size_.x; ++x) frame.pixels_.push_back(picture.At(x * kShrink, y * kShrink));
-    }
-    return frame;
-  }
-
-  /// The mean of its colour channels over that area of the display.
-  double Brightness(const engine::Rect& area) const {
-    double sum = 0;
-    int count = 0;
-    ForEachIn(area, [&](engine::Vec2Int at) {
-      const engine::Color32 a = At(at.x, at.y);
-      sum += a.r + a.g + a.b;
-      count += 3;
-    });
-    return count ? sum / count : 0;
-  }
-
-  /// The mean difference of a colour channel over that area of the display.
-  double Unlike(const Frame& other, const engine::Rect& area) const {
-    double sum = 0;
-    int count = 0;
-    ForEachIn(area, [&](engine::Vec2Int at) {
-      const engine::Color32 a = At(at.x, at.y);
-      const engine::Color32 b = other.At(at.x, at.y);
-      sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-      count += 3;
-    });
-    return count ? sum / count : 0;
-  }
-
- private:
-  void ForEachIn(const engine::Rect& area, const std::function<void(engine::Vec2Int)>& visit) const {
-    const engine::Vec2Int low = glm::max(engine::Vec2Int(area.Min()) / kShrink, engine::Vec2Int(0));
-    const engine::Vec2Int high = glm::min(engine::Vec2Int(area.Max()) / kShrink, size_ - 1);
-    for (int y = low.y; y <= high.y; ++y) {
-      for (int x = low.x; x <= high.x; ++x) visit({x, y});
-    }
-  }
-
-  engine::Color32 At(int x, int y) const { return pixels_[std::size_t(y) * size_.x + x]; }
-
-  engine::Vec2Int size_{0};
-  std::vector<engine::Color32> pixels_;
-};
-
-/// Where an object's rectangle shows, in display pixels.
-engine::Rect DisplayAreaOf(const SceneObject& object) {
-  const auto camera = object.GetComponentInParent<engine::Canvas>()->RootCanvas().EventCamera();
-  const auto corners = object.GetTransform().AsRect()->WorldCorners();
-  const Vec2 a = engine::Screen::ToDisplay(engine::WorldToScreenPoint(camera, corners[0]));
-  const Vec2 b = engine::Screen::ToDisplay(engine::WorldToScreenPoint(camera, corners[2]));
-  return engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-/// Whether a press that begins now on the object would operate it.
-bool TakesPress(const SceneObject& object) {
-  return std::ranges::any_of(engine::ReachableButtons(),
-                             [&](const engine::ReachableButton& button) { return button.object == &object; });
-}
-
-/// The first active object of that name at or below the one of `holder`, for none anywhere.
-Ref<SceneObject> Named(std::string_view name, std::string_view holder = "") {
-  const auto found = engine::FindObject(holder.empty() ? name : fmt::format("{}/{}", holder, name));
-  if (found || holder.empty()) return found;
-  for (const auto button : engine::FindObject(holder)->GetComponentsInChildren<engine::Button>()) {
-    if (button->Name() == name) return button->GetObject();
-  }
-  return nullptr;
-}
-
-/// The active button whose label reads so.
-Ref<SceneObject> Reading(std::string_view text) {
-  for (const auto label : engine::FindComponents<engine::Label>()) {
-    const auto button = label->GetComponentInParent<engine::Button>();
-    if (label->text == text && button) return button->GetObject();
-  }
-  return nullptr;
-}
-
-/// The part of that name of the say dialog that shows.
-Ref<SceneObject> OfSayDialog(std::string_view name) {
-  const auto dialog = engine::FindComponent<Flowkit::SayDialog>();
-  if (!dialog) return nullptr;
-  for (const auto& part : dialog->GetComponentsInChildren<engine::Transform>(engine::Inactive::Include)) {
-    if (part->Name() == name) return part->GetObject();
-  }
-  return nullptr;
-}
 
 std::unique_ptr<test::Sandbox> PuzzleAt(int levelIndex) {
   return std::make_unique<test::PuzzleRig>(levelIndex);
@@ -154,181 +45,7 @@ test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRi
 void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
 
 /// A regular player's level, from the main menu.
-std::unique_ptr<test::Sandbox> Menu() {
-  auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
-  test::Boot(*game, test::Regular(5));
-  return game;
-}
-
-/// The rating prompt, once it shows.
-Ref<SceneObject> RatingPrompt() {
-  const auto popup = engine::FindComponent<RateMeUI>();
-  return popup && popup->IsActiveAndEnabled() ? Ref<SceneObject>(popup->GetObject()) : nullptr;
-}
-
-// ---- What opens by itself
-
-/// Something that opens by itself, and its control.
-struct Held {
-  std::string name;
-  std::function<std::unique_ptr<test::Sandbox>()> launch;
-  /// Returns in the first frame that shows it.
-  std::function<void(test::Sandbox&)> bring;
-  /// What a press goes to.
-  std::function<Ref<SceneObject>()> pressed;
-  /// What shows that the press would be taken: the control itself, unless this gives its sign.
-  std::function<Ref<SceneObject>()> sign = nullptr;
-  /// Whether the press was taken; by default, a button was clicked.
-  std::function<bool(test::Sandbox&)> taken = nullptr;
-  /// The share of its width, about its middle, where what shows it lies, as the words of a wide label: the
-  /// rest of it is bare, and would only water down how unlike two pictures of it are.
-  float shownWidth = 1;
-
-  /// Where what shows that a press is taken lies on the display.
-  engine::Rect Area() const {
-    const engine::Rect whole = DisplayAreaOf(*(sign ? sign() : pressed()));
-    const Vec2 half(whole.width * shownWidth / 2, whole.height / 2);
-    return engine::Rect::FromCorners(whole.Center() - half, whole.Center() + half);
-  }
-
-  friend void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
-};
-
-class ByItself : public TestWithParam<Held> {};
-
-/// The frames from its first on the screen, but for the leeway before it first takes a press, that look as
-/// the control does at rest, 0.3 s after that, each with how unlike it they are; and the least unlike of all
-/// of them. It plays in a process of its own, so that the run that presses starts afresh.
-std::string FramesLookingAtRest(const Held& row) {
-  const test::TemporaryFolder folder;
-  test::InOwnProcess([&] {
-    const auto game = row.launch();
-    row.bring(*game);
-    std::vector<Frame> frames;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-      frames.push_back(Frame::Now());
-      if (row.pressed() && TakesPress(*row.pressed())) break;
-      game->RunFrames(1);
-    }
-    ASSERT_TRUE(row.pressed() && TakesPress(*row.pressed()));
-    game->RunSeconds(0.3);
-    const Frame rest = Frame::Now();
-    const engine::Rect area = row.Area();
-    std::string looked;
-    for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
-      const double unlike = frames[frame].Unlike(rest, area);
-      if (unlike <= kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
-    }
-    folder.Write("looked", looked);
-  });
-  std::ifstream file(folder.Path() / "looked");
-  std::string looked;
-  std::getline(file, looked);
-  return looked;
-}
-
-// From its first frame on the screen, a picture of each frame: on none of them may the control look as it
-// does on the first frame that it takes a press, nor as it does at rest, but for the two frames just before.
-// Then it takes one.
-TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
-  const Held& row = GetParam();
-  EXPECT_EQ(FramesLookingAtRest(row), "") << "held frames that look as the control does at rest";
-  const auto game = row.launch();
-  int clicks = 0;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
-  row.bring(*game);
-  clicks = 0;
-  std::vector<Frame> frames;
-  for (int frame = 0; frame < kMostFrames; ++frame) {
-    frames.push_back(Frame::Now());
-    if (row.pressed() && TakesPress(*row.pressed())) break;
-    game->RunFrames(1);
-  }
-  const auto pressed = row.pressed();
-  ASSERT_TRUE(pressed && TakesPress(*pressed)) << "it takes no press";
-  const int live = int(frames.size()) - 1;
-  const engine::Rect area = row.Area();
-  for (int frame = 0; frame + kLeeway < live; ++frame) {
-    EXPECT_GT(frames[frame].Unlike(frames[live], area), kAlike)
-        << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
-  }
-  game->Tap(test::Sandbox::MiddleOf(*pressed));
-  game->RunFrames(2);
-  EXPECT_TRUE(row.taken ? row.taken(*game) : clicks == 1) << "the press was refused";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Openings, ByItself,
-    Values(Held{"Loss", [] { return PuzzleAt(5); }, [](test::Sandbox& game) { Puzzle(game).LoseAtOnce(); },
-                [] { return Named("ContinueButton", "Lose"); }},
-           Held{"Win", [] { return PuzzleAt(5); }, [](test::Sandbox& game) { Puzzle(game).WinAtOnce(); },
-                [] { return Named("NextButton", "Win"); }},
-           Held{"Tip", [] { return PuzzleAt(7); },
-                [](test::Sandbox& game) {
-                  Puzzle(game).MakeTheUndoTipDue();
-                  game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
-                },
-                [] { return Named("UndoTip/DismissTip"); },
-                [] { return Named("UndoTip/DismissTip")->GetComponent<engine::TapGuard>()->sign; },
-                [](test::Sandbox&) { return !PopUpsTutorial::IsActive; }, 0.4F},
-           Held{"Interstitial", [] { return PuzzleAt(5); },
-                [](test::Sandbox& game) {
-                  Glim::Ads()->ShowInterstitial({}, "PlayAgain");
-                  game.RunFramesUntil([] { return bool(Named("InterstitialAd(Clone)")); });
-                },
-                [] { return Named("LeaveAd", "InterstitialAd(Clone)"); }},
-           Held{"RatingPromptAtLaunch", [] { return PuzzleAt(5); },
-                [](test::Sandbox& game) {
-                  Glim::RateMe()->AskForReviewNow();
-                  game.RunFramesUntil([] { return bool(RatingPrompt()); });
-                },
-                [] { return Named("RemindMeLater"); }},
-           Held{"RatingPromptOnReturn", [] { return PuzzleAt(5); },
-                [](test::Sandbox& game) {
-                  game.Do("pause");
-                  game.Do("clock +7300");
-                  game.Do("resume");
-                  game.RunFramesUntil([] { return bool(RatingPrompt()); });
-                },
-                [] { return Named("RemindMeLater"); }},
-           Held{"SayDialog", [] { return std::make_unique<test::StorySandbox>(); },
-                [](test::Sandbox& game) {
-                  static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Say", "storyText": "Hello"})");
-                  game.RunFramesUntil([] { return bool(engine::FindComponent<Flowkit::SayDialog>()); });
-                },
-                [] { return OfSayDialog("Continue"); }, [] { return OfSayDialog("Next"); },
-                [](test::Sandbox&) {
-                  return !engine::FindComponent<Flowkit::SayDialog>()->GetWriter()->IsWriting();
-                }},
-           Held{"MenuOfChoices", [] { return std::make_unique<test::StorySandbox>(); },
-                [](test::Sandbox& game) {
-                  static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
-                  game.RunFramesUntil([] { return bool(Reading("Tea")); });
-                },
-                [] { return Reading("Tea"); }},
-           // What lay beneath the till's sheet takes no press for a moment after the sheet's Buy.
-           Held{"BeneathAClosedSheet", Menu,
-                [](test::Sandbox& game) {
-                  Press(game, "StoreTab");
-                  Press(game, "BuyMega");
-                  Press(game, "ConfirmPurchase");
-                },
-                [] { return Named("BuyMega"); }}),
-    [](const auto& info) { return info.param.name; });
-
-// A tip waits for a pause in tapping: a finger that taps every 0.15 s where no tile moves never meets one,
-// and it comes once the finger rests.
-TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
-  const auto game = PuzzleAt(7);
-  Puzzle(*game).MakeTheUndoTipDue();
-  for (int tap = 0; tap < 20; ++tap) {
-    game->Tap({20, 650});  // beside the board: a tap that moves nothing
-    game->RunFrames(7);    // with the tap's two, 0.15 s
-    ASSERT_FALSE(PopUpsTutorial::IsActive) << "up after " << tap + 1 << " taps";
-  }
-  game->RunSeconds(1.5);
-  EXPECT_TRUE(PopUpsTutorial::IsActive) << "it never came";
-}
+std::unique_ptr<test::Sandbox> Menu() { return test::RegularOnTheMenu(5); }
 
 // ---- What the player asks for
 

@@ -1,32 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "../flowkit/story_sandbox.h"
-#include "engine/animation/machines/animator.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites/sprite.h"
 #include "engine/render/sprites/sprite_renderer.h"
-#include "engine/scene/rect_transform.h"
-#include "engine/text/label.h"
-#include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/events/tap_guard.h"
 #include "engine/ui/graphics/image.h"
-#include "flowkit/menu/menu_dialog.h"
-#include "flowkit/say/say_dialog.h"
-#include "flowkit/writer/writer.h"
-#include "foundation/locator/glim.h"
 #include "meta/ads/puddlewhisk_ad_controller.h"
-#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "monetization/ads/tool_ads_manager.h"
-#include "monetization/rating/rate_me_manager.h"
-#include "monetization/rating/rate_me_ui.h"
 #include "puzzle/layout/level_scaler.h"
 #include "puzzle_rig.h"
-#include "shell/windows/menu_controller.h"
 #include "support/analytics.h"
-#include "support/level_player.h"
-#include "support/tips.h"
 
 namespace {
 
@@ -78,162 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinWindow,
                          Values(WaysOn{2, {"WorldButton"}}, WaysOn{3, {"WorldButton", "NextButton"}},
                                 WaysOn{10, {"WorldButton", "NextButton"}}),
                          [](const auto& info) { return std::to_string(info.param.wonIndex); });
-
-/// The part of that name, or the button whose label reads so, under that object (anywhere for none), shown or
-/// not.
-engine::Ref<engine::SceneObject> PartOf(std::string_view holder, std::string_view name) {
-  const auto parts = holder.empty()
-                         ? engine::FindComponents<engine::RectTransform>(engine::Inactive::Include)
-                         : engine::FindObject(holder)->GetComponentsInChildren<engine::RectTransform>(
-                               engine::Inactive::Include);
-  for (const auto part : parts) {
-    const auto label = part->GetComponent<engine::Label>();
-    const auto button = part->GetComponentInParent<engine::Button>();
-    if (part->Name() == name) return part->GetObject();
-    if (label && label->text == name && button) return button->GetObject();
-  }
-  throw std::invalid_argument(fmt::format("{} holds no {}", holder, name));
-}
-
-/// Where a tap reaches the middle of that part.
-engine::Vec2 MiddleOf(std::string_view holder, std::string_view name) {
-  return engine::Screen::ToDisplay(engine::ScreenCenterOf(*PartOf(holder, name)->GetTransform().AsRect()));
-}
-
-/// Runs frames until that window has finished opening.
-void OpenWholly(test::Sandbox& game, std::string_view window) {
-  bool whole = false;
-  const auto windows = VantorFramework::MenuController::Instance();
-  const auto listener = game.Spawn(R"({"name": "Listener"})");
-  windows->OnFinishShowWindow.Add(listener, [&] { whole = windows->IsWindowShowing(window); });
-  game.RunFramesUntil([&] { return whole; });
-  engine::Destroy(listener);
-}
-
-/// Runs frames until the first state of the animator on that object has played through.
-void AnimateWholly(test::Sandbox& game, std::string_view object) {
-  game.RunFramesUntil([&] {
-    const auto found = engine::FindObject(object);
-    const auto animator = found ? found->GetComponent<engine::Animator>() : nullptr;
-    return animator && animator->CurrentState().normalizedTime >= 1;
-  });
-}
-
-PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<PuzzleRig&>(game); }
-
-/// Something that opens by itself while a player is busy, and a button that it offers.
-struct Opening {
-  std::string name;
-  /// Returns in the frame in which it is whole on screen.
-  std::function<void(test::Sandbox&)> bring;
-  std::string holder;
-  std::string button;
-  std::function<std::unique_ptr<test::Sandbox>()> launch = [] { return std::make_unique<PuzzleRig>(5); };
-  /// Whether the press was taken; by default, a button was clicked.
-  std::function<bool()> taken = nullptr;
-  /// When its button comes only later, whatever taps do: the taken press waits for it.
-  std::function<bool()> offers = nullptr;
-
-  friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
-};
-
-/// Whole is when it has finished opening. Then a player needs a moment to see it: a tap up to this long
-/// after is refused, and one this long after is taken.
-constexpr double kStillRefused = 0.55;
-constexpr double kTaken = 0.7;
-
-/// The second tells whether the taps begin a frame after it is whole, so that between them the two runs
-/// press at every frame.
-class WhatOpensByItself : public TestWithParam<std::tuple<Opening, int>> {};
-
-TEST_P(WhatOpensByItself, TakesNoTapUntilItCanHaveBeenSeen) {
-  const auto& [opening, offset] = GetParam();
-  const auto game = opening.launch();
-  int clicks = 0;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
-  const auto taken = [&] { return opening.taken ? opening.taken() : clicks > 0; };
-  opening.bring(*game);
-  const double whole = engine::Time::UnscaledNow();
-  game->RunFrames(offset);
-  while (engine::Time::UnscaledNow() - whole < kStillRefused) {
-    game->Tap(MiddleOf(opening.holder, opening.button));
-    ASSERT_FALSE(taken()) << "taken " << engine::Time::UnscaledNow() - whole << " s after it was whole";
-  }
-  game->RunSeconds(whole + kTaken - engine::Time::UnscaledNow());
-  if (opening.offers) game->RunFramesUntil(opening.offers);
-  game->Tap(MiddleOf(opening.holder, opening.button));
-  EXPECT_TRUE(taken()) << "refused " << engine::Time::UnscaledNow() - whole << " s after it was whole";
-}
-
-/// A line that takes seconds to write, so that a press that is taken shows by ending the writing.
-constexpr auto kLongLine = R"({"$type": "Say", "storyText": "The kettle sings, the shop is warm, and )"
-                           R"(the cats are all waiting for the first guest of a long and busy morning."})";
-
-INSTANTIATE_TEST_SUITE_P(
-    Openings, WhatOpensByItself,
-    Combine(Values(Opening{"Loss",
-                           [](test::Sandbox& game) {
-                             Puzzle(game).LayRow("ABCDEFG");
-                             Puzzle(game).TapRow({0, 1, 2, 3, 4, 5}, 0.2);
-                             Puzzle(game).TapTile(PuzzleRig::TileAt(6));
-                             OpenWholly(game, "Lose");
-                           },
-                           "Lose", "ContinueButton"},
-                   Opening{"Win",
-                           [](test::Sandbox& game) {
-                             Puzzle(game).LayRow("AAA");
-                             Puzzle(game).TapRow({0, 1, 2}, 0.2);
-                             OpenWholly(game, "Win");
-                           },
-                           "Win", "NextButton", [] { return std::make_unique<PuzzleRig>(5); }, nullptr,
-                           [] { return PartOf("Win", "NextButton")->ActiveInHierarchy(); }},
-                   Opening{"Tip",
-                           [](test::Sandbox& game) {
-                             Puzzle(game).MakeTheUndoTipDue();
-                             game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
-                             AnimateWholly(game, "UndoTip/DismissTip");
-                           },
-                           "UndoTip", "DismissTip"},
-                   Opening{"Interstitial",
-                           [](test::Sandbox& game) {
-                             Glim::Ads()->ShowInterstitial({}, "PlayAgain");
-                             AnimateWholly(game, "InterstitialAd(Clone)");
-                           },
-                           "InterstitialAd(Clone)", "LeaveAd"},
-                   Opening{"RatingPrompt",
-                           [](test::Sandbox& game) {
-                             Glim::RateMe()->AskForReviewNow();
-                             game.RunFramesUntil([] {
-                               const auto popup = engine::FindComponent<RateMeUI>();
-                               return popup && popup->IsActiveAndEnabled() && !popup->animating;
-                             });
-                           },
-                           "", "RemindMeLater"},
-                   Opening{"SayDialog",
-                           [](test::Sandbox& game) {
-                             static_cast<test::StorySandbox&>(game).Tell(kLongLine);
-                             game.RunFramesUntil([] {
-                               const auto dialog = engine::FindComponent<Flowkit::SayDialog>();
-                               return dialog && dialog->IsWhole();
-                             });
-                           },
-                           "", "Continue", [] { return std::make_unique<test::StorySandbox>(); },
-                           [] {
-                             const auto writer = engine::FindComponent<Flowkit::SayDialog>()->GetWriter();
-                             return !writer->IsWriting() || writer->IsWaitingForInput();
-                           }},
-                   Opening{"MenuOfChoices",
-                           [](test::Sandbox& game) {
-                             static_cast<test::StorySandbox&>(game).Tell(
-                                 R"({"$type": "Menu", "text": "Tea"})");
-                             game.RunFramesUntil([] {
-                               return std::ranges::any_of(engine::FindComponents<engine::Label>(),
-                                                          [](auto label) { return label->text == "Tea"; });
-                             });
-                           },
-                           "", "Tea", [] { return std::make_unique<test::StorySandbox>(); }}),
-            Values(0, 1)),
-    [](const auto& info) { return std::get<0>(info.param).name + std::to_string(std::get<1>(info.param)); });
 
 TEST(LevelWindows, TheWinThatOpensTheWorldStartsItsTutorial) {
   PuzzleRig game(2);

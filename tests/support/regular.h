@@ -16,6 +16,13 @@ inline BootOptions Regular(int levelIndex = 7) {
                     {"Chapters/CurrentLevelIndex", std::to_string(levelIndex)}}};
 }
 
+/// A regular player's game, booted to the main menu.
+inline std::unique_ptr<Sandbox> RegularOnTheMenu(int levelIndex = 7) {
+  auto game = std::make_unique<Sandbox>(SandboxOptions{.scene = ""});
+  Boot(*game, Regular(levelIndex));
+  return game;
+}
+
 /// The saved Coins, once those that are on their way have arrived.
 inline int SettledCoins(Player& game) {
   game.Wait(1.2);

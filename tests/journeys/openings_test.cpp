@@ -1,0 +1,307 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "../flowkit/story_sandbox.h"
+#include "../puzzle/puzzle_rig.h"
+#include "engine/animation/machines/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/tap_guard.h"
+#include "flowkit/say/say_dialog.h"
+#include "flowkit/writer/writer.h"
+#include "foundation/locator/glim.h"
+#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
+#include "monetization/ads/tool_ads_manager.h"
+#include "monetization/rating/rate_me_manager.h"
+#include "monetization/rating/rate_me_ui.h"
+#include "shell/windows/menu_controller.h"
+#include "support/looks.h"
+#include "support/regular.h"
+
+// What opens by itself while the player is busy: it takes no tap until it can have been seen, and looks ready
+// only once it takes one.
+namespace {
+
+using namespace testing;
+using engine::Ref;
+using engine::SceneObject;
+using test::Frame;
+
+using test::kLeeway;
+using test::kMostFrames;
+
+/// Whole is when it has finished opening. Then a player needs a moment to see it: a tap up to this long
+/// after is refused, and one this long after is taken.
+constexpr double kStillRefused = 0.55;
+constexpr double kTaken = 0.7;
+
+/// Something that opens by itself, and its control.
+struct Opening {
+  std::string name;
+  std::function<std::unique_ptr<test::Sandbox>()> launch;
+  /// Returns in the first frame that shows it.
+  std::function<void(test::Sandbox&)> bring;
+  /// Returns in the frame in which it has finished opening; for none, it is whole from its first frame.
+  std::function<void(test::Sandbox&)> finish;
+  /// Where its control is (anywhere for none), and the control: a part's name, or the words on a button.
+  std::string holder;
+  std::string control;
+  /// What shows that a press would be taken: the control itself, unless this gives its sign.
+  std::function<Ref<SceneObject>()> sign = nullptr;
+  /// Whether the press was taken; by default, a button was clicked.
+  std::function<bool()> taken = nullptr;
+  /// When its control comes only later, whatever taps do: a press that is to be taken waits for it.
+  std::function<bool()> offers = nullptr;
+  /// The share of its width, about its middle, where what shows it lies, as the words of a wide label: the
+  /// rest of it is bare, and would only water down how unlike two pictures of it are.
+  float shownWidth = 1;
+
+  /// The control, shown or not yet.
+  Ref<SceneObject> Pressed() const { return test::Named(control, holder, engine::Inactive::Include); }
+
+  /// Where what shows that a press is taken lies on the display.
+  engine::Rect Area() const {
+    const engine::Rect whole = test::DisplayAreaOf(*(sign ? sign() : Pressed()));
+    const engine::Vec2 half(whole.width * shownWidth / 2, whole.height / 2);
+    return engine::Rect::FromCorners(whole.Center() - half, whole.Center() + half);
+  }
+
+  friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+};
+
+/// Counts the clicks of every button from now on.
+std::function<bool()> CountClicks(test::Sandbox& game, int& clicks) {
+  engine::Button::anyClicked.Add(game.Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
+  return [&] { return clicks > 0; };
+}
+
+std::unique_ptr<test::Sandbox> PuzzleAt5() { return std::make_unique<test::PuzzleRig>(5); }
+std::unique_ptr<test::Sandbox> Story() { return std::make_unique<test::StorySandbox>(); }
+test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRig&>(game); }
+
+/// Runs frames until that window has finished opening.
+std::function<void(test::Sandbox&)> OpenWholly(std::string window) {
+  return [window](test::Sandbox& game) {
+    bool whole = false;
+    const auto windows = VantorFramework::MenuController::Instance();
+    const auto listener = game.Spawn(R"({"name": "Listener"})");
+    windows->OnFinishShowWindow.Add(listener, [&] { whole = windows->IsWindowShowing(window); });
+    game.RunFramesUntil([&] { return whole; });
+    engine::Destroy(listener);
+  };
+}
+
+/// Runs frames until the first state of the animator on that object has played through.
+std::function<void(test::Sandbox&)> AnimateWholly(std::string object) {
+  return [object](test::Sandbox& game) {
+    game.RunFramesUntil([&] {
+      const auto found = engine::FindObject(object);
+      const auto animator = found ? found->GetComponent<engine::Animator>() : nullptr;
+      return animator && animator->CurrentState().normalizedTime >= 1;
+    });
+  };
+}
+
+/// The rating prompt, once it shows.
+Ref<RateMeUI> RatingPrompt() {
+  const auto popup = engine::FindComponent<RateMeUI>();
+  return popup && popup->IsActiveAndEnabled() ? popup : nullptr;
+}
+
+void BringTheRatingPrompt(test::Sandbox& game) {
+  game.RunFramesUntil([] { return bool(RatingPrompt()); });
+}
+
+void FinishTheRatingPrompt(test::Sandbox& game) {
+  game.RunFramesUntil([] { return !RatingPrompt()->animating; });
+}
+
+Ref<Flowkit::Writer> TheSayDialogsWriter() {
+  return engine::FindComponent<Flowkit::SayDialog>()->GetWriter();
+}
+
+std::vector<Opening> Openings() {
+  return {
+      {"Loss", PuzzleAt5, [](test::Sandbox& game) { Puzzle(game).LoseAtOnce(); }, OpenWholly("Lose"), "Lose",
+       "ContinueButton"},
+      {"Win", PuzzleAt5, [](test::Sandbox& game) { Puzzle(game).WinAtOnce(); }, OpenWholly("Win"), "Win",
+       "NextButton", nullptr, nullptr,
+       [] { return test::Named("NextButton", "Win", engine::Inactive::Include)->ActiveInHierarchy(); }},
+      {"Tip", [] { return std::make_unique<test::PuzzleRig>(7); },
+       [](test::Sandbox& game) {
+         Puzzle(game).MakeTheUndoTipDue();
+         game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
+       },
+       AnimateWholly("UndoTip/DismissTip"), "UndoTip", "DismissTip",
+       [] { return test::Named("DismissTip", "UndoTip")->GetComponent<engine::TapGuard>()->sign; },
+       [] { return !PopUpsTutorial::IsActive; }, nullptr, 0.4F},
+      {"Interstitial", PuzzleAt5,
+       [](test::Sandbox& game) {
+         Glim::Ads()->ShowInterstitial({}, "PlayAgain");
+         game.RunFramesUntil([] { return bool(test::Named("InterstitialAd(Clone)")); });
+       },
+       AnimateWholly("InterstitialAd(Clone)"), "InterstitialAd(Clone)", "LeaveAd"},
+      {"RatingPromptAtLaunch", PuzzleAt5,
+       [](test::Sandbox& game) {
+         Glim::RateMe()->AskForReviewNow();
+         BringTheRatingPrompt(game);
+       },
+       FinishTheRatingPrompt, "", "RemindMeLater"},
+      {"RatingPromptOnReturn", PuzzleAt5,
+       [](test::Sandbox& game) {
+         game.Do("pause");
+         game.Do("clock +7300");
+         game.Do("resume");
+         BringTheRatingPrompt(game);
+       },
+       FinishTheRatingPrompt, "", "RemindMeLater"},
+      // The line is short, so that it waits for a press long before the dialog takes one.
+      {"SayDialog", Story,
+       [](test::Sandbox& game) {
+         static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Say", "storyText": "Hello"})");
+         game.RunFramesUntil([] { return bool(engine::FindComponent<Flowkit::SayDialog>()); });
+       },
+       [](test::Sandbox& game) {
+         game.RunFramesUntil([] { return engine::FindComponent<Flowkit::SayDialog>()->IsWhole(); });
+       },
+       "", "Continue", [] { return test::Named("Next", "", engine::Inactive::Include); },
+       [] { return !TheSayDialogsWriter()->IsWriting(); }},
+      {"MenuOfChoices", Story,
+       [](test::Sandbox& game) {
+         static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
+         game.RunFramesUntil([] { return bool(test::Named("Tea")); });
+       },
+       nullptr, "", "Tea"},
+  };
+}
+
+auto NameOf(const Opening& opening) { return opening.name; }
+
+// ---- Whether a tap goes through
+
+/// The second tells whether the taps begin a frame after it is whole, so that between them the two runs
+/// press at every frame.
+class WhatOpensByItself : public TestWithParam<std::tuple<Opening, int>> {};
+
+TEST_P(WhatOpensByItself, TakesNoTapUntilItCanHaveBeenSeen) {
+  const auto& [opening, offset] = GetParam();
+  const auto game = opening.launch();
+  int clicks = 0;
+  const auto clicked = CountClicks(*game, clicks);
+  const auto taken = opening.taken ? opening.taken : clicked;
+  opening.bring(*game);
+  if (opening.finish) opening.finish(*game);
+  const double whole = engine::Time::UnscaledNow();
+  game->RunFrames(offset);
+  while (engine::Time::UnscaledNow() - whole < kStillRefused) {
+    game->TapOn(*opening.Pressed());
+    ASSERT_FALSE(taken()) << "taken " << engine::Time::UnscaledNow() - whole << " s after it was whole";
+  }
+  game->RunSeconds(whole + kTaken - engine::Time::UnscaledNow());
+  if (opening.offers) game->RunFramesUntil(opening.offers);
+  game->TapOn(*opening.Pressed());
+  EXPECT_TRUE(taken()) << "refused " << engine::Time::UnscaledNow() - whole << " s after it was whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, WhatOpensByItself, Combine(ValuesIn(Openings()), Values(0, 1)),
+                         [](const auto& info) {
+                           return NameOf(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
+                         });
+
+// ---- When it comes
+
+// A tip waits for a pause in tapping: a finger that taps every 0.15 s where no tile moves never meets one,
+// and it comes once the finger rests.
+TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
+  const auto game = std::make_unique<test::PuzzleRig>(7);
+  Puzzle(*game).MakeTheUndoTipDue();
+  for (int tap = 0; tap < 20; ++tap) {
+    game->Tap({20, 650});  // beside the board: a tap that moves nothing
+    game->RunFrames(7);    // with the tap's two, 0.15 s
+    ASSERT_FALSE(PopUpsTutorial::IsActive) << "up after " << tap + 1 << " taps";
+  }
+  game->RunSeconds(1.5);
+  EXPECT_TRUE(PopUpsTutorial::IsActive) << "it never came";
+}
+
+// ---- How it looks while it holds
+
+class ByItself : public TestWithParam<Opening> {};
+
+/// Pictures of the frames from its first on the screen until the control takes a press; the last is of
+/// that frame.
+std::vector<Frame> FramesUntilItTakesAPress(test::Sandbox& game, const Opening& row) {
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    frames.push_back(Frame::Now());
+    if (test::TakesPress(*row.Pressed())) break;
+    game.RunFrames(1);
+  }
+  return frames;
+}
+
+/// The frames from its first on the screen, but for the leeway before it first takes a press, that look as
+/// the control does at rest, 0.3 s after that, each with how unlike it they are. It plays in a process of
+/// its own, so that the run that presses starts afresh.
+std::string FramesLookingAtRest(const Opening& row) {
+  const test::TemporaryFolder folder;
+  test::InOwnProcess([&] {
+    const auto game = row.launch();
+    row.bring(*game);
+    const std::vector<Frame> frames = FramesUntilItTakesAPress(*game, row);
+    ASSERT_TRUE(test::TakesPress(*row.Pressed()));
+    game->RunSeconds(0.3);
+    const Frame rest = Frame::Now();
+    const engine::Rect area = row.Area();
+    std::string looked;
+    for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
+      const double unlike = frames[frame].Unlike(rest, area);
+      if (unlike <= test::kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
+    }
+    folder.Write("looked", looked);
+  });
+  std::ifstream file(folder.Path() / "looked");
+  std::string looked;
+  std::getline(file, looked);
+  return looked;
+}
+
+// From its first frame on the screen, a picture of each frame: on none of them may the control look as it
+// does on the first frame that it takes a press, nor as it does at rest, but for the two frames just before.
+// Then it takes one.
+TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
+  const Opening& row = GetParam();
+  EXPECT_EQ(FramesLookingAtRest(row), "") << "held frames that look as the control does at rest";
+  const auto game = row.launch();
+  int clicks = 0;
+  const auto clicked = CountClicks(*game, clicks);
+  row.bring(*game);
+  clicks = 0;
+  const std::vector<Frame> frames = FramesUntilItTakesAPress(*game, row);
+  ASSERT_TRUE(test::TakesPress(*row.Pressed())) << "it takes no press";
+  const int live = int(frames.size()) - 1;
+  const engine::Rect area = row.Area();
+  for (int frame = 0; frame + kLeeway < live; ++frame) {
+    EXPECT_GT(frames[frame].Unlike(frames[live], area), test::kAlike)
+        << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
+  }
+  game->TapOn(*row.Pressed());
+  game->RunFrames(2);
+  EXPECT_TRUE(row.taken ? row.taken() : clicked()) << "the press was refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, ByItself, ValuesIn(Openings()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// What lay beneath the till's sheet takes no press for a moment after the sheet's Buy, and looks as it waits.
+INSTANTIATE_TEST_SUITE_P(Closings, ByItself,
+                         Values(Opening{"BeneathAClosedSheet", [] { return test::RegularOnTheMenu(5); },
+                                        [](test::Sandbox& game) {
+                                          game.TapButton("StoreTab");
+                                          game.TapButton("BuyMega");
+                                          game.TapButton("ConfirmPurchase");
+                                        },
+                                        nullptr, "", "BuyMega"}),
+                         [](const auto& info) { return NameOf(info.param); });
+
+}  // namespace
