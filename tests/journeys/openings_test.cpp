@@ -266,9 +266,9 @@ std::string FramesLookingAtRest(const Opening& row) {
   return looked;
 }
 
-// From its first frame on the screen, a picture of each frame: on none of them may the control look as it
-// does on the first frame that it takes a press, nor as it does at rest, but for the two frames just before.
-// Then it takes one.
+// From its first frame on the screen, a picture of each frame: it holds for a while, and on none of those
+// frames may the control look as it does on the first frame that it takes a press, nor as it does at rest,
+// but for the two frames just before. Then it takes one.
 TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   const Opening& row = GetParam();
   EXPECT_EQ(FramesLookingAtRest(row), "") << "held frames that look as the control does at rest";
@@ -280,6 +280,7 @@ TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   const std::vector<Frame> frames = FramesUntilItTakesAPress(*game, row);
   ASSERT_TRUE(test::TakesPress(*row.Pressed())) << "it takes no press";
   const int live = int(frames.size()) - 1;
+  ASSERT_GT(live, kLeeway) << "it took a press at once";
   const engine::Rect area = row.Area();
   for (int frame = 0; frame + kLeeway < live; ++frame) {
     EXPECT_GT(frames[frame].Unlike(frames[live], area), test::kAlike)

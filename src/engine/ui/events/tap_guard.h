@@ -52,7 +52,7 @@ class TapGuard final : public UiComponent {
   static void Closed(const SceneObject& closing);
 
   /// The real time from which presses on what it guards go through: `Readiness::kNever` while it opens, and
-  /// in the past, or minus that, once it has let go.
+  /// a moment in the past (or `Readiness::kAlways`) once it has let go.
   double ReadyAt() const { return until_; }
   const SceneObject* Sign() const { return sign.Get(); }
   /// Whether it opened since the last closing began, and so is not beneath what closed.
