@@ -84,7 +84,7 @@ TEST(Board, EverySpawnAnimationLightsTheTilesAsTheBoardStartsTakingTaps) {
     }
     EXPECT_EQ(litWhileAppearing, std::nullopt) << name;
     EXPECT_FALSE(game.Level().IsBusy());
-    EXPECT_TRUE(RaycastController::IsActive());
+    EXPECT_EQ(RaycastController::Now(), RaycastController::State::Ready);
     ExpectCoverAsItLooks();
   }
   game.Level().levelSpawnAnimation = shipped;

@@ -149,10 +149,9 @@ TEST(Dock, ExtraSlotWaitsForATripleAndLastsOneLevel) {
   game.TapRow({0, 1, 2}, 0.1);
   game.Dock().AddExtraSlot();
   game.TapRow({3}, 0);
-  EXPECT_EQ(game.DockLetters(), "AAA");
+  EXPECT_EQ(game.DockLetters(), "AAA") << "a tile was taken before the extra place was there";
   game.RunSeconds(1);
-  game.TapRow({3});
-  EXPECT_EQ(game.DockLetters(), "B");
+  EXPECT_EQ(game.DockLetters(), "B") << "the tap was not kept for the extra place's end";
   ASSERT_EQ(game.Dock().Slots().size(), 8U);
   EXPECT_NEAR(game.Dock().Slots().front()->Position().x, -game.Dock().Slots().back()->Position().x, 1e-4);
   EXPECT_EQ(game.Dock().Slots().back()->backImage->sprite->Path(),

@@ -137,8 +137,8 @@ TEST(PowerUps, EachHintedTileCracksTheIceOnce) {
   EXPECT_FALSE(PuzzleRig::TileAt(0, 0, 1)->Effect());
 }
 
-// The board takes no tap while a shuffle's tiles grow back, so meanwhile none of them looks free; once it
-// takes taps again, the free ones show it.
+// The board takes no tap while a shuffle's tiles grow back, so meanwhile none of them looks free; on the
+// frame it takes taps again, the free ones show it.
 TEST(PowerUps, NoTileLooksFreeWhileAShuffleHoldsTheBoard) {
   PuzzleRig game;
   game.LayRow("ABCABC");
@@ -152,14 +152,45 @@ TEST(PowerUps, NoTileLooksFreeWhileAShuffleHoldsTheBoard) {
   };
   ASSERT_TRUE(PowerUps::UsePowerUp(Shuffle));
   int held = 0;
-  for (; held < 120 && !RaycastController::IsActive(); ++held) {
+  for (; held < 120 && RaycastController::Now() == RaycastController::State::Held; ++held) {
     EXPECT_THAT(colours(), Each(Ne(engine::Color::White()))) << "frame " << held;
     game.RunFrames(1);
   }
   EXPECT_GT(held, 20) << "the board was not held while the tiles grew back";
-  game.RunSeconds(0.5);
-  EXPECT_THAT(colours(), Each(Eq(engine::Color::White())));
+  EXPECT_THAT(colours(), Each(Eq(engine::Color::White()))) << "on the frame it takes taps again";
 }
+
+/// A power-up that has nothing to act on while the tray holds only a triple that leaves.
+struct OverALeavingTriple {
+  std::string name;
+  PUType type;
+
+  friend void PrintTo(const OverALeavingTriple& row, std::ostream* out) { *out << row.name; }
+};
+
+class LeavingTriple : public TestWithParam<OverALeavingTriple> {};
+
+// Undo would take back nothing, and a hint would find no tile of the triple's kind on the board: on every
+// frame while the triple leaves, neither is offered, and each wears its "cannot use" look.
+TEST_P(LeavingTriple, LeavesAPowerUpWithNothingToDoUnoffered) {
+  const PUType type = GetParam().type;
+  PuzzleRig game;
+  game.LayRow("AAABCD");
+  game.TapRow({0, 1, 2}, 0);
+  game.RunFramesUntil([&] { return game.Dock().IsLeaving(); }, 60);
+  int frames = 0;
+  for (; frames < 60 && game.Dock().IsLeaving(); ++frames) {
+    EXPECT_THAT(ButtonsOffered(game), Not(Contains(engine::EnumName(type) + "Button"))) << "frame " << frames;
+    EXPECT_THAT(MarksOf(type), Contains("Unusable")) << "frame " << frames;
+    game.RunFrames(1);
+  }
+  EXPECT_GT(frames, 5) << "the triple left too soon to tell";
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, LeavingTriple,
+                         Values(OverALeavingTriple{"Undo", Undo},
+                                OverALeavingTriple{"HintOfTheLastOfItsKind", Hint}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PowerUps, TheExtraSlotComesOnceALevel) {
   PuzzleRig game;
@@ -227,7 +258,9 @@ TEST(PowerUps, BeforeTheFirstPlayOnlyTheStoreCanAddToThem) {
 
 class TimedPowerUp : public PUBehavior {
  public:
-  bool CanActivate() const override { return !timer_; }
+  engine::Readiness::State Offer() const override {
+    return timer_ ? engine::Readiness::State::Waiting : engine::Readiness::State::Ready;
+  }
   bool Activate() override {
     timer_ = std::make_shared<PUTimer>(4, Pipkin::SimpleCallback(this, [this] { timer_.reset(); }));
     return true;

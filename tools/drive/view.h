@@ -23,7 +23,7 @@ struct TileView {
 
   std::string kind;
   int layer = 0;
-  /// No other tile covers it.
+  /// No other tile covers it, and the board takes a tap on it now or as its short step ends.
   bool free = false;
   /// A piece of the interface lies over its middle, and takes a tap there.
   bool underInterface = false;

@@ -105,8 +105,16 @@ void LevelRepresentation::UpdateState(TileBehavior& tile, bool withAnimation) co
   tile.SetState(IsTileUnconcealed(tile), withAnimation);
 }
 
-void LevelRepresentation::UpdateStates(bool withAnimation) const {
+void LevelRepresentation::UpdateStates(bool withAnimation) {
+  looksHeld_ = false;
   for (const Tile tile : tiles_) UpdateState(*tile, withAnimation);
+}
+
+void LevelRepresentation::ShowHeld() {
+  looksHeld_ = true;
+  for (const Tile tile : tiles_) {
+    if (!tile->IsBlocked()) tile->SetColor(TileBehavior::kCoveredColor, false);
+  }
 }
 
 bool LevelRepresentation::IsTileExists(ElementPosition position) const {

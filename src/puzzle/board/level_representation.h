@@ -39,7 +39,12 @@ class LevelRepresentation : public engine::Object {
   bool IsTileUnconcealed(Pipkin::ElementPosition position) const;
   /// Tells a tile whether it is covered.
   void UpdateState(TileBehavior& tile, bool withAnimation) const;
-  void UpdateStates(bool withAnimation) const;
+  /// Tells every tile, which takes its own colour again after `ShowHeld`.
+  void UpdateStates(bool withAnimation);
+  /// Draws every tile that is not blocked as a covered one, at once, until the states are next updated: the
+  /// look of a board that takes no tap.
+  void ShowHeld();
+  bool LooksHeld() const { return looksHeld_; }
 
   /// False outside the grid.
   bool IsTileExists(Pipkin::ElementPosition position) const;
@@ -55,4 +60,5 @@ class LevelRepresentation : public engine::Object {
   engine::Ref<LevelControllerBase> controller_;
   LayersMatrix layers_;
   std::vector<Tile> tiles_;
+  bool looksHeld_ = false;
 };

@@ -33,7 +33,8 @@ class DockBase : public engine::Component {
   void HideSlots();
   /// Clears every element, and cancels what was still to happen.
   void DisposeQuickly();
-  /// Taps are off until it is there, which waits for the temporary slots to go.
+  /// A step of the board until it is there, which waits for the temporary slots to go: a tap on a tile
+  /// meanwhile is kept for its end.
   void AddExtraSlot();
   void SetOverlayPosition();
   void SetDefaultPosition();

@@ -8,6 +8,7 @@
 #include "pipkin/tween/tween.h"
 #include "pipkin/tween/tween_extensions.h"
 #include "puzzle/dock/dock_base.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/layout/level_scaler.h"
 #include "puzzle/level/i_level_controller.h"
 
@@ -85,7 +86,7 @@ void DockBase::HideSlots() {
 
 void DockBase::DisposeQuickly() {
   Pipkin::KillActive(std::exchange(delayTweenCase_, {}));
-  if (extraSlotRoutine_.IsRunning()) levelController_->SetRaycastEnabled(true);
+  if (extraSlotRoutine_.IsRunning()) RaycastController::EndStep(RaycastController::Step::ExtraPlace);
   extraSlotRoutine_.Stop();
   lastPickedObject_ = nullptr;
   for (const auto slot : slots_) slot->Clear();
@@ -124,7 +125,7 @@ void DockBase::DropLastSlot() {
 }
 
 void DockBase::AddExtraSlot() {
-  levelController_->SetRaycastEnabled(false);
+  RaycastController::BeginStep(RaycastController::Step::ExtraPlace);
   extraSlotRoutine_ = Pipkin::Tween::InvokeCoroutine(SpawnExtraSlotWhenSettled());
 }
 
@@ -132,7 +133,7 @@ engine::Routine DockBase::SpawnExtraSlotWhenSettled() {
   while (AddedDepth() > 0) co_await engine::NextFrame{};
   SpawnExtraSlot();
   co_await engine::Seconds{kExtraSlotTime};
-  levelController_->SetRaycastEnabled(true);
+  RaycastController::EndStep(RaycastController::Step::ExtraPlace);
 }
 
 void DockBase::SpawnExtraSlot() {

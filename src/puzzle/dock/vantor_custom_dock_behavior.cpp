@@ -4,8 +4,6 @@
 #include "shell/audio/puddlewhisk_audio_controller.h"
 #include "shell/audio/sound_keys.h"
 
-bool VantorCustom_DockBehavior::CanUndoMovement(int) { return instance_ && !instance_->IsEmpty(); }
-
 void VantorCustom_DockBehavior::Init(engine::Ref<ILevelController> levelController) {
   instance_ = this;
   DockBase::Init(levelController);

@@ -16,7 +16,6 @@ class VantorCustom_DockBehavior final : public DockBase {
   static inline engine::Event<Element> MatchHelpFound;
 
   /// Whether it holds anything, whatever the count. It may be asked before the first play.
-  static bool CanUndoMovement(int count);
 
   void Init(engine::Ref<ILevelController> levelController) override;
   bool IsAlmostFull() const { return GetSlotsAvailable() <= 1; }

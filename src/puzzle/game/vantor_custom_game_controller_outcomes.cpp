@@ -49,9 +49,9 @@ engine::Routine VantorCustom_GameController::Fail() {
   co_await engine::EndOfFrame{};
   OnLevelFailedEvent.Invoke();
   SendLevelEvent("FailLevel", "SendFailLevelEvent: ");
-  RaycastController::Disable();
-  // The window waits until the last tile has landed and the full tray has been seen. Meanwhile the level
-  // takes no tap, and neither pauses nor opens the store.
+  // The window waits until the last tile has landed and the full tray has been seen. Meanwhile the board
+  // takes no tap and looks it, and the level neither pauses nor opens the store.
+  RaycastController::HoldInSight();
   isLosing_ = true;
   MenuController::Instance()->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)->myCanvasGroup()->interactable =
       false;

@@ -39,9 +39,6 @@ class ILevelController {
   /// While a level loads, or a power-up works on the board.
   virtual bool IsBusy() const = 0;
   virtual void SetBusyState(bool busy) = 0;
-  /// The dock's own switch for taps, beside that of `RaycastController`.
-  virtual bool IsRaycastEnabled() const = 0;
-  virtual void SetRaycastEnabled(bool enabled) = 0;
 
   // A tile that has left the board already is skipped, and one for which the dock has no slot stays.
   virtual void SubmitElement(engine::Ref<TileBehavior> tile) = 0;

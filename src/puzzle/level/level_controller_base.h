@@ -71,8 +71,6 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   bool IsLevelLoaded() const override { return isLevelLoaded_; }
   bool IsBusy() const override { return isBusy_; }
   void SetBusyState(bool busy) override { isBusy_ = busy; }
-  bool IsRaycastEnabled() const override { return isRaycastEnabled_; }
-  void SetRaycastEnabled(bool enabled) override { isRaycastEnabled_ = enabled; }
 
   engine::Ref<Pipkin::LevelData> Level() const { return level_; }
   engine::Ref<Pipkin::LevelDatabase> Database() const { return database; }
@@ -137,7 +135,6 @@ class LevelControllerBase : public engine::Component, public ILevelController {
   int loadedLevelIndex_ = 0;
   bool isLevelLoaded_ = false;
   bool isCustomLevel_ = false;
-  bool isRaycastEnabled_ = true;
   bool isBusy_ = false;
   bool isWon_ = false;
   bool firstTimeCompletedLevel_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "engine/ui/events/readiness.h"
 #include "puzzle/power_ups/pu_settings.h"
 
 class PUTimer;
@@ -21,8 +22,11 @@ class PUBehavior : public engine::Component {
   void OnRedrawn() { isDirty_ = false; }
 
   virtual void Init() {}
-  /// Whether `Activate` would act now. It draws no random numbers, so that asking changes no run.
-  virtual bool CanActivate() const = 0;
+  /// Whether `Activate` would act now, and so what its button says: `Ready`; `Waiting` while the board is
+  /// busy for a moment; `Off` while there is nothing for it to act on, in the button's "cannot use" look. It
+  /// draws no random numbers, so that asking changes no run.
+  virtual engine::Readiness::State Offer() const = 0;
+  bool CanActivate() const { return Offer() == engine::Readiness::State::Ready; }
   /// Whether it acted.
   virtual bool Activate() = 0;
   virtual std::string GetFloatingMessage() const { return settings_->floatingMessage; }

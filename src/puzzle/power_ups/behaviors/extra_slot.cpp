@@ -3,7 +3,10 @@
 #include "puzzle/dock/dock_base.h"
 #include "puzzle/level/i_level_controller.h"
 
-bool PUExtraSlotBehavior::CanActivate() const { return !IsBusy() && ILevelController::Current(); }
+engine::Readiness::State PUExtraSlotBehavior::Offer() const {
+  const bool ready = !IsBusy() && ILevelController::Current();
+  return ready ? engine::Readiness::State::Ready : engine::Readiness::State::Waiting;
+}
 
 bool PUExtraSlotBehavior::Activate() {
   if (!CanActivate()) return false;

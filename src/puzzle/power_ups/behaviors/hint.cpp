@@ -11,38 +11,46 @@ namespace {
 
 constexpr float kBusySeconds = 1;
 
-engine::Ref<TileBehavior> RandomPlainTile(const ILevelController& level) {
-  const TileList tiles = level.GetActiveTiles(true);
-  return tiles.empty() ? nullptr : tiles[engine::Random::Range(0, static_cast<int>(tiles.size()))];
+/// The group in the dock that a hint completes, and how many tiles that takes: at least one, since a group
+/// that is complete already (a triple that leaves, say) still calls for one.
+struct Want {
+  SlotableList group;
+  int needed = 0;
+};
+
+Want WantOf(const ILevelController& level) {
+  Want want{level.Dock()->GetHintSlots()};
+  want.needed = std::max(Pipkin::LevelData::kSetSize - static_cast<int>(want.group.size()), 1);
+  return want;
 }
 
-/// Empty when there is nothing to send, or no room for it.
-TileList ChooseTiles(const ILevelController& level) {
-  const SlotableList group = level.Dock()->GetHintSlots();
-  const auto chosen = group.empty() ? RandomPlainTile(level) : group.front().As<TileBehavior>();
-  const int needed = Pipkin::LevelData::kSetSize - static_cast<int>(group.size());
-  // A group that is complete already still calls for one tile.
-  if (!chosen || !chosen->GetTileData() || level.Dock()->GetSlotsAvailable() < std::max(needed, 1)) return {};
-  return level.GetTilesByType(chosen->GetTileData(), needed);
-}
+Pipkin::TileKind KindOf(const Want& want) { return want.group.front().As<TileBehavior>()->GetTileData(); }
 
 }  // namespace
 
-// As `ChooseTiles` decides, but for the tile it would draw at random from an empty dock.
-bool PUHintBehavior::CanActivate() const {
+// As `Activate` decides, but for the tile it would draw at random from an empty dock: any plain one will do.
+engine::Readiness::State PUHintBehavior::Offer() const {
+  using State = engine::Readiness::State;
   const auto level = ILevelController::Current();
-  if (!level || level->IsBusy() || !level->Dock()) return false;
-  const SlotableList group = level->Dock()->GetHintSlots();
-  const int needed = Pipkin::LevelData::kSetSize - static_cast<int>(group.size());
-  if (level->Dock()->GetSlotsAvailable() < std::max(needed, 1)) return false;
-  return !group.empty() || !level->GetActiveTiles(true).empty();
+  if (!level || !level->Dock()) return State::Off;
+  if (level->IsBusy()) return State::Waiting;
+  const Want want = WantOf(*level);
+  if (level->Dock()->GetSlotsAvailable() < want.needed) return State::Waiting;
+  if (want.group.empty()) return level->GetActiveTiles(true).empty() ? State::Waiting : State::Ready;
+  // The board may hold none of the group's kind, as when the triple that leaves was the last of it.
+  return KindOf(want) && !level->GetTilesByType(KindOf(want), want.needed).empty() ? State::Ready
+                                                                                   : State::Off;
 }
 
 bool PUHintBehavior::Activate() {
   ILevelController& level = *ILevelController::Current();
   if (!CanActivate()) return false;
-  const TileList tiles = ChooseTiles(level);
-  if (tiles.empty()) return false;
+  const Want want = WantOf(level);
+  const TileList plain = level.GetActiveTiles(true);
+  const Pipkin::TileKind kind =
+      want.group.empty() ? plain[engine::Random::Range(0, static_cast<int>(plain.size()))]->GetTileData()
+                         : KindOf(want);
+  const TileList tiles = level.GetTilesByType(kind, want.needed);
 
   BeginBoardWork();
   for (const auto tile : tiles) {

@@ -9,7 +9,7 @@ class PUHintSettings : public PUCustomSettings {};
 /// too.
 class PUHintBehavior : public PUBehavior {
  public:
-  bool CanActivate() const override;
+  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override;
 

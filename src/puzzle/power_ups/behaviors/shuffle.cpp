@@ -24,13 +24,8 @@ void SwapPlaces(const TileList& tiles, LevelRepresentation& board) {
   board.RelinkTiles();
 }
 
-// The board takes no tap until the last tile has grown back, so until then each is drawn as a covered one:
-// none looks free before a tap on it is taken.
 Pipkin::TweenCasePtr Regrow(const TileList& tiles, const PUShuffleSettings& settings) {
-  for (const auto tile : tiles) {
-    tile->GetTransform().SetLocalScale(engine::Vec3(0));
-    if (!tile->IsBlocked()) tile->SetColor(TileBehavior::kCoveredColor, false);
-  }
+  for (const auto tile : tiles) tile->GetTransform().SetLocalScale(engine::Vec3(0));
   return std::make_shared<OptimisedTilesScaleTweenCase>(tiles, settings.scaleTime, settings.scaleMinDelay,
                                                         settings.scaleMaxDelay)
       ->SetEasing(settings.scaleEasingType)
@@ -57,10 +52,11 @@ TileList Movable(const LevelRepresentation& board) {
 
 }  // namespace
 
-bool PUShuffleBehavior::CanActivate() const {
+engine::Readiness::State PUShuffleBehavior::Offer() const {
   const auto level = ILevelController::Current();
   const LevelRepresentation* board = level ? level->GetLevelRepresentation() : nullptr;
-  return board && !level->IsBusy() && Movable(*board).size() >= 2;
+  const bool ready = board && !level->IsBusy() && Movable(*board).size() >= 2;
+  return ready ? engine::Readiness::State::Ready : engine::Readiness::State::Waiting;
 }
 
 bool PUShuffleBehavior::Activate() {
@@ -68,9 +64,11 @@ bool PUShuffleBehavior::Activate() {
   LevelRepresentation* board = ILevelController::Current()->GetLevelRepresentation();
   TileList movable = Movable(*board);
 
+  // The board takes no tap until the last tile has grown back, so until then each is drawn as a covered one:
+  // none looks free before a tap on it is taken, and all take their own colours as taps come back.
   BeginBoardWork();
-  RaycastController::Disable();
   SwapPlaces(movable, *board);
+  RaycastController::HoldInSight();
   scaleCase_ = Regrow(board->Tiles(), *customSettings_)->OnComplete({this, &PUShuffleBehavior::OnTilesShown});
   return true;
 }
@@ -81,7 +79,6 @@ void PUShuffleBehavior::ResetBehavior() {
 }
 
 void PUShuffleBehavior::OnTilesShown() {
-  ILevelController::Current()->GetLevelRepresentation()->UpdateStates(true);
   RaycastController::Enable();
   EndBoardWork();
 }

@@ -18,7 +18,7 @@ class PUShuffleSettings : public PUCustomSettings {
 class PUShuffleBehavior : public PUBehavior {
  public:
   void Init() override { customSettings_ = engine::Ref(Settings()).As<PUShuffleSettings>(); }
-  bool CanActivate() const override;
+  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override;
 

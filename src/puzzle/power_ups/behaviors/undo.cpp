@@ -8,20 +8,24 @@ void PUUndoSettings::Describe(engine::Type<PUUndoSettings>& type) {
   type.Base<PUCustomSettings>().Field("revertElementsCount", &PUUndoSettings::revertElementsCount_);
 }
 
-bool PUUndoBehavior::CanActivate() const {
+// What a return would take: none while the tray is empty or holds only a triple that leaves.
+engine::Readiness::State PUUndoBehavior::Offer() const {
+  using State = engine::Readiness::State;
   const auto level = ILevelController::Current();
-  return level && !level->IsBusy() && level->Dock() && !level->Dock()->IsEmpty();
+  if (!level || !level->Dock() || level->Dock()->LastObjects(1).empty()) return State::Off;
+  return level->IsBusy() ? State::Waiting : State::Ready;
 }
 
 bool PUUndoBehavior::Activate() {
   ILevelController& level = *ILevelController::Current();
   if (!CanActivate()) return false;
+  // While the tile flies back, a tap on the board waits for it to land.
   BeginBoardWork();
-  RaycastController::Disable();
+  RaycastController::BeginStep(RaycastController::Step::Undo);
   return level.ReturnTiles(customSettings_->RevertElementsCount(), {this, &PUUndoBehavior::OnTileReturned});
 }
 
 void PUUndoBehavior::OnTileReturned() {
   EndBoardWork();
-  RaycastController::Enable();
+  RaycastController::EndStep(RaycastController::Step::Undo);
 }

@@ -16,7 +16,7 @@ class PUUndoSettings : public PUCustomSettings {
 class PUUndoBehavior : public PUBehavior {
  public:
   void Init() override { customSettings_ = engine::Ref(Settings()).As<PUUndoSettings>(); }
-  bool CanActivate() const override;
+  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override { SetIsBusy(false); }
 

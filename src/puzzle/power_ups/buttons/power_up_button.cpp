@@ -7,9 +7,6 @@
 #include "meta/ads/placement_keys.h"
 #include "meta/ads/power_up_price_button.h"
 #include "monetization/ads/tool_ads_manager.h"
-#include "pipkin/tween/tween.h"
-#include "puzzle/dock/vantor_custom_dock_behavior.h"
-#include "puzzle/game/vantor_custom_level_controller.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "shell/audio/puddlewhisk_audio_controller.h"
 #include "shell/audio/sound_keys.h"
@@ -22,9 +19,6 @@ using namespace VantorFramework;
 using Self = VantorCustom_PUUIBehavior;
 
 namespace {
-
-/// By then a triple has left the dock.
-constexpr float kVanishSeconds = 0.4F;
 
 const char* PlacementOf(PUType type) {
   switch (type) {
@@ -40,11 +34,6 @@ const char* PlacementOf(PUType type) {
   return "No placement found";
 }
 
-void ListenOnce(auto& event, Self* button, void (Self::*method)()) {
-  event.Remove(button, method);
-  event.Add(button, method);
-}
-
 }  // namespace
 
 void VantorCustom_PUUIBehavior::Describe(Type<Self>& type) {
@@ -56,17 +45,6 @@ void VantorCustom_PUUIBehavior::Describe(Type<Self>& type) {
       .Field("buttonBackground", &Self::buttonBackground_)
       .Field("powerUpPriceButton", &Self::powerUpPriceButton_)
       .Field("_CantUsePowerUpObject", &Self::cantUsePowerUpObject_);
-}
-
-void VantorCustom_PUUIBehavior::Init(PUBehavior& behavior) {
-  PowerUpButtonBase::Init(behavior);
-  if (Settings().type != PUType::Undo) return;
-  ListenOnce(CustomManagers::VantorCustom_LevelController::OnTileSubmited, this, &Self::OnTileSubmited);
-  ListenOnce(VantorCustom_DockBehavior::MatchCombined, this, &Self::OnMatchCombined);
-}
-
-void VantorCustom_PUUIBehavior::OnMatchCombined() {
-  if (GetObject().ActiveInHierarchy()) Pipkin::Tween::DelayedCall(kVanishSeconds, {this, &Self::Redraw});
 }
 
 void VantorCustom_PUUIBehavior::ApplyVisuals() {
@@ -87,7 +65,7 @@ void VantorCustom_PUUIBehavior::ActivateContainers() {
   } else {
     amountText_->text = std::to_string(count);
   }
-  canBeUsed_ = Settings().type != PUType::Undo || CheckIfCanDoUnDo();
+  canBeUsed_ = Behavior().Offer() != engine::Readiness::State::Off;
   powerUpPriceButton_->EnableContainers(canBeUsed_, count);
   cantUsePowerUpObject_->SetActive(!canBeUsed_);
 }
@@ -97,8 +75,6 @@ void VantorCustom_PUUIBehavior::RedrawBusyVisuals(bool isBusy) {
   cantUsePowerUpObject_->SetActive(true);
   powerUpPriceButton_->EnableContainers(false, 0);
 }
-
-bool VantorCustom_PUUIBehavior::CheckIfCanDoUnDo() { return VantorCustom_DockBehavior::CanUndoMovement(0); }
 
 void VantorCustom_PUUIBehavior::OnButtonClicked() {
   if (PressState() != engine::Readiness::State::Ready) return;

@@ -11,21 +11,13 @@ class VantorCustom_PUUIBehavior : public PowerUpButtonBase {
  public:
   static void Describe(engine::Type<VantorCustom_PUUIBehavior>& type);
 
-  void Init(PUBehavior& behavior) override;
   void ActivateContainers() override;
   void OnButtonClicked() override;
 
-  /// False for an undo with nothing to take back.
-  bool CanBeUsed() const { return canBeUsed_; }
-  static bool CheckIfCanDoUnDo();
-
   void OnAdEnded(const PlacementReward& reward, bool completed);
-  void OnTileSubmited() { Redraw(); }
-  void OnMatchCombined();
 
  private:
   void ApplyVisuals() override;
-  bool LooksUnusable() const override { return !canBeUsed_; }
   void RedrawBusyVisuals(bool isBusy) override;
 
   /// Whether the power-up acted.
@@ -39,6 +31,7 @@ class VantorCustom_PUUIBehavior : public PowerUpButtonBase {
   engine::Ref<engine::Image> buttonBackground_;
   engine::Ref<PowerUpPriceButton> powerUpPriceButton_;
   engine::Ref<engine::SceneObject> cantUsePowerUpObject_;
+  /// Whether its power-up has something to act on: its "cannot use" look is off.
   bool canBeUsed_ = true;
   /// While the connection is probed, so that a second tap asks for no second video.
   bool isProbing_ = false;

@@ -33,13 +33,16 @@ void PowerUpButtonBase::Init(PUBehavior& behavior) {
   Disable();
 }
 
-void PowerUpButtonBase::OnLateFrame() { pressState_ = CurrentPressState(); }
-
-engine::Readiness::State PowerUpButtonBase::CurrentPressState() const {
+// Its "cannot use" look comes and goes with the power-up's word, on the frame that it changes.
+void PowerUpButtonBase::OnLateFrame() {
   using State = Readiness::State;
+  const State was = std::exchange(pressState_, LivePressState());
+  if ((was == State::Off) != (pressState_ == State::Off)) Redraw();
+}
+
+engine::Readiness::State PowerUpButtonBase::LivePressState() const {
   const bool usedUp = behavior_ && behavior_->IsBusy() && Settings().visualiseActiveState;
-  if (!behavior_ || LooksUnusable() || usedUp) return State::Off;
-  return behavior_->CanActivate() ? State::Ready : State::Waiting;
+  return !behavior_ || usedUp ? Readiness::State::Off : behavior_->Offer();
 }
 
 void PowerUpButtonBase::Activate() {
@@ -48,7 +51,7 @@ void PowerUpButtonBase::Activate() {
   GetTransform().SetLocalScale(Vec3(0));
   Pipkin::DOScale(this, 1.0F, 0.3F)->SetEasing(Pipkin::Ease::Type::BackOut);
   Redraw();
-  pressState_ = CurrentPressState();
+  pressState_ = LivePressState();
 }
 
 void PowerUpButtonBase::Disable() {

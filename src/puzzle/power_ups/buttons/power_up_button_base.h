@@ -28,7 +28,7 @@ class PowerUpButtonBase : public engine::PressCondition {
   void Disable();
 
   void Redraw();
-  /// As of the last frame drawn.
+  /// As of the last frame drawn: its power-up's `Offer`, or `Off` once a lasting one is used up.
   engine::Readiness::State PressState() const override { return pressState_; }
   /// Shows what a tap would cost.
   virtual void ActivateContainers() = 0;
@@ -36,8 +36,6 @@ class PowerUpButtonBase : public engine::PressCondition {
 
  protected:
   virtual void ApplyVisuals() = 0;
-  /// Whether it shows that it cannot be used, in a look of its own.
-  virtual bool LooksUnusable() const { return false; }
   virtual void RedrawBusyVisuals(bool isBusy) = 0;
 
   engine::Ref<engine::Image> backgroundImage_;
@@ -51,7 +49,7 @@ class PowerUpButtonBase : public engine::PressCondition {
   /// Once a frame, after play has moved, so that the frame is drawn as it is, and a press is judged by the
   /// picture that the player saw.
   void OnLateFrame() override;
-  engine::Readiness::State CurrentPressState() const;
+  engine::Readiness::State LivePressState() const;
   engine::Routine ShowTimer(std::shared_ptr<PUTimer> timer);
 
   engine::Ref<engine::SceneObject> timerObject_;
