@@ -6,6 +6,10 @@
 #include "../puzzle/puzzle_rig.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/input_module.h"
+#include "engine/ui/events/tap_guard.h"
+#include "flowkit/say/say_dialog.h"
+#include "flowkit/writer/writer.h"
 #include "foundation/locator/glim.h"
 #include "monetization/ads/tool_ads_manager.h"
 #include "puzzle/power_ups/power_up_controller.h"
@@ -476,6 +480,150 @@ TEST(ShopLesson, TheLeadInToItsGoodbyeDoesNotLookReady) {
   }
 }
 
+// ---- The café's holds
+
+/// A control, by its name or words, and where it is when another of its name is elsewhere.
+struct Control {
+  std::string name;
+  std::string holder = "";
+};
+
+/// The pictures of the frames in which a control refused a press, to hold against how it looks once it
+/// takes presses.
+class Refusals {
+ public:
+  explicit Refusals(std::vector<Control> controls)
+      : controls_(std::move(controls)), frames_(controls_.size()) {}
+
+  /// Runs frames until `done`, keeping a picture of each in which one of the controls shows but refuses.
+  void WatchUntil(test::Sandbox& game, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 20 * kMostFrames && !done(); ++frame) {
+      Watch();
+      game.RunFrames(1);
+    }
+  }
+
+  /// Each has taken a press at last, and looked as it now does in none of the frames that refused.
+  void ExpectNoneLookedReady() const {
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+      const Control& named = controls_[index];
+      const auto control = Named(named.name, named.holder);
+      ASSERT_TRUE(control && TakesPress(*control)) << named.name << " takes no press";
+      const Frame ready = Frame::Now();
+      const engine::Rect area = DisplayAreaOf(*control);
+      for (std::size_t frame = 0; frame < frames_[index].size(); ++frame) {
+        EXPECT_GT(frames_[index][frame].Unlike(ready, area), kAlike)
+            << named.name << " looked ready in the refusing frame " << frame;
+      }
+    }
+  }
+
+  std::size_t Refused(std::size_t index) const { return frames_[index].size(); }
+
+ private:
+  void Watch() {
+    std::optional<Frame> now;
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+      const auto control = Named(controls_[index].name, controls_[index].holder);
+      if (!control || TakesPress(*control)) continue;
+      if (!now) now = Frame::Now();
+      frames_[index].push_back(*now);
+    }
+  }
+
+  std::vector<Control> controls_;
+  std::vector<std::vector<Frame>> frames_;
+};
+
+/// A player with the Stars for the café's first mission, on its sheet, who has bought all but its last piece.
+std::unique_ptr<test::Sandbox> BeforeTheLastPiece() {
+  test::BootOptions options = test::Regular(5);
+  options.saved["Currencies/Stars"] = "5";
+  auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
+  test::Boot(*game, options);
+  Press(*game, "MissionButton");
+  Press(*game, "Pink rug 1");
+  game->Wait(1);
+  Press(*game, "Table for two 2");
+  game->Wait(1);
+  return game;
+}
+
+/// The sheet's close, and an offer of the mission that follows.
+const std::vector<Control> kSheet = {{"ReturnButton"}, {"Lamp", "Offers"}};
+
+// From the purchase that ends a mission until its story speaks, nothing on the sheet takes a press; it
+// shows that it waits.
+TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
+  const auto game = BeforeTheLastPiece();
+  Press(*game, "Potted plant 2");
+  Refusals refusals(kSheet);
+  refusals.WatchUntil(*game, [&] { return game->Look().dialogue; });
+  ASSERT_GT(refusals.Refused(0), 30U) << "the story came without waiting";
+  TapThrough(*game);
+  game->Wait(1);
+  refusals.ExpectNoneLookedReady();
+}
+
+// From the tap on the story's last line, the sheet looks as it does at rest from the very frame that it
+// takes presses again.
+TEST(MissionStory, ItsEndLooksReadyOnlyOnceTheSheetTakesPresses) {
+  const auto game = BeforeTheLastPiece();
+  Press(*game, "Potted plant 2");
+  game->RunFramesUntil([&] { return game->Look().dialogue; });
+  Refusals refusals(kSheet);
+  while (game->Look().dialogue) {
+    game->Tap({270, 300});
+    refusals.WatchUntil(*game, [frames = 0]() mutable { return ++frames > 20; });
+  }
+  refusals.WatchUntil(*game, [frames = 0]() mutable { return ++frames > 60; });
+  refusals.ExpectNoneLookedReady();
+}
+
+// An offer that is owned shows its tick, and is not a control that a press could buy anything with.
+TEST(MissionStory, AnOwnedOfferTakesNoPress) {
+  const auto game = BeforeTheLastPiece();
+  const auto rug = Named("Pink rug", "Offers");
+  ASSERT_TRUE(rug);
+  EXPECT_FALSE(TakesPress(*rug));
+  EXPECT_TRUE(TakesPress(*Named("Potted plant", "Offers")));
+  std::vector<std::string> clicked;
+  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
+                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  game->Tap(test::Sandbox::MiddleOf(*rug));
+  EXPECT_THAT(clicked, IsEmpty());
+  EXPECT_EQ(game->Saved("Currencies/Stars"), "2");
+}
+
+/// Whether a say dialog is typing a line or waiting for the tap that ends it.
+bool Speaks() {
+  return std::ranges::any_of(engine::FindComponents<Flowkit::SayDialog>(),
+                             [](const auto dialog) { return dialog->GetWriter()->IsWriting(); });
+}
+
+// As the first lesson's dialogue fades, what lay beneath takes presses from the moment that the hold of its
+// closing ends: the spotlit mission, 0.3 s after the tap on the last line.
+TEST(ShopLesson, ItsSpotlitMissionTakesAPressOnceItsDialogueHasClosed) {
+  test::BootOptions options = test::Regular(3);
+  options.saved["Tutorial/hasFinishedFurniTutorial"] = "False";
+  options.saved["Currencies/Stars"] = "3";
+  test::Sandbox game({.scene = ""});
+  test::Boot(game, options);
+  game.WaitUntil([](const drive::View& view) { return view.dialogue; });
+  int taps = 0;
+  for (; taps < 40 && Speaks(); ++taps) {
+    game.Tap({270, 300});
+    const double pressed = engine::InputModule::LastPressTime();
+    game.RunFramesUntil(
+        [&] { return engine::Time::UnscaledNow() >= pressed + engine::TapGuard::kClosingSeconds; });
+  }
+  ASSERT_GT(taps, 3) << "no dialogue to tap through";
+  ASSERT_FALSE(Speaks());
+  const auto mission = Named("MissionButton");
+  ASSERT_TRUE(mission);
+  EXPECT_TRUE(TakesPress(*mission)) << "refused as the dialogue fades";
+}
+
 // ---- What covers the screen
 
 // An ad between levels hides the level beneath from its first frame, and shows its picture once its card has
@@ -494,6 +642,22 @@ TEST(Interstitial, CoversTheScreenFromItsFirstFrameAndShowsItsPictureWhileItsBut
   game->RunSeconds(1);
   const engine::Rect lamp = DisplayAreaOf(*Named("InterstitialAd(Clone)/Card/Window/Stage/Lamp"));
   EXPECT_LE(grown.Unlike(Frame::Now(), lamp), kAlike) << "its picture waits with its buttons";
+}
+
+// Once Win has gone for the ad that Next brings, its shade is all that stays of it until the next level is
+// dealt: its Stars counter goes with its panel.
+TEST(Interstitial, AfterNextOnlyWinsShadeStaysOverTheBoard) {
+  const auto game = PuzzleAt(12);
+  Puzzle(*game).WinAtOnce();
+  Press(*game, "NextButton");
+  game->RunFramesUntil([] { return bool(Named("InterstitialAd(Clone)")); });
+  Press(*game, "LeaveAd");
+  int frame = 0;
+  for (; frame < kMostFrames && !TakesPress(*Named("PauseButton", "InGame")); ++frame) {
+    EXPECT_FALSE(Named("Stars", "Win")) << "frame " << frame << " after the ad";
+    game->RunFrames(1);
+  }
+  EXPECT_LT(frame, kMostFrames) << "the next level never took a press";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/input_module.h"
+#include "engine/ui/events/tap_cover.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/events/world_raycaster.h"
 #include "engine/ui/graphics/image.h"
@@ -44,6 +45,7 @@ void RegisterUiTypes() {
   Register<WorldRaycaster>();
   Register<InputModule>();
   Register<TapGuard>();
+  Register<TapCover>();
   Register<Selectable>();
   Register<Button>();
   Register<Toggle>();

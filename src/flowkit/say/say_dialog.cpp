@@ -139,10 +139,11 @@ float SayDialog::StepTargetAlpha(bool busy) {
 
 float SayDialog::Alpha() const { return GetComponent<engine::CanvasGroup>()->alpha; }
 
+// As it fades out it catches no tap, so what it uncovers takes presses from the moment that it looks ready.
 void SayDialog::SetAlpha(float alpha) {
   const auto group = GetComponent<engine::CanvasGroup>();
   group->alpha = alpha;
-  group->blocksRaycasts = alpha > 0;
+  group->blocksRaycasts = alpha > 0 && !closing_;
 }
 
 }  // namespace Flowkit

@@ -48,7 +48,8 @@ void BuyObjectButton::SetData(engine::Ref<BuyFurniSubMission> subMission) {
 void BuyObjectButton::SetPrice(int price) { PriceText->text = std::to_string(price); }
 
 bool BuyObjectButton::IsOwned() const {
-  return currentSubMission_ && Inventory::Instance->IsObjectPurchased(*currentSubMission_->neededObject);
+  return currentSubMission_ && Inventory::Instance &&
+         Inventory::Instance->IsObjectPurchased(*currentSubMission_->neededObject);
 }
 
 void BuyObjectButton::SetBlocked() {
@@ -76,6 +77,10 @@ void BuyObjectButton::SetDescription() {
 
 void BuyObjectButton::OnObjectPurchased(const std::string& objectID) {
   if (currentSubMission_ && objectID == currentSubMission_->neededObject->ObjectID) SetBlocked();
+}
+
+engine::Readiness::State BuyObjectButton::PressState() const {
+  return IsOwned() ? engine::Readiness::State::Off : engine::Readiness::State::Ready;
 }
 
 void BuyObjectButton::BuyObject() {

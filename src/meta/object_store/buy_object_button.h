@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/events/readiness.h"
 #include "shell/currency/currency_type.h"
 
 namespace engine {
@@ -15,8 +15,9 @@ class CurrencyData;
 }
 class BuyFurniSubMission;
 
-/// One offer in the object store. It is pooled, and serves many goals in turn.
-class BuyObjectButton : public engine::Component {
+/// One offer in the object store. It is pooled, and serves many goals in turn. Once its object is owned it
+/// is off, shown by its cover: a press on it would buy nothing.
+class BuyObjectButton : public engine::PressCondition {
  public:
   static void Describe(engine::Type<BuyObjectButton>& type);
 
@@ -43,6 +44,7 @@ class BuyObjectButton : public engine::Component {
   void SetDescription();
   void UpdateButton(int /*amount*/, VantorFramework::CurrencyType /*type*/) { SetBlocked(); }
   void OnObjectPurchased(const std::string& objectID);
+  engine::Readiness::State PressState() const override;
 
  private:
   void OnEnable() override;

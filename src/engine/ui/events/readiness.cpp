@@ -3,6 +3,7 @@
 #include "engine/animation/ease.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/tap_cover.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/ui_node.h"
 
@@ -21,6 +22,7 @@ constexpr float kWaitingBrightness = 0.72F;
 Readiness Readiness::Above(const SceneObject& object) {
   Readiness above;
   above.beneathTheClosed_ = TapGuard::BeneathTheClosing(object);
+  above.covered_ = TapCover::Covers(object);
   // From the top down, as a walk goes.
   const auto gather = [&above](const auto& self, const SceneObject* at) -> void {
     if (!at) return;
@@ -58,7 +60,7 @@ void Readiness::Into(const SceneObject& object, const UiNode& node) {
 Readiness::State Readiness::Now() const {
   if (Time::UnscaledNow() < readyAt_) return State::Unseen;
   if (control_ == State::Off) return State::Off;
-  return beneathTheClosed_ ? State::Waiting : control_;
+  return beneathTheClosed_ || covered_ ? State::Waiting : control_;
 }
 
 float Readiness::DrawnScale() const {

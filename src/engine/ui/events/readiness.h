@@ -14,9 +14,9 @@ struct UiNode;
 /// painter and the screen reader all ask it, so that looking ready and taking a press cannot part.
 ///
 /// It takes in every hold on the way down from the top: the tap guards (what opened by itself and may not
-/// have been seen, what lay beneath something that just closed), the canvas groups that lock what they hold,
-/// and a control's own word (`interactable`, and a `PressCondition` beside it). A walk over a canvas keeps
-/// one as it goes down (`Into`); `Of` gathers one for a single object.
+/// have been seen, what lay beneath something that just closed), the tap covers over it, the canvas groups
+/// that lock what they hold, and a control's own word (`interactable`, and a `PressCondition` beside it). A
+/// walk over a canvas keeps one as it goes down (`Into`); `Of` gathers one for a single object.
 class Readiness {
  public:
   enum class State : std::uint8_t {
@@ -24,8 +24,8 @@ class Readiness {
     Ready,
     /// Below a guard that holds what opened by itself: not drawn until presses go through, then it grows in.
     Unseen,
-    /// Refused for a while, as in a locked group, beneath what just closed or busy by its own word: drawn
-    /// darker, and in its own colours from the frame on which it takes a press.
+    /// Refused for a while, as in a locked group, beneath what just closed or a cover, or busy by its own
+    /// word: drawn darker, and in its own colours from the frame on which it takes a press.
     Waiting,
     /// Refused until the game turns it on: in its own disabled look.
     Off,
@@ -60,6 +60,8 @@ class Readiness {
   const SceneObject* sign_ = nullptr;
   /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
   bool beneathTheClosed_ = false;
+  /// Whether a `TapCover` lies over it.
+  bool covered_ = false;
   GroupEffect groups_;
   /// What the nearest control at or above says of itself, the groups above it taken in.
   State control_ = State::Ready;

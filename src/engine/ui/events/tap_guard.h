@@ -60,13 +60,12 @@ class TapGuard final : public UiComponent {
   /// Whether `object` lies beneath what closed last, while that holds presses: what draws at or under its
   /// canvas, and the world.
   static bool BeneathTheClosing(const SceneObject& object);
+  /// Where the top canvas of `object` stands in the drawing order; the world draws under every canvas.
+  static std::pair<int, int> DrawnAt(const SceneObject& object);
 
  private:
   static constexpr double kNever = Readiness::kNever;
   static constexpr double kAlways = Readiness::kAlways;
-
-  /// Where its top canvas stands in the drawing order; the world draws under every canvas.
-  static std::pair<int, int> DrawnAt(const SceneObject& object);
 
   /// Real time until which it holds.
   double until_ = kAlways;
