@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/input_module.h"
 #include "engine/ui/events/tap_guard.h"
+#include "engine/ui/screen_reader.h"
 #include "flowkit/say/say_dialog.h"
 #include "flowkit/writer/writer.h"
 #include "foundation/locator/glim.h"
@@ -557,6 +558,7 @@ const std::vector<Control> kSheet = {{"ReturnButton"}, {"Lamp", "Offers"}};
 TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
   const auto game = BeforeTheLastPiece();
   Press(*game, "Potted plant 2");
+  EXPECT_FALSE(TakesPress(*Named("ReturnButton"))) << "the sheet takes presses on the frame of the purchase";
   Refusals refusals(kSheet);
   refusals.WatchUntil(*game, [&] { return game->Look().dialogue; });
   ASSERT_GT(refusals.Refused(0), 30U) << "the story came without waiting";
@@ -580,6 +582,37 @@ TEST(MissionStory, ItsEndLooksReadyOnlyOnceTheSheetTakesPresses) {
   refusals.ExpectNoneLookedReady();
 }
 
+/// Whether a say dialog is typing a line or waiting for the tap that ends it.
+bool Speaks() {
+  return std::ranges::any_of(engine::FindComponents<Flowkit::SayDialog>(),
+                             [](const auto dialog) { return dialog->GetWriter()->IsWriting(); });
+}
+
+/// Whether a say dialog's tap catcher would take a press now.
+bool ADialogTakesATap() {
+  return std::ranges::any_of(engine::ReachableButtons(), [](const engine::ReachableButton& button) {
+    return button.object->Name() == "Continue";
+  });
+}
+
+// A story's dialog takes a tap only while a line would take it: not between two lines, nor while the last one
+// waits to fade.
+TEST(MissionStory, ItsDialogTakesATapOnlyWhileALineDoes) {
+  const auto game = BeforeTheLastPiece();
+  Press(*game, "Potted plant 2");
+  game->RunFramesUntil([&] { return game->Look().dialogue; });
+  int frames = 0;
+  std::vector<int> idle;
+  while (game->Look().dialogue && frames < 40 * kMostFrames) {
+    game->Tap({270, 300});
+    for (int step = 0; step < 20; ++step, ++frames) {
+      if (ADialogTakesATap() && !Speaks()) idle.push_back(frames);
+      game->RunFrames(1);
+    }
+  }
+  EXPECT_THAT(idle, IsEmpty()) << "frames on which a tap on the dialog would do nothing";
+}
+
 // An offer that is owned shows its tick, and is not a control that a press could buy anything with.
 TEST(MissionStory, AnOwnedOfferTakesNoPress) {
   const auto game = BeforeTheLastPiece();
@@ -593,12 +626,6 @@ TEST(MissionStory, AnOwnedOfferTakesNoPress) {
   game->Tap(test::Sandbox::MiddleOf(*rug));
   EXPECT_THAT(clicked, IsEmpty());
   EXPECT_EQ(game->Saved("Currencies/Stars"), "2");
-}
-
-/// Whether a say dialog is typing a line or waiting for the tap that ends it.
-bool Speaks() {
-  return std::ranges::any_of(engine::FindComponents<Flowkit::SayDialog>(),
-                             [](const auto dialog) { return dialog->GetWriter()->IsWriting(); });
 }
 
 // As the first lesson's dialogue fades, what lay beneath takes presses from the moment that the hold of its

@@ -18,6 +18,8 @@ class StreamedInstance {
 
   /// None until the copy is made.
   Ref<SceneObject> Get() const { return instance_; }
+  /// From `Replace` until its load has ended, made or failed.
+  bool IsOnItsWay() const { return load_ && !load_->IsDone(); }
 
  private:
   AssetHandle load_;

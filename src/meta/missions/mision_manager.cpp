@@ -32,7 +32,7 @@ void ReportMission(const std::string& id) {
 }  // namespace
 
 void MisionManager::Describe(engine::Type<MisionManager>& type) {
-  type.Field("missions", &MisionManager::missions);
+  type.Field("missions", &MisionManager::missions).Field("storyOnItsWay", &MisionManager::storyOnItsWay);
 }
 
 void MisionManager::OnDestroy() {
@@ -106,6 +106,7 @@ void MisionManager::LoadNextMission(Ref<MissionsData> completedMission) {
   OnMissionUpdated.Invoke();
   if (const auto& story = completedMission->onCompleteFlowchartPrefab; story.IsSet()) {
     story_.Replace(this, story, nullptr, {this, &MisionManager::StartStory});
+    ShowTheStoryOnItsWay();
   }
   if (CheckIfAllSubMissionsAreCompleted()) LoadNextMission(currentMission_);
 }
@@ -115,6 +116,11 @@ void MisionManager::StartStory() {
   flowchart->GetVariable<FlowchartEventHandler>(FlowchartEventHandler::EVENT_RECEIVER_VARIABLE_KEY)
       ->OnEventReceived.Add(this, &MisionManager::OnFlowchartEventReceived);
   flowchart->ExecuteBlock("Init");
+}
+
+void MisionManager::ShowTheStoryOnItsWay() {
+  if (storyOnItsWay && storyOnItsWay->ActiveSelf() != story_.IsOnItsWay())
+    storyOnItsWay->SetActive(!storyOnItsWay->ActiveSelf());
 }
 
 void MisionManager::OnFlowchartEventReceived(const std::string& eventName) {

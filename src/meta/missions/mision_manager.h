@@ -18,6 +18,9 @@ class MisionManager : public engine::Component {
   static inline engine::Event<> OnMissionProgress;
 
   engine::Ref<MissionsDatabase> missions;
+  /// Inactive; shown from the moment a story is asked for until it is made (it has a cover of its own), so
+  /// that what a player bought it with does not look ready and refuse meanwhile.
+  engine::Ref<engine::SceneObject> storyOnItsWay;
 
   /// The last one stays current once it is finished.
   engine::Ref<MissionsData> CurrentMission() const { return currentMission_; }
@@ -39,11 +42,13 @@ class MisionManager : public engine::Component {
  private:
   void OnCreate() override { Instance = this; }
   void OnStart() override { InitializeMissions(); }
+  void OnLateFrame() override { ShowTheStoryOnItsWay(); }
   void OnDestroy() override;
 
   engine::Ref<MissionsData> SavedMission() const;
   void Track(engine::Ref<MissionsData> mission);
   void StartStory();
+  void ShowTheStoryOnItsWay();
 
   engine::Ref<MissionsData> currentMission_;
   MissionsSaveData savedData_;

@@ -40,13 +40,13 @@ Readiness Readiness::Of(const SceneObject& object) {
 }
 
 // A guard's own object is what opened, and is drawn; what is below it waits on it. The nearest control
-// speaks for what lies on it, such as its label.
+// speaks for what lies on it, such as its label; so does a condition on a plain click handler.
 void Readiness::Into(const SceneObject& object, const UiNode& node) {
   darkerAbove_ = darkerAbove_ || darkerHere_;
   groups_ = groups_.Inside(node.group);
   isShown_ = !node.guard && (node.control || (&object == sign_ && node.rectangle));
-  if (node.control) {
-    const State own = node.control->OwnState(node.condition);
+  if (node.control || node.condition) {
+    const State own = node.control ? node.control->OwnState(node.condition) : node.condition->PressState();
     control_ = own == State::Ready && !groups_.interactable ? State::Waiting : own;
   }
   darkerHere_ = node.control && !darkerAbove_ && Now() == State::Waiting;

@@ -73,7 +73,8 @@ class Readiness {
 };
 
 /// A control's own word on whether it takes a press now, beside `interactable`: a power-up's button, say,
-/// waits while the board is dealt. Put it on the control's object.
+/// waits while the board is dealt. Put it on the control's object, or on a click handler's that is no
+/// control.
 class PressCondition : public UiComponent {
  public:
   /// `Ready`, `Waiting` or `Off`.
