@@ -74,7 +74,8 @@ class HostileReplies : public TestWithParam<Case> {
          {"/graphql", "/api/game/", "/api/claimV2/", "/api/claim-reward", "/api/v2/cheats/game/redeem/x"}) {
       reply.empty() ? server.StaySilent(path) : server.Answer(path, {200, reply});
     }
-    for (const char* path : {"/cdn/app/a.png", "/a.png", "/cdn/../../a.png", "/cdn/../../app/a.png"}) {
+    for (const char* path :
+         {"/cdn/app/a.png", "/cdn/a.png", "/a.png", "/cdn/../../a.png", "/cdn/../../app/a.png"}) {
       server.Answer(path, {200, test.picture()});
     }
     if (reply.empty()) game.GetHost().Net().SetPatience(0);
@@ -145,6 +146,8 @@ const Case kCases[] = {
     {"Nul", With("Fine", std::string("Fi\0ne", 5)), kNothing},
     {"AppIdClimbs", With(R"("app")", R"("../..")"), kCached | kInterstitial},
     {"FileNameClimbs", With(R"("a.png")", R"("../../../a.png")"), kCached | kInterstitial},
+    {"AppIdIsDotDot", With(R"("app")", R"("..")"), kCached | kInterstitial},
+    {"AppIdIsDot", With(R"("app")", R"(".")"), kCached | kInterstitial},
     {"FileNameIsAbsolute", With(R"("a.png")", R"("{outer}/outside.png")"), kCached | kInterstitial},
     {"MediaHostClimbs", With(R"(/cdn/",)", R"(/cdn/..%2F..%2F",)"), kCached | kInterstitial},
     {"PicturesAreFiles",

@@ -126,6 +126,21 @@ TEST(Purchase, WhatNobodyReceivedGoesToTheNextRequestForItAlsoAfterARestart) {
   }
 }
 
+TEST(Purchase, WhatNobodyReceivedIsGrantedOnceAndTheRequestAfterBuysAnew) {
+  Buyer game;
+  game.Start();
+  auto window = std::make_unique<engine::Object>();
+  game.Ask(superpack1, window.get());
+  window.reset();
+  game.Press("ConfirmPurchase");
+  game.Ask(superpack1);
+  EXPECT_THAT(game.granted, ElementsAre(superpack1));
+  game.Ask(superpack1);
+  game.RunSeconds(1.2);
+  EXPECT_THAT(game.granted, ElementsAre(superpack1));
+  EXPECT_TRUE(game.Sees("ConfirmPurchase"));
+}
+
 TEST(Purchase, AStoreThatDidNotStartIsStartedAgainByTheNextAttempt) {
   Buyer game;
   Store().initFailure = services::InitializationFailureReason::PurchasingUnavailable;
