@@ -1,11 +1,7 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "../flowkit/story_sandbox.h"
-#include "../puzzle/puzzle_rig.h"
 #include "engine/animation/machines/animator.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/events/tap_guard.h"
 #include "flowkit/say/say_dialog.h"
 #include "flowkit/writer/writer.h"
@@ -15,7 +11,10 @@
 #include "monetization/rating/rate_me_manager.h"
 #include "monetization/rating/rate_me_ui.h"
 #include "shell/windows/menu_controller.h"
+#include "support/clicks.h"
 #include "support/looks.h"
+#include "support/own_process.h"
+#include "support/puzzle_at.h"
 #include "support/regular.h"
 
 // What opens by itself while the player is busy: it takes no tap until it can have been seen, and looks ready
@@ -26,9 +25,8 @@ using namespace testing;
 using engine::Ref;
 using engine::SceneObject;
 using test::Frame;
-
-using test::kLeeway;
 using test::kMostFrames;
+using test::Puzzle;
 
 /// Whole is when it has finished opening. Then a player needs a moment to see it: a tap up to this long
 /// after is refused, and one this long after is taken.
@@ -69,15 +67,8 @@ struct Opening {
   friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 };
 
-/// Counts the clicks of every button from now on.
-std::function<bool()> CountClicks(test::Sandbox& game, int& clicks) {
-  engine::Button::anyClicked.Add(game.Spawn(R"({"name": "Counter"})"), [&](engine::Button&) { ++clicks; });
-  return [&] { return clicks > 0; };
-}
-
-std::unique_ptr<test::Sandbox> PuzzleAt5() { return std::make_unique<test::PuzzleRig>(5); }
+std::unique_ptr<test::Sandbox> PuzzleAt5() { return test::PuzzleAt(5); }
 std::unique_ptr<test::Sandbox> Story() { return std::make_unique<test::StorySandbox>(); }
-test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRig&>(game); }
 
 /// Runs frames until that window has finished opening.
 std::function<void(test::Sandbox&)> OpenWholly(std::string window) {
@@ -127,14 +118,14 @@ std::vector<Opening> Openings() {
       {"Win", PuzzleAt5, [](test::Sandbox& game) { Puzzle(game).WinAtOnce(); }, OpenWholly("Win"), "Win",
        "NextButton", nullptr, nullptr,
        [] { return test::Named("NextButton", "Win", engine::Inactive::Include)->ActiveInHierarchy(); }},
-      {"Tip", [] { return std::make_unique<test::PuzzleRig>(7); },
+      {"Tip", [] { return test::PuzzleAt(7); },
        [](test::Sandbox& game) {
          Puzzle(game).MakeTheUndoTipDue();
-         game.RunFramesUntil([] { return PopUpsTutorial::IsActive; });
+         game.RunFramesUntil([] { return PopUpsTutorial::IsActive(); });
        },
        AnimateWholly("UndoTip/DismissTip"), "UndoTip", "DismissTip",
        [] { return test::Named("DismissTip", "UndoTip")->GetComponent<engine::TapGuard>()->sign; },
-       [] { return !PopUpsTutorial::IsActive; }, nullptr, 0.4F},
+       [] { return !PopUpsTutorial::IsActive(); }, nullptr, 0.4F},
       {"Interstitial", PuzzleAt5,
        [](test::Sandbox& game) {
          Glim::Ads()->ShowInterstitial({}, "PlayAgain");
@@ -186,9 +177,8 @@ class WhatOpensByItself : public TestWithParam<std::tuple<Opening, int>> {};
 TEST_P(WhatOpensByItself, TakesNoTapUntilItCanHaveBeenSeen) {
   const auto& [opening, offset] = GetParam();
   const auto game = opening.launch();
-  int clicks = 0;
-  const auto clicked = CountClicks(*game, clicks);
-  const auto taken = opening.taken ? opening.taken : clicked;
+  const test::Clicks clicks(*game);
+  const std::function<bool()> taken = opening.taken ? opening.taken : [&] { return !clicks.names.empty(); };
   opening.bring(*game);
   if (opening.finish) opening.finish(*game);
   const double whole = engine::Time::UnscaledNow();
@@ -218,10 +208,10 @@ TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
   for (int tap = 0; tap < 20; ++tap) {
     game->Tap({20, 650});  // beside the board: a tap that moves nothing
     game->RunFrames(7);    // with the tap's two, 0.15 s
-    ASSERT_FALSE(PopUpsTutorial::IsActive) << "up after " << tap + 1 << " taps";
+    ASSERT_FALSE(PopUpsTutorial::IsActive()) << "up after " << tap + 1 << " taps";
   }
   game->RunSeconds(1.5);
-  EXPECT_TRUE(PopUpsTutorial::IsActive) << "it never came";
+  EXPECT_TRUE(PopUpsTutorial::IsActive()) << "it never came";
 }
 
 // ---- How it looks while it holds
@@ -231,39 +221,22 @@ class ByItself : public TestWithParam<Opening> {};
 /// Pictures of the frames from its first on the screen until the control takes a press; the last is of
 /// that frame.
 std::vector<Frame> FramesUntilItTakesAPress(test::Sandbox& game, const Opening& row) {
-  std::vector<Frame> frames;
-  for (int frame = 0; frame < kMostFrames; ++frame) {
-    frames.push_back(Frame::Now());
-    if (test::TakesPress(*row.Pressed())) break;
-    game.RunFrames(1);
-  }
-  return frames;
+  return test::FramesUntil(game, [&] { return test::TakesPress(*row.Pressed()); });
 }
 
 /// The frames from its first on the screen, but for the leeway before it first takes a press, that look as
 /// the control does at rest, 0.3 s after that, each with how unlike it they are. It plays in a process of
 /// its own, so that the run that presses starts afresh.
 std::string FramesLookingAtRest(const Opening& row) {
-  const test::TemporaryFolder folder;
-  test::InOwnProcess([&] {
+  const std::istringstream looked = test::FromOwnProcess([&](std::ostream& said) {
     const auto game = row.launch();
     row.bring(*game);
     const std::vector<Frame> frames = FramesUntilItTakesAPress(*game, row);
     ASSERT_TRUE(test::TakesPress(*row.Pressed()));
     game->RunSeconds(0.3);
-    const Frame rest = Frame::Now();
-    const engine::Rect area = row.Area();
-    std::string looked;
-    for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
-      const double unlike = frames[frame].Unlike(rest, area);
-      if (unlike <= test::kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
-    }
-    folder.Write("looked", looked);
+    said << test::LookingAs(frames, Frame::Now(), row.Area());
   });
-  std::ifstream file(folder.Path() / "looked");
-  std::string looked;
-  std::getline(file, looked);
-  return looked;
+  return looked.str();
 }
 
 // From its first frame on the screen, a picture of each frame: it holds for a while, and on none of those
@@ -273,22 +246,18 @@ TEST_P(ByItself, LooksReadyOnlyOnceItTakesAPress) {
   const Opening& row = GetParam();
   EXPECT_EQ(FramesLookingAtRest(row), "") << "held frames that look as the control does at rest";
   const auto game = row.launch();
-  int clicks = 0;
-  const auto clicked = CountClicks(*game, clicks);
+  test::Clicks clicks(*game);
   row.bring(*game);
-  clicks = 0;
+  clicks.names.clear();
   const std::vector<Frame> frames = FramesUntilItTakesAPress(*game, row);
   ASSERT_TRUE(test::TakesPress(*row.Pressed())) << "it takes no press";
   const int live = int(frames.size()) - 1;
-  ASSERT_GT(live, kLeeway) << "it took a press at once";
-  const engine::Rect area = row.Area();
-  for (int frame = 0; frame + kLeeway < live; ++frame) {
-    EXPECT_GT(frames[frame].Unlike(frames[live], area), test::kAlike)
-        << "frame " << frame << " already looks as frame " << live << " does, which takes the first press";
-  }
+  ASSERT_GT(live, test::kLeeway) << "it took a press at once";
+  EXPECT_EQ(test::LookingAs(frames, frames.back(), row.Area()), "")
+      << "held frames that already look as frame " << live << " does, which takes the first press";
   game->TapOn(*row.Pressed());
   game->RunFrames(2);
-  EXPECT_TRUE(row.taken ? row.taken() : clicked()) << "the press was refused";
+  EXPECT_TRUE(row.taken ? row.taken() : !clicks.names.empty()) << "the press was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, ByItself, ValuesIn(Openings()),

@@ -1,11 +1,8 @@
-#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 
-#include "../puzzle/puzzle_rig.h"
 #include "engine/render/screen.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/events/input_module.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/screen_reader.h"
@@ -17,9 +14,12 @@
 #include "shell/connectivity/internet_manager.h"
 #include "shell/transitions/screen_effects_manager.h"
 #include "shell/transitions/screen_transition_controller.h"
+#include "support/clicks.h"
 #include "support/level_player.h"
 #include "support/looks.h"
 #include "support/loopback_server.h"
+#include "support/own_process.h"
+#include "support/puzzle_at.h"
 #include "support/regular.h"
 
 // What a player who reads before pressing sees: a control that looks ready takes the press.
@@ -35,19 +35,12 @@ using test::kAlike;
 using test::kLeeway;
 using test::kMostFrames;
 using test::Named;
+using test::Puzzle;
+using test::PuzzleAt;
 using test::TakesPress;
 
 /// The mean difference of a colour channel over the screen from which one picture covers another.
 constexpr double kCovered = 40;
-
-std::unique_ptr<test::Sandbox> PuzzleAt(int levelIndex) {
-  return std::make_unique<test::PuzzleRig>(levelIndex);
-}
-
-test::PuzzleRig& Puzzle(test::Sandbox& game) { return static_cast<test::PuzzleRig&>(game); }
-
-/// Presses it once it takes a press, as a real tap.
-void Press(test::Sandbox& game, std::string_view button) { game.TapButton(button); }
 
 /// A regular player's level, from the main menu.
 std::unique_ptr<test::Sandbox> Menu() { return test::RegularOnTheMenu(5); }
@@ -72,25 +65,19 @@ struct Asked {
 /// The first of the frames after the asking from which the control looks as it does at rest. It plays in a
 /// process of its own, so that the run that presses starts afresh.
 int FramesUntilItLooksReady(const Asked& row) {
-  const test::TemporaryFolder folder;
-  test::InOwnProcess([&] {
+  std::istringstream told = test::FromOwnProcess([&](std::ostream& said) {
     const auto game = row.launch();
     row.ask(*game);
-    std::vector<Frame> frames;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-      frames.push_back(Frame::Now());
-      game->RunFrames(1);
-    }
+    const std::vector<Frame> frames = test::FramesUntil(*game, [] { return false; });
     const auto control = Named(row.control);
     ASSERT_TRUE(control) << row.control << " never came";
     const engine::Rect area = DisplayAreaOf(*control);
     int ready = int(frames.size()) - 1;
     while (ready > 0 && frames[ready - 1].Unlike(frames.back(), area) <= kAlike) --ready;
-    folder.Write("ready", std::to_string(ready));
+    said << ready;
   });
-  std::ifstream file(folder.Path() / "ready");
   int ready = -1;
-  file >> ready;
+  told >> ready;
   return ready;
 }
 
@@ -103,14 +90,12 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
   const int ready = FramesUntilItLooksReady(row);
   ASSERT_GE(ready, 0);
   const auto game = row.launch();
-  std::vector<std::string> clicked;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
-                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  test::Clicks clicks(*game);
   row.ask(*game);
   game->RunFrames(ready + 6 - 1);  // the press comes in the frame after
-  clicked.clear();
+  clicks.names.clear();
   game->Tap(test::Sandbox::MiddleOf(*Named(row.control)));
-  EXPECT_THAT(clicked, ElementsAre(row.control))
+  EXPECT_THAT(clicks.names, ElementsAre(row.control))
       << "looked ready " << ready << " frames after it was asked for";
 }
 
@@ -118,28 +103,26 @@ TEST_P(WhatThePlayerAsksFor, TakesAPressATenthOfASecondAfterItLooksReady) {
 TEST_P(WhatThePlayerAsksFor, TakesAPressSoonAfterThePressThatAskedForIt) {
   const Asked& row = GetParam();
   const auto game = row.launch();
-  std::vector<std::string> clicked;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
-                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  test::Clicks clicks(*game);
   row.ask(*game);
   game->RunFrames(row.within - 1);  // the press comes in the frame after
   const auto control = Named(row.control);
   ASSERT_TRUE(control) << "not there " << row.within << " frames after it was asked for";
-  clicked.clear();
+  clicks.names.clear();
   game->Tap(test::Sandbox::MiddleOf(*control));
-  EXPECT_THAT(clicked, ElementsAre(row.control))
+  EXPECT_THAT(clicks.names, ElementsAre(row.control))
       << "refused " << row.within << " frames after it was asked for";
 }
 
 void PlayFromTheMenu(test::Sandbox& game) {
-  Press(game, "PlayButton");
+  game.TapButton("PlayButton");
   test::LevelPlayer(game).WaitForBoard();
 }
 
 /// Loses, and asks for the video that puts tiles back.
 void AskForTheVideo(test::Sandbox& game) {
   Puzzle(game).LoseAtOnce();
-  Press(game, "ContinueButton");
+  game.TapButton("ContinueButton");
 }
 
 void Revive(test::Sandbox& game) {
@@ -151,30 +134,30 @@ INSTANTIATE_TEST_SUITE_P(
     Askings, WhatThePlayerAsksFor,
     Values(Asked{"TheSheetAfterBuy", Menu,
                  [](test::Sandbox& game) {
-                   Press(game, "StoreTab");
-                   Press(game, "BuyMega");
+                   game.TapButton("StoreTab");
+                   game.TapButton("BuyMega");
                  },
                  "ConfirmPurchase", 14},
            Asked{"TheVideoAfterContinue", [] { return PuzzleAt(5); }, AskForTheVideo, "CloseAd", 19},
            Asked{"TheMapAfterToTheCafe", Menu,
                  [](test::Sandbox& game) {
                    PlayFromTheMenu(game);
-                   Press(game, "PauseButton");
-                   Press(game, "WorldButton");
+                   game.TapButton("PauseButton");
+                   game.TapButton("WorldButton");
                  },
                  "PlayButton", 56},
-           Asked{"PauseAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); },
+           Asked{"PauseAfterPlay", Menu, [](test::Sandbox& game) { game.TapButton("PlayButton"); },
                  "PauseButton", 66},
            Asked{"PauseAfterNext", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    Puzzle(game).WinAtOnce();
-                   Press(game, "NextButton");
+                   game.TapButton("NextButton");
                  },
                  "PauseButton", 19},
            Asked{"PauseAfterPlayAgain", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    Puzzle(game).LoseAtOnce();
-                   Press(game, "PlayAgainButton");
+                   game.TapButton("PlayAgainButton");
                  },
                  "PauseButton", 19},
            Asked{"PauseAfterARevive", [] { return PuzzleAt(5); }, Revive, "PauseButton", 29}),
@@ -207,34 +190,22 @@ struct Watched {
 };
 
 Watched Watch(const Waits& row) {
-  const test::TemporaryFolder folder;
-  test::InOwnProcess([&] {
+  std::istringstream told = test::FromOwnProcess([&](std::ostream& said) {
     const auto game = row.launch();
     row.ask(*game);
-    std::vector<Frame> frames;
-    int live = -1;
-    for (int frame = 0; frame < kMostFrames && live < 0; ++frame) {
-      frames.push_back(Frame::Now());
+    const auto takes = [&] {
       const auto control = Named(row.control, row.holder);
-      if (control && TakesPress(*control)) live = frame;
-      game->RunFrames(1);
-    }
-    ASSERT_GE(live, 0) << row.control << " never took a press";
+      return control && TakesPress(*control);
+    };
+    const std::vector<Frame> frames = test::FramesUntil(*game, takes);
+    ASSERT_TRUE(takes()) << row.control << " never took a press";
     game->RunSeconds(0.3);
-    const Frame rest = Frame::Now();
-    const engine::Rect area = DisplayAreaOf(*Named(row.control, row.holder));
-    std::string lookedReady;
-    for (int frame = 0; frame + kLeeway < live; ++frame) {
-      const double unlike = frames[frame].Unlike(rest, area);
-      if (unlike <= kAlike) lookedReady += fmt::format(" {} ({:.2f})", frame, unlike);
-    }
-    folder.Write("live", std::to_string(live));
-    folder.Write("looked", lookedReady);
+    said << frames.size() - 1
+         << test::LookingAs(frames, Frame::Now(), DisplayAreaOf(*Named(row.control, row.holder)));
   });
   Watched watched;
-  std::ifstream(folder.Path() / "live") >> watched.live;
-  std::ifstream looked(folder.Path() / "looked");
-  std::getline(looked, watched.lookedReady);
+  told >> watched.live;
+  std::getline(told, watched.lookedReady);
   return watched;
 }
 
@@ -260,12 +231,9 @@ TEST_P(WhileItWaits, LooksReadyOnlyWhileAPressIsTaken) {
   const Watched watched = Watch(row);
   ASSERT_GE(watched.live, 2) << "it took a press at once";
   EXPECT_EQ(watched.lookedReady, "") << "frames that looked as it does at rest, though it took no press";
-  const test::TemporaryFolder folder;
-  test::InOwnProcess(
-      [&] { folder.Write("early", TakesAPressAt(row, watched.live - 1) ? "taken" : "refused"); });
-  std::string early;
-  std::ifstream(folder.Path() / "early") >> early;
-  EXPECT_EQ(early, "refused") << "a press on the frame before it was listed";
+  const std::istringstream early = test::FromOwnProcess(
+      [&](std::ostream& said) { said << (TakesAPressAt(row, watched.live - 1) ? "taken" : "refused"); });
+  EXPECT_EQ(early.str(), "refused") << "a press on the frame before it was listed";
   EXPECT_TRUE(TakesAPressAt(row, watched.live)) << "a press on the frame it was listed, " << watched.live;
 }
 
@@ -289,34 +257,32 @@ std::function<bool()> WipesIn(test::Sandbox&) {
 
 /// The button was clicked: for those whose click always acts.
 std::function<bool()> Clicked(test::Sandbox& game) {
-  const auto clicks = std::make_shared<int>(0);
-  engine::Button::anyClicked.Add(game.Spawn(R"({"name": "Counter"})"),
-                                 [clicks](engine::Button&) { ++*clicks; });
-  return [clicks] { return *clicks == 1; };
+  const auto clicks = std::make_shared<test::Clicks>(game);
+  return [clicks] { return clicks->names.size() == 1; };
 }
 
 void PlayAgainPastTheAd(test::Sandbox& game) {
   Puzzle(game).LoseAtOnce();
-  Press(game, "PlayAgainButton");
-  Press(game, "LeaveAd");
+  game.TapButton("PlayAgainButton");
+  game.TapButton("LeaveAd");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Holds, WhileItWaits,
-    Values(Waits{"ShuffleAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); },
+    Values(Waits{"ShuffleAfterPlay", Menu, [](test::Sandbox& game) { game.TapButton("PlayButton"); },
                  "ShuffleButton", Uses(PUType::Shuffle)},
-           Waits{"HintAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); }, "HintButton",
-                 Uses(PUType::Hint)},
+           Waits{"HintAfterPlay", Menu, [](test::Sandbox& game) { game.TapButton("PlayButton"); },
+                 "HintButton", Uses(PUType::Hint)},
            Waits{"ShuffleAfterNext", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    Puzzle(game).WinAtOnce();
-                   Press(game, "NextButton");
+                   game.TapButton("NextButton");
                  },
                  "ShuffleButton", Uses(PUType::Shuffle)},
            Waits{"HintAfterPlayAgain", [] { return PuzzleAt(5); },
                  [](test::Sandbox& game) {
                    Puzzle(game).LoseAtOnce();
-                   Press(game, "PlayAgainButton");
+                   game.TapButton("PlayAgainButton");
                  },
                  "HintButton", Uses(PUType::Hint)},
            Waits{"ShuffleAfterAnAd", [] { return PuzzleAt(12); }, PlayAgainPastTheAd, "ShuffleButton",
@@ -324,12 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
            Waits{"PlayAfterToTheCafe", Menu,
                  [](test::Sandbox& game) {
                    PlayFromTheMenu(game);
-                   Press(game, "PauseButton");
-                   Press(game, "WorldButton");
+                   game.TapButton("PauseButton");
+                   game.TapButton("WorldButton");
                  },
                  "PlayButton", WipesIn},
-           Waits{"PlusAfterPlay", Menu, [](test::Sandbox& game) { Press(game, "PlayButton"); }, "CoinsButton",
-                 Clicked, "InGame"}),
+           Waits{"PlusAfterPlay", Menu, [](test::Sandbox& game) { game.TapButton("PlayButton"); },
+                 "CoinsButton", Clicked, "InGame"}),
     [](const auto& info) { return info.param.name; });
 
 // From the seventh tile until "Lose" shows, the level waits for the tray: none of its controls looks as it
@@ -366,8 +332,7 @@ TEST(WhileALossWaits, TheLevelsControlsLookAsTheyWait) {
 // ready for a press as soon.
 TEST(TheBackKey, OnADeclinedVideoAsksAsATapDoes) {
   const auto framesUntilLoseTakesAPress = [](bool byKey) {
-    const test::TemporaryFolder folder;
-    test::InOwnProcess([&] {
+    std::istringstream told = test::FromOwnProcess([&](std::ostream& said) {
       const auto game = PuzzleAt(5);
       AskForTheVideo(*game);
       game->RunFramesUntil([] { return Named("CloseAd") && TakesPress(*Named("CloseAd")); });
@@ -382,10 +347,10 @@ TEST(TheBackKey, OnADeclinedVideoAsksAsATapDoes) {
         if (again && TakesPress(*again)) break;
         game->RunFrames(1);
       }
-      folder.Write("frames", std::to_string(frames));
+      said << frames;
     });
     int frames = -1;
-    std::ifstream(folder.Path() / "frames") >> frames;
+    told >> frames;
     return frames;
   };
   const int byTap = framesUntilLoseTakesAPress(false);
@@ -412,7 +377,7 @@ TEST(PlayAgainBeforeAnAd, NeverShowsTheLostBoardBare) {
   const Frame bare = Frame::Now();
   const double shaded = 0.9 * bare.Brightness(kitchen);
   Puzzle(*game).LoseAtOnce();
-  Press(*game, "PlayAgainButton");
+  game->TapButton("PlayAgainButton");
   int frame = 0;
   for (; frame < kMostFrames && !Named("InterstitialAd(Clone)"); ++frame) {
     EXPECT_LT(Frame::Now().Brightness(kitchen), shaded) << "frame " << frame << " shows the board bare";
@@ -431,13 +396,11 @@ TEST(BeneathAClosedWindow, APressIsTakenSoonAfterTheClosingTap) {
   game->Key(engine::Key::Escape);
   game->RunFramesUntil([] { return Named("StayButton") && TakesPress(*Named("StayButton")); });
   game->RunSeconds(0.5);
-  std::vector<std::string> clicked;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
-                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  test::Clicks clicks(*game);
   game->Tap(test::Sandbox::MiddleOf(*Named("StayButton")));
   game->RunSeconds(0.33);  // the next press begins in the frame after: 0.35 s after the closing tap
   game->Tap(test::Sandbox::MiddleOf(*Named("PlayButton")));
-  EXPECT_THAT(clicked, ElementsAre("StayButton", "PlayButton"));
+  EXPECT_THAT(clicks.names, ElementsAre("StayButton", "PlayButton"));
 }
 
 // ---- What holds without opening
@@ -461,8 +424,8 @@ TEST(ShopLesson, TheLeadInToItsGoodbyeDoesNotLookReady) {
   test::Boot(game, options);
   game.WaitUntil([](const drive::View& view) { return view.dialogue; });
   TapThrough(game);
-  Press(game, "MissionButton");
-  Press(game, "Pink rug 1");
+  game.TapButton("MissionButton");
+  game.TapButton("Pink rug 1");
   std::vector<Frame> held;
   for (int frame = 0; frame < kMostFrames && !game.Look().dialogue; ++frame) {
     const auto close = Named("ReturnButton");
@@ -542,10 +505,10 @@ std::unique_ptr<test::Sandbox> BeforeTheLastPiece() {
   options.saved["Currencies/Stars"] = "5";
   auto game = std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
   test::Boot(*game, options);
-  Press(*game, "MissionButton");
-  Press(*game, "Pink rug 1");
+  game->TapButton("MissionButton");
+  game->TapButton("Pink rug 1");
   game->Wait(1);
-  Press(*game, "Table for two 2");
+  game->TapButton("Table for two 2");
   game->Wait(1);
   return game;
 }
@@ -557,7 +520,7 @@ const std::vector<Control> kSheet = {{"ReturnButton"}, {"Lamp", "Offers"}};
 // shows that it waits.
 TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
   const auto game = BeforeTheLastPiece();
-  Press(*game, "Potted plant 2");
+  game->TapButton("Potted plant 2");
   EXPECT_FALSE(TakesPress(*Named("ReturnButton"))) << "the sheet takes presses on the frame of the purchase";
   Refusals refusals(kSheet);
   refusals.WatchUntil(*game, [&] { return game->Look().dialogue; });
@@ -571,7 +534,7 @@ TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
 // takes presses again.
 TEST(MissionStory, ItsEndLooksReadyOnlyOnceTheSheetTakesPresses) {
   const auto game = BeforeTheLastPiece();
-  Press(*game, "Potted plant 2");
+  game->TapButton("Potted plant 2");
   game->RunFramesUntil([&] { return game->Look().dialogue; });
   Refusals refusals(kSheet);
   while (game->Look().dialogue) {
@@ -599,7 +562,7 @@ bool ADialogTakesATap() {
 // waits to fade.
 TEST(MissionStory, ItsDialogTakesATapOnlyWhileALineDoes) {
   const auto game = BeforeTheLastPiece();
-  Press(*game, "Potted plant 2");
+  game->TapButton("Potted plant 2");
   game->RunFramesUntil([&] { return game->Look().dialogue; });
   int frames = 0;
   std::vector<int> idle;
@@ -620,11 +583,9 @@ TEST(MissionStory, AnOwnedOfferTakesNoPress) {
   ASSERT_TRUE(rug);
   EXPECT_FALSE(TakesPress(*rug));
   EXPECT_TRUE(TakesPress(*Named("Potted plant", "Offers")));
-  std::vector<std::string> clicked;
-  engine::Button::anyClicked.Add(game->Spawn(R"({"name": "Counter"})"),
-                                 [&](engine::Button& button) { clicked.push_back(button.Name()); });
+  test::Clicks clicks(*game);
   game->Tap(test::Sandbox::MiddleOf(*rug));
-  EXPECT_THAT(clicked, IsEmpty());
+  EXPECT_THAT(clicks.names, IsEmpty());
   EXPECT_EQ(game->Saved("Currencies/Stars"), "2");
 }
 
@@ -676,9 +637,9 @@ TEST(Interstitial, CoversTheScreenFromItsFirstFrameAndShowsItsPictureWhileItsBut
 TEST(Interstitial, AfterNextOnlyWinsShadeStaysOverTheBoard) {
   const auto game = PuzzleAt(12);
   Puzzle(*game).WinAtOnce();
-  Press(*game, "NextButton");
+  game->TapButton("NextButton");
   game->RunFramesUntil([] { return bool(Named("InterstitialAd(Clone)")); });
-  Press(*game, "LeaveAd");
+  game->TapButton("LeaveAd");
   int frame = 0;
   for (; frame < kMostFrames && !TakesPress(*Named("PauseButton", "InGame")); ++frame) {
     EXPECT_FALSE(Named("Stars", "Win")) << "frame " << frame << " after the ad";

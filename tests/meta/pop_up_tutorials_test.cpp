@@ -59,8 +59,8 @@ TEST_F(PopUpTutorials, FromItsFirstFrameItSwallowsTheTapsOnItsCard) {
   game_.Lay({test::Rows(8, "ABCABC"), {"....."}});
   Arm({"Undo"});
   game_.TapTile(game_.TileAt(0, 7));
-  for (int frame = 0; frame < 120 && !PopUpsTutorial::IsActive; ++frame) game_.RunFrames(1);
-  ASSERT_TRUE(PopUpsTutorial::IsActive);
+  for (int frame = 0; frame < 120 && !PopUpsTutorial::IsActive(); ++frame) game_.RunFrames(1);
+  ASSERT_TRUE(PopUpsTutorial::IsActive());
   const double shown = engine::Time::UnscaledNow();
   const auto card = engine::FindComponent<PopUpTutorialButton>()->DescriptionObject;
   const engine::Vec2 middle = engine::ScreenCenterOf(*card->GetComponent<engine::RectTransform>());
@@ -84,7 +84,7 @@ TEST_F(PopUpTutorials, NoneOpensOverAPauseOrFromAnEarlierStart) {
   game_.TapButton("PauseButton");
   game_.RunSeconds(2);
   EXPECT_THAT(game_.Look().windows, ElementsAre("Pause"));
-  EXPECT_FALSE(PopUpsTutorial::IsActive);
+  EXPECT_FALSE(PopUpsTutorial::IsActive());
 }
 
 // A tip whose moment comes as the last tiles fly waits for them, and the win that they bring drops it.
@@ -95,10 +95,10 @@ TEST_F(PopUpTutorials, NoneOpensOverAWinThatWasAlreadyComing) {
   game_.TapRow({2}, 0.1);
   for (int frame = 0; frame < 90; ++frame) {
     game_.RunFrames(1);
-    ASSERT_FALSE(PopUpsTutorial::IsActive) << "frame " << frame;
+    ASSERT_FALSE(PopUpsTutorial::IsActive()) << "frame " << frame;
   }
   game_.TapButton("NextButton");
-  EXPECT_FALSE(PopUpsTutorial::IsActive);
+  EXPECT_FALSE(PopUpsTutorial::IsActive());
   EXPECT_EQ(game_.Saved("Tutorial/hasSeenUndoPopUp"), "False");
 }
 

@@ -85,6 +85,15 @@ TEST_F(RedeemCodes, WithoutBundlesItIsAskedAsACheat) {
   EXPECT_EQ(Redeem("no"), "WRONG CODE!");
 }
 
+TEST_F(RedeemCodes, ABlankReplyIsLoggedCut) {
+  const std::string blank(5000, ' ');
+  server.Answer("/api/claimV2/", {200, blank});
+  server.Answer("/api/v2/cheats/game/redeem/blank", {200, blank});
+  EXPECT_EQ(Redeem("blank"), "WRONG CODE!");
+  EXPECT_THAT(game.log.TakeInfos(), AllOf(Contains(std::string(300, ' ') + "… (5000 bytes in all)").Times(2),
+                                          Each(SizeIs(Lt(1000)))));
+}
+
 TEST_F(RedeemCodes, ClicksWaitForOneAnotherAndForTheAnswer) {
   server.Answer("/api/claimV2/", {200, "not JSON, so the field is never told"});
   field->SetInputText("code");
@@ -99,7 +108,7 @@ TEST_F(RedeemCodes, ClicksWaitForOneAnotherAndForTheAnswer) {
   // Neither a window that closes meanwhile nor a new scene's clock locks the field.
   field->GetObject().SetActive(false);
   field->GetObject().SetActive(true);
-  PasswordController::waitToClick = 5000;
+  *PasswordController::waitToClick = 5000;
   field->SendReward();
   EXPECT_EQ(server.Requests().size(), 3);
 }

@@ -88,8 +88,8 @@ TEST(Privacy, TheKeyboardPressesTheKeypadsKeys) {
     press(key);
     EXPECT_EQ(keypad->ageText->text, shown) << key;
   }
-  EXPECT_LT(keypad->numPadButtons[5]->DrawnScale().y, 1);
-  EXPECT_EQ(keypad->numPadButtons[4]->DrawnScale().y, 1);
+  EXPECT_LT(keypad->numPadButtons[5]->PressedScale().y, 1);
+  EXPECT_EQ(keypad->numPadButtons[4]->PressedScale().y, 1);
   press("Return");
   EXPECT_EQ(game.Pref("PlayerAge"), "25");
   EXPECT_FALSE(keypad->GetObject().ActiveSelf());

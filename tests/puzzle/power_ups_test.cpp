@@ -225,11 +225,11 @@ TEST(PowerUps, TheBadgeFollowsTheCoinsAndARefusedUseCostsNothing) {
 
   SetCoins(price);
   EXPECT_THAT(MarksOf(Shuffle), ElementsAre("Price"));
-  PopUpsTutorial::IsActive = true;
+  PopUpsTutorial::Opened();
   game.TapButton("ShuffleButton");
   EXPECT_EQ(game.Saved("Currencies/Coins"), std::to_string(price));
   EXPECT_THAT(test::EventNames(game), Not(Contains("UsePowerup")));
-  PopUpsTutorial::IsActive = false;
+  PopUpsTutorial::Closed();
   game.TapButton("ShuffleButton");
   EXPECT_EQ(game.Saved("Currencies/Coins"), "0");
   EXPECT_EQ(game.Saved("PowerUps/Shuffle"), "0");

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/screen_reader.h"
+#include "support/sandbox.h"
 
 namespace test {
 namespace {
@@ -57,6 +58,24 @@ double Frame::Unlike(const Frame& other, const engine::Rect& area) const {
     count += 3;
   });
   return count ? sum / count : 0;
+}
+
+std::vector<Frame> FramesUntil(Sandbox& game, const std::function<bool()>& done) {
+  std::vector<Frame> frames{Frame::Now()};
+  while (!done() && frames.size() < std::size_t(kMostFrames)) {
+    game.RunFrames(1);
+    frames.push_back(Frame::Now());
+  }
+  return frames;
+}
+
+std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area) {
+  std::string looked;
+  for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
+    const double unlike = frames[frame].Unlike(rest, area);
+    if (unlike <= kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
+  }
+  return looked;
 }
 
 engine::Rect DisplayAreaOf(const engine::SceneObject& object) {

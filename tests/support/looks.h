@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,8 @@
 // How a control looks to a player who reads before pressing, and whether it takes the press: pictures of the
 // display, where a control shows on it, and finding the control.
 namespace test {
+
+class Sandbox;
 
 /// The mean difference of a colour channel below which two pictures of a control look the same.
 inline constexpr double kAlike = 3;
@@ -36,6 +40,14 @@ class Frame {
   engine::Vec2Int size_{0};
   std::vector<engine::Color32> pixels_;
 };
+
+/// Pictures of the frames from this one until the first in which `done` holds, at most `kMostFrames` of them;
+/// it returns in the frame of the last.
+std::vector<Frame> FramesUntil(Sandbox& game, const std::function<bool()>& done);
+
+/// Those of `frames`, but for the last and the leeway before it, that look as `rest` does over that area,
+/// each with how unlike it they are: " 3 (1.20) 4 (0.85)"; empty for none.
+std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area);
 
 /// Where an object's rectangle shows, in display pixels.
 engine::Rect DisplayAreaOf(const engine::SceneObject& object);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/graveyard.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/step_lists.h"
@@ -11,8 +12,11 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+std::uint64_t worldsMade = 0;
 
 }  // namespace
+
+std::uint64_t detail::WorldsMade() { return worldsMade; }
 
 World& World::Current() {
   if (!currentWorld) throw std::logic_error("the engine is not running");
@@ -25,6 +29,7 @@ World::World()
       graveyard_(std::make_unique<Graveyard>()) {
   if (currentWorld) throw std::logic_error("the engine is already running");
   currentWorld = this;
+  ++worldsMade;
   Time::Reset();
   AddSystem<SceneLoader>();
 }

@@ -42,7 +42,7 @@ void Collect(SceneObject& object, const Canvas& canvas, Rect window, Readiness r
   const Vec3 scale = object.GetTransform().LocalScale();
   if (!object.ActiveSelf() || !node.IsDrawnBy(canvas) || scale.x == 0 || scale.y == 0) return;
   readiness.Into(object, node);
-  if (readiness.DrawnScale() == 0) return;
+  if (readiness.ComingInScale() == 0) return;
   if (node.rectangle) {
     const Rect shown = Overlap(window, ScreenBounds(*node.rectangle, canvas.EventCamera()));
     if (shown.width >= 0 && shown.height >= 0) found.push_back({&object, node, readiness.TakesPress()});

@@ -88,5 +88,5 @@ void PopUpTutorialButton::Close() {
   if (!std::exchange(TriggeredEvent, nullptr)) return;
   TapGuard::Lift(*MaskContainers);
   MaskContainers->SetActive(false);
-  PopUpsTutorial::IsActive = false;
+  PopUpsTutorial::Closed();
 }

@@ -35,7 +35,7 @@ void PopUpsTutorial::FinishTutorials() {
 
 void PopUpsTutorial::OnTutorialTriggered(PopUpTutorialID id) {
   const auto event = std::ranges::find(tutorialEvents_, id, [](auto listed) { return listed->EventID; });
-  if (IsActive || waiting_ || !Game::IsGameActive() || event == tutorialEvents_.end()) return;
+  if (IsActive() || waiting_ || !Game::IsGameActive() || event == tutorialEvents_.end()) return;
   waiting_ = *event;
   StartRoutine(ShowWhenCalm());
 }
@@ -54,7 +54,7 @@ bool PopUpsTutorial::IsCalm() {
 }
 
 void PopUpsTutorial::Show(engine::Ref<TutorialEvent> event) {
-  IsActive = true;
+  Opened();
   TutorialTriggered.Invoke(event);
   VantorFramework::MenuController::Instance()->HideWindow(VantorFramework::WindowIDs::INGAME_GAME_WINDOW_ID);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 class PopUpTutorialButton;
 class TutorialEvent;
@@ -17,7 +18,9 @@ class PopUpsTutorial : public engine::Component {
 
   static inline engine::Event<engine::Ref<TutorialEvent>> TutorialTriggered;
   /// While one is showing, power-ups refuse.
-  static inline bool IsActive = false;
+  static bool IsActive() { return *isActive_; }
+  static void Opened() { *isActive_ = true; }
+  static void Closed() { *isActive_ = false; }
   /// A lesson shows only once this long has passed without a press.
   static constexpr double kCalmSeconds = 0.5;
 
@@ -39,4 +42,5 @@ class PopUpsTutorial : public engine::Component {
   std::vector<engine::Ref<PopUpTutorialButton>> popUpsButtons_;
   /// The lesson whose moment has come, until it shows.
   engine::Ref<TutorialEvent> waiting_;
+  static inline engine::PerWorld<bool> isActive_;
 };

@@ -65,8 +65,8 @@ void PasswordController::OnCreate() {
 void PasswordController::SendReward() {
   const auto now = float(engine::Time::SinceSceneLoad());
   // A last click that lies ahead was made before this scene was loaded.
-  if (now >= waitToClick && now - waitToClick < kClickSpacing) return;
-  waitToClick = now;
+  if (now >= *waitToClick && now - *waitToClick < kClickSpacing) return;
+  *waitToClick = now;
   if (std::exchange(isCheatBeingProcessed, true)) return;
   CallAfter(kPatience, {this, &PasswordController::TimeoutCheat});
   if (inputText().empty()) return;

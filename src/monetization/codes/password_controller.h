@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "monetization/codes/http_password_request.h"
 
 namespace Glimmerbark::Http {
@@ -31,8 +32,8 @@ class PasswordController : public PasswordsControllerBase {
 
   /// A code asks to switch the touch overlay; with true, that which has cross lines.
   static inline engine::Event<bool> OnToggleTouchOverlay;
-  /// The time since the scene was loaded at the last click that counted.
-  static inline float waitToClick = -1;
+  /// The time since the scene was loaded at the last click that counted, in the world that runs.
+  static inline engine::PerWorld<float> waitToClick{-1};
 
   static bool IsValidEmail(std::string_view email);
 

@@ -4,7 +4,6 @@
 #include "engine/host/application.h"
 #include "engine/preferences/preferences.h"
 #include "engine/prelude.h"
-#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/locator/glim.h"
 #include "monetization/rating/out_app_message.h"
@@ -69,11 +68,7 @@ void RateMeManager::Describe(engine::Type<RateMeManager>& type) {
 
 void RateMeManager::OnCreate() {
   rateMeUI_ = engine::FindComponent<RateMeUI>(engine::Inactive::Include);
-  if (rateMeUI_) {
-    canvasGroup_ = rateMeUI_->GetComponent<engine::CanvasGroup>();
-  } else {
-    engine::LogError("There's no RateMeUI popup in the main canvas.");
-  }
+  if (!rateMeUI_) engine::LogError("There's no RateMeUI popup in the main canvas.");
   MarkIfLaunchIsFirstTime();
   RecordAppLaunch();
 }
@@ -143,8 +138,6 @@ void RateMeManager::ShowDialog() {
        warns ? &RateMeManager::RateWithWarning : &RateMeManager::OnRateItButtonPress);
   Bind(rateMeUI_->DontShowAgainButton(), &RateMeManager::DontShowAgainButtonPress);
   Bind(rateMeUI_->LeaveFeedback(), &RateMeManager::OnRateItButtonPress);
-  canvasGroup_ = rateMeUI_->GetComponent<engine::CanvasGroup>();
-  if (canvasGroup_) canvasGroup_->interactable = false;
   rateMeUI_->SetOnAccept({this, &RateMeManager::Dismiss});
   rateMeUI_->SetonClose({this, &RateMeManager::Dismiss});
   Glim::PopUp()->PushNavigationItem(rateMeUI_);
@@ -156,10 +149,7 @@ void RateMeManager::Bind(engine::Ref<engine::Button> button, void (RateMeManager
   button->onClick.Add(this, handler);
 }
 
-void RateMeManager::Dismiss() {
-  if (canvasGroup_) canvasGroup_->interactable = true;
-  Glim::PopUp()->PopNavigationItem();
-}
+void RateMeManager::Dismiss() { Glim::PopUp()->PopNavigationItem(); }
 
 void RateMeManager::OnRemindMeLaterButtonPress() {
   Preferences::SetInt(Keys::ShowPromptAfter, settings.successivePromptAfterHours);

@@ -8,7 +8,6 @@
 class RateMeUI;
 namespace engine {
 class Button;
-class CanvasGroup;
 }  // namespace engine
 
 /// Asks the player for a rating now and then: at a launch, or on coming back to the game.
@@ -78,5 +77,4 @@ class RateMeManager : public engine::Component {
 
   engine::Ref<RateMeUI> rateMeUI_;
   bool hasCustomProjectBehaviour_ = false;
-  engine::Ref<engine::CanvasGroup> canvasGroup_;
 };

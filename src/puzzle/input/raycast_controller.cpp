@@ -19,13 +19,15 @@ bool IsTrayFull(const ILevelController& level) { return level.Dock() && level.Do
 
 }  // namespace
 
+engine::PerWorld<RaycastController::Switch> RaycastController::switch_;
+
 RaycastController::State RaycastController::Now() {
   const auto level = ILevelController::Current();
-  if (!isActive_ || !level || !level->IsLevelLoaded() || Pipkin::UIController::IsPopupOpened() ||
+  if (!switch_->isActive || !level || !level->IsLevelLoaded() || Pipkin::UIController::IsPopupOpened() ||
       IsTrayFull(*level)) {
     return State::Held;
   }
-  return steps_ != 0 ? State::Stepping : State::Ready;
+  return switch_->steps != 0 ? State::Stepping : State::Ready;
 }
 
 bool RaycastController::TakesTap(const TileBehavior& tile) {
@@ -33,7 +35,7 @@ bool RaycastController::TakesTap(const TileBehavior& tile) {
 }
 
 void RaycastController::Enable() {
-  isActive_ = true;
+  switch_->isActive = true;
   const auto level = ILevelController::Current();
   LevelRepresentation* board = level ? level->GetLevelRepresentation() : nullptr;
   if (board && board->LooksHeld()) board->UpdateStates(false);
@@ -41,8 +43,8 @@ void RaycastController::Enable() {
 }
 
 void RaycastController::Disable() {
-  isActive_ = false;
-  kept_.clear();
+  switch_->isActive = false;
+  switch_->kept.clear();
 }
 
 void RaycastController::HoldInSight() {
@@ -51,17 +53,13 @@ void RaycastController::HoldInSight() {
   if (LevelRepresentation* board = level ? level->GetLevelRepresentation() : nullptr) board->ShowHeld();
 }
 
-void RaycastController::Init() {
-  isActive_ = true;
-  steps_ = 0;
-  kept_.clear();
-}
+void RaycastController::Init() { *switch_ = {.isActive = true}; }
 
 void RaycastController::OnFrame() {
   const State now = Now();
-  if (now == State::Held) kept_.clear();
+  if (now == State::Held) switch_->kept.clear();
   if (now == State::Ready) {
-    for (const auto& collider : std::exchange(kept_, {})) Deliver(collider);
+    for (const auto& collider : std::exchange(switch_->kept, {})) Deliver(collider);
   }
   if (now != State::Held && InputController::ClickAction()->WasPressedThisFrame()) Take(now);
   ShowAFullTray();
@@ -71,7 +69,7 @@ void RaycastController::Take(State now) {
   const auto hit =
       engine::Raycast(engine::Camera::Main()->ScreenPointToRay(InputController::MousePosition()));
   if (!hit) return;
-  if (now == State::Stepping) return kept_.push_back(hit->collider);
+  if (now == State::Stepping) return switch_->kept.push_back(hit->collider);
   Deliver(hit->collider);
 }
 

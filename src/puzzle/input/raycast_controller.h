@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 class TileBehavior;
 namespace engine {
@@ -46,11 +47,11 @@ class RaycastController : public engine::Component {
   /// Holds the board with nothing over it: from now until `Enable`, each of its tiles is drawn as a covered
   /// one, so that none looks free.
   static void HoldInSight();
-  static void BeginStep(Step step) { steps_ |= static_cast<std::uint8_t>(step); }
+  static void BeginStep(Step step) { switch_->steps |= static_cast<std::uint8_t>(step); }
   /// Of a step that is not running, nothing.
-  static void EndStep(Step step) { steps_ &= ~static_cast<std::uint8_t>(step); }
+  static void EndStep(Step step) { switch_->steps &= ~static_cast<std::uint8_t>(step); }
 
-  /// For its world: the board takes taps, and no step runs.
+  /// For its level: the board takes taps, and no step runs.
   void Init();
 
  private:
@@ -59,9 +60,12 @@ class RaycastController : public engine::Component {
   static void ShowAFullTray();
   static void Deliver(const engine::Ref<engine::BoxCollider>& collider);
 
-  // Each world makes its own controller, whose `Init` starts them afresh.
-  static inline bool isActive_ = false;
-  static inline std::uint8_t steps_ = 0;
-  /// Of the taps that a step keeps, in their order.
-  static inline std::vector<engine::Ref<engine::BoxCollider>> kept_;
+  struct Switch {
+    bool isActive = false;
+    std::uint8_t steps = 0;
+    /// Of the taps that a step keeps, in their order.
+    std::vector<engine::Ref<engine::BoxCollider>> kept;
+  };
+  /// Of the board that plays, which each level starts afresh (`Init`).
+  static engine::PerWorld<Switch> switch_;
 };

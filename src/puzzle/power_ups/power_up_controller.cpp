@@ -51,7 +51,7 @@ void VantorCustom_PUController::Init() {
 }
 
 bool VantorCustom_PUController::UsePowerUp(PUType type) {
-  if (PopUpsTutorial::IsActive) return false;
+  if (PopUpsTutorial::IsActive()) return false;
   const Ref<PUBehavior> behavior = powerUps_.Find(type);
   if (!behavior || behavior->IsBusy() || !behavior->Activate()) return false;
 

@@ -26,7 +26,7 @@ void ChoiceWindow::Describe(Type<ChoiceWindow>& type) {
 
 void ChoiceWindow::Show(float animationTime, UITransitionType animationType, float showDelay,
                         Callback<> OnComplete) {
-  shadeKept_.Stop();
+  shadeUntilDecided_.Stop();
   std::exchange(chosen_, {})();  // Shown again before it had gone.
   MenuWindow::Show(animationTime, animationType, showDelay, std::move(OnComplete));
   SetAllActive(scenery_, true);
@@ -37,7 +37,7 @@ void ChoiceWindow::Show(float animationTime, UITransitionType animationType, flo
 
 // Leaving for a choice, only the panel goes; the shade waits for what follows.
 void ChoiceWindow::Hide(float animationTime, UITransitionType animationType, Callback<> OnComplete) {
-  keepsShade_ = chosen_ && backgroundCanvasGroup;
+  shadeStaysAsItHides_ = chosen_ && backgroundCanvasGroup;
   MenuWindow::Hide(animationTime, animationType, std::move(OnComplete));
 }
 
@@ -45,9 +45,9 @@ void ChoiceWindow::HandleCompleteHideAnimation() {
   SetAllActive(scenery_, false);
   SetAllActive(fanfare_, false);
   MenuWindow::HandleCompleteHideAnimation();
-  if (std::exchange(keepsShade_, false)) {
+  if (std::exchange(shadeStaysAsItHides_, false)) {
     myCanvas()->SetEnabled(true);
-    shadeKept_ = StartRoutine(KeepTheShadeUntilDecided());
+    shadeUntilDecided_ = StartRoutine(KeepTheShadeUntilDecided());
   }
   std::exchange(chosen_, {})();
 }

@@ -33,7 +33,7 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
 
  private:
   void HandleCompleteHideAnimation() override;
-  bool KeepsShadeWhileHiding() const override { return keepsShade_; }
+  bool KeepsShadeWhileHiding() const override { return shadeStaysAsItHides_; }
   void Return();
   engine::Routine KeepTheShadeUntilDecided();
 
@@ -45,7 +45,8 @@ class ChoiceWindow : public VantorFramework::MenuWindow {
   bool isReturning_ = false;
   /// The choice, which goes ahead once the window has gone.
   engine::Callback<> chosen_;
-  engine::RoutineHandle shadeKept_;
-  /// From a hide for a choice until it has ended.
-  bool keepsShade_ = false;
+  /// Keeps the shade from the end of a hide for a choice until the choice has gone ahead.
+  engine::RoutineHandle shadeUntilDecided_;
+  /// From a hide for a choice until that hide has ended: the panel goes, the shade stays.
+  bool shadeStaysAsItHides_ = false;
 };

@@ -177,13 +177,13 @@ TEST_F(Pointers, AButtonSquashesAndSpringsBackWhileTimeStandsStillWithoutTouchin
   const Button& button = Get<Button>("Play");
   Time::SetTimeScale(0);
   Finger(Down, kMiddle);
-  EXPECT_LT(button.DrawnScale().y, 0.96F);
+  EXPECT_LT(button.PressedScale().y, 0.96F);
   EXPECT_EQ(button.GetTransform().LocalScale(), Vec3(1));
   Finger(Up, kMiddle);
   RunSeconds(0.12);
-  EXPECT_GT(button.DrawnScale().y, 1.01F);
+  EXPECT_GT(button.PressedScale().y, 1.01F);
   RunSeconds(0.5);
-  EXPECT_EQ(button.DrawnScale(), Vec2(1));
+  EXPECT_EQ(button.PressedScale(), Vec2(1));
 }
 
 TEST_F(Pointers, OnlyTextsThatAPlayerCanSeeAreRead) {

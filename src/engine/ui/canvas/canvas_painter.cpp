@@ -5,7 +5,6 @@
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/materials/material.h"
 #include "engine/ui/canvas/canvas.h"
-#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/readiness.h"
 #include "engine/ui/graphics/graphic.h"
@@ -17,11 +16,10 @@ namespace {
 
 /// What the objects above impose on an object.
 struct Look {
-  GroupEffect groups;
   Color tint = Color::White();
   /// From the world to where a pressed control above is drawn.
   std::optional<Mat4> squash;
-  /// Whether a press on it is taken, which decides how a control is drawn.
+  /// Whether a press on it is taken, which decides how a control is drawn; with the canvas groups above.
   Readiness readiness;
 
   Mat4 Placed(const Transform& transform) const {
@@ -30,7 +28,7 @@ struct Look {
 
   void Add(const Selectable& control, const RectTransform& rectangle, float scale, float brightness) {
     tint = tint * control.DrawnTint() * Color{brightness, brightness, brightness, 1};
-    Scale(rectangle, control.DrawnScale() * scale);
+    Scale(rectangle, control.PressedScale() * scale);
   }
 
   void Scale(const RectTransform& rectangle, Vec2 scale) {
@@ -47,20 +45,19 @@ class Painter {
 
   void Paint(const SceneObject& object, Look look) {
     const UiNode node = UiNode::Of(object);
-    look.groups = look.groups.Inside(node.group);
     if (!node.IsDrawnBy(canvas_)) return;
     // What opened by itself shows its controls only once they take presses; what waits is drawn darker.
     look.readiness.Into(object, node);
-    const float scale = look.readiness.DrawnScale();
+    const float scale = look.readiness.ComingInScale();
     if (scale == 0) return;
     if (node.control) {
       look.Add(*node.control, *node.rectangle, scale, look.readiness.Brightness());
     } else if (scale != 1) {
       look.Scale(*node.rectangle, Vec2(scale));
     }
-    const bool visible = look.groups.alpha > 0;
-    if (visible && node.graphic && (!node.mask || node.mask->showMaskGraphic)) {
-      PaintGraphic(node, look, look.tint * Color::White().WithAlpha(look.groups.alpha));
+    const float alpha = look.readiness.Groups().alpha;
+    if (alpha > 0 && node.graphic && (!node.mask || node.mask->showMaskGraphic)) {
+      PaintGraphic(node, look, look.tint * Color::White().WithAlpha(alpha));
     }
     const std::size_t nesting = list_.Nesting();
     if (node.mask) BeginMask(node, look);
@@ -95,10 +92,7 @@ class Painter {
 }  // namespace
 
 void PaintCanvas(DrawList& list, const Canvas& canvas) {
-  const SceneObject* parent = ParentOf(canvas.GetObject());
-  Painter(list, canvas)
-      .Paint(canvas.GetObject(), {.groups = parent ? GroupEffect::On(*parent) : GroupEffect{},
-                                  .readiness = Readiness::Above(canvas.GetObject())});
+  Painter(list, canvas).Paint(canvas.GetObject(), {.readiness = Readiness::Above(canvas.GetObject())});
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/controls/selectable.h"
 
 #include "engine/scene/time.h"
-#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 
 namespace engine {
@@ -28,13 +27,12 @@ void Selectable::Describe(Type<Selectable>& type) {
 }
 
 bool Selectable::IsInteractable() const {
-  return OwnState(GetComponent<PressCondition>().Get()) == Readiness::State::Ready &&
-         GroupEffect::On(GetObject()).interactable;
+  return Readiness::Of(GetObject()).OwnWord() == Readiness::State::Ready;
 }
 
 Readiness::State Selectable::OwnState(const PressCondition* condition) const {
   if (!interactable) return Readiness::State::Off;
-  return condition && condition->Enabled() ? condition->PressState() : Readiness::State::Ready;
+  return condition ? condition->PressState() : Readiness::State::Ready;
 }
 
 void Selectable::Select() {
@@ -49,7 +47,7 @@ void Selectable::ShowPress() {
   SetPress(held, inside);
 }
 
-Vec2 Selectable::DrawnScale() const { return 1.0F - kSquashShape * squash * Depth(); }
+Vec2 Selectable::PressedScale() const { return 1.0F - kSquashShape * squash * Depth(); }
 
 Color Selectable::DrawnTint() const {
   return interactable ? Lerp(Color::White(), pressedTint, Depth()) : disabledTint;

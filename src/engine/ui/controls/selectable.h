@@ -26,10 +26,10 @@ class Selectable : public UiComponent,
   Color pressedTint{0.92F, 0.9F, 0.9F};
   Color disabledTint{0.8F, 0.78F, 0.78F};
 
-  /// Whether it takes a press as far as it and the canvas groups above go; the tap guards are the
-  /// input's business (`Readiness`).
+  /// Whether it takes a press as far as it and the canvas groups above go (`Readiness::OwnWord`); the tap
+  /// guards and covers are the input's business.
   bool IsInteractable() const;
-  /// What it says of a press on itself, given the `PressCondition` beside it if any: `Off` while not
+  /// What it says of a press on itself, given the enabled `PressCondition` beside it if any: `Off` while not
   /// `interactable`.
   Readiness::State OwnState(const PressCondition* condition) const;
   bool IsPressed() const { return held_ && inside_; }
@@ -39,7 +39,9 @@ class Selectable : public UiComponent,
   /// key.
   void ShowPress();
 
-  Vec2 DrawnScale() const;
+  /// The squash of a press, by which it is drawn: 1 at rest.
+  Vec2 PressedScale() const;
+  /// Its colours, pressed or disabled.
   Color DrawnTint() const;
 
   void OnPointerDown(PointerEvent& event) override;

@@ -74,7 +74,7 @@ PointerEvent& InputModule::Move(int pointerId, Vec2 position) {
 // presses and clicks nothing.
 PointerEvent& InputModule::Press(int pointerId, Vec2 position) {
   const engine::PlayerAction action;
-  lastPressTime_ = Time::UnscaledNow();
+  *lastPressTime_ = Time::UnscaledNow();
   EndPress(pointers_[pointerId].event, false);
   PointerEvent& event = Move(pointerId, position);
   const auto hit = event.currentRaycast.object;

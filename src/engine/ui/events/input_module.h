@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "engine/ui/events/pointer_event.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ class InputModule : public Component {
 
   bool IsPointerOverUi(int pointerId) const;
 
-  /// The real time of the last press of any pointer on any module; 0 before the first.
-  static double LastPressTime() { return lastPressTime_; }
+  /// The real time of the last press of any pointer on any module of the world; 0 before the first.
+  static double LastPressTime() { return *lastPressTime_; }
 
  protected:
   /// As it was after that pointer's last event.
@@ -56,7 +57,7 @@ class InputModule : public Component {
   /// Records never move, so handlers may press other pointers.
   std::map<int, Pointer> pointers_;
   Vec2 lastMouse_{0};
-  static inline double lastPressTime_ = 0;
+  static inline PerWorld<double> lastPressTime_;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ class PlayerAction {
 
  private:
   bool asked_;
+  // Not of a world: each lives only within the call that made it, so it is 0 whenever a world begins.
   static inline int depth_ = 0;
 };
 

@@ -21,7 +21,7 @@ constexpr float kWaitingBrightness = 0.72F;
 
 Readiness Readiness::Above(const SceneObject& object) {
   Readiness above;
-  above.beneathTheClosed_ = TapGuard::BeneathTheClosing(object);
+  above.beneathTheClosing_ = TapGuard::BeneathTheClosing(object);
   above.covered_ = TapCover::Covers(object);
   // From the top down, as a walk goes.
   const auto gather = [&above](const auto& self, const SceneObject* at) -> void {
@@ -44,7 +44,7 @@ Readiness Readiness::Of(const SceneObject& object) {
 void Readiness::Into(const SceneObject& object, const UiNode& node) {
   darkerAbove_ = darkerAbove_ || darkerHere_;
   groups_ = groups_.Inside(node.group);
-  isShown_ = !node.guard && (node.control || (&object == sign_ && node.rectangle));
+  growsIn_ = !node.guard && (node.control || (&object == sign_ && node.rectangle));
   if (node.control || node.condition) {
     const State own = node.control ? node.control->OwnState(node.condition) : node.condition->PressState();
     control_ = own == State::Ready && !groups_.interactable ? State::Waiting : own;
@@ -53,18 +53,18 @@ void Readiness::Into(const SceneObject& object, const UiNode& node) {
   if (const TapGuard* guard = node.guard) {
     readyAt_ = std::max(readyAt_, guard->ReadyAt());
     if (guard->Sign()) sign_ = guard->Sign();
-    if (guard->OpenedSinceTheClosing()) beneathTheClosed_ = false;
+    if (guard->OpenedSinceTheClosing()) beneathTheClosing_ = false;
   }
 }
 
 Readiness::State Readiness::Now() const {
   if (Time::UnscaledNow() < readyAt_) return State::Unseen;
   if (control_ == State::Off) return State::Off;
-  return beneathTheClosed_ || covered_ ? State::Waiting : control_;
+  return beneathTheClosing_ || covered_ ? State::Waiting : control_;
 }
 
-float Readiness::DrawnScale() const {
-  if (!isShown_) return 1;
+float Readiness::ComingInScale() const {
+  if (!growsIn_) return 1;
   const double since = Time::UnscaledNow() - readyAt_;
   if (since < 0) return 0;
   if (since >= TapGuard::kComingInSeconds) return 1;

@@ -13,10 +13,12 @@ struct UiNode;
 /// Whether a press on something does anything now, and so how a control there is drawn. The input, the
 /// painter and the screen reader all ask it, so that looking ready and taking a press cannot part.
 ///
-/// It takes in every hold on the way down from the top: the tap guards (what opened by itself and may not
-/// have been seen, what lay beneath something that just closed), the tap covers over it, the canvas groups
-/// that lock what they hold, and a control's own word (`interactable`, and a `PressCondition` beside it). A
-/// walk over a canvas keeps one as it goes down (`Into`); `Of` gathers one for a single object.
+/// It takes in every hold of the UI on the way down from the top: the tap guards (what opened by itself and
+/// may not have been seen, what lay beneath something that just closed), the tap covers over it, the canvas
+/// groups that lock what they hold, and a control's own word (`interactable`, and a `PressCondition` beside
+/// it). A walk over a canvas keeps one as it goes down (`Into`); `Of` gathers one for a single object. It
+/// also answers for what the world's raycasters hit, as a canvas below every other; a game that takes taps in
+/// the world by other means (the puzzle's board) keeps those holds in an answer of its own.
 class Readiness {
  public:
   enum class State : std::uint8_t {
@@ -27,7 +29,9 @@ class Readiness {
     /// Refused for a while, as in a locked group, beneath what just closed or a cover, or busy by its own
     /// word: drawn darker, and in its own colours from the frame on which it takes a press.
     Waiting,
-    /// Refused until the game turns it on: in its own disabled look.
+    /// Refused until the game turns it on: in a look of its own, the disabled tint where `interactable` is
+    /// off, and where a `PressCondition` says so, whatever look its owner gives it (the condition draws
+    /// nothing).
     Off,
   };
 
@@ -43,11 +47,16 @@ class Readiness {
   State Now() const;
   bool TakesPress() const { return Now() == State::Ready; }
 
-  /// The scale at which the object last gone into is drawn: 0 for not at all while it is a
-  /// control or a guard's sign that is unseen, and growing to 1 once presses go through.
-  float DrawnScale() const;
+  /// The scale at which the object last gone into comes in: 0 for not at all while it is a control or a
+  /// guard's sign that is unseen, and growing to 1 once presses go through.
+  float ComingInScale() const;
   /// What its colours are multiplied by: darker on the outermost control that waits, 1 elsewhere.
   float Brightness() const;
+  /// The canvas groups at and above the object last gone into, folded.
+  const GroupEffect& Groups() const { return groups_; }
+  /// What the nearest control at or above says of itself, with the groups above it, leaving out the guards
+  /// and the covers: `Ready` where there is none.
+  State OwnWord() const { return control_; }
 
   /// A moment from which presses go through: not yet, for as long as it stands.
   static constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -59,14 +68,15 @@ class Readiness {
   double readyAt_ = kAlways;
   const SceneObject* sign_ = nullptr;
   /// Whether it lies beneath what closed, while that holds presses, and opened before it closed.
-  bool beneathTheClosed_ = false;
+  bool beneathTheClosing_ = false;
   /// Whether a `TapCover` lies over it.
   bool covered_ = false;
   GroupEffect groups_;
   /// What the nearest control at or above says of itself, the groups above it taken in.
   State control_ = State::Ready;
-  /// Whether the object last gone into is a control, or a guard's sign.
-  bool isShown_ = false;
+  /// Whether the object last gone into is a control or a guard's sign, which is not drawn while unseen and
+  /// grows in once presses go through.
+  bool growsIn_ = false;
   /// Whether a control above is drawn darker already.
   bool darkerAbove_ = false;
   bool darkerHere_ = false;

@@ -10,33 +10,39 @@ namespace engine {
 TapGuard& TapGuard::Opening(SceneObject& object, bool asked) {
   const auto guard = object.GetOrAddComponent<TapGuard>();
   guard->openedAt_ = Time::UnscaledNow();
-  guard->until_ = asked ? kAlways : kNever;
+  guard->readyAt_ = asked ? Readiness::kAlways : Readiness::kNever;
   return *guard;
 }
 
 void TapGuard::Opened(SceneObject& object) {
   const auto guard = object.GetComponent<TapGuard>();
-  if (guard && guard->until_ == kNever) guard->until_ = Time::UnscaledNow() + kSeeingSeconds;
+  if (guard && guard->readyAt_ == Readiness::kNever) guard->readyAt_ = Time::UnscaledNow() + kSeeingSeconds;
 }
 
 void TapGuard::Lift(SceneObject& object) {
-  if (const auto guard = object.GetComponent<TapGuard>()) guard->until_ = kAlways;
+  if (const auto guard = object.GetComponent<TapGuard>()) guard->readyAt_ = Readiness::kAlways;
 }
 
+PerWorld<TapGuard::Closing> TapGuard::lastClosing_;
+
+bool TapGuard::Holds(const Closing& closing) { return Time::UnscaledNow() < closing.at + kClosingSeconds; }
+
 // A closing that began earlier, while another's hold still runs, adds what lay beneath it to that hold.
-void TapGuard::Closed(const SceneObject& closing, double tappedAt) {
-  if (tappedAt >= closedAt_) {
-    closedAt_ = tappedAt;
-    closedDrawnAt_ = DrawnAt(closing);
-  } else if (Time::UnscaledNow() < closedAt_ + kClosingSeconds) {
-    closedDrawnAt_ = std::max(closedDrawnAt_, DrawnAt(closing));
+void TapGuard::Closed(const SceneObject& closing, double closedAt) {
+  Closing& last = *lastClosing_;
+  if (closedAt >= last.at) {
+    last = {.at = closedAt, .drawnAt = DrawnAt(closing)};
+  } else if (Holds(last)) {
+    last.drawnAt = std::max(last.drawnAt, DrawnAt(closing));
   }
 }
 
 void TapGuard::Closed(const SceneObject& closing) { Closed(closing, Time::UnscaledNow()); }
 
+bool TapGuard::OpenedSinceTheClosing() const { return openedAt_ >= lastClosing_->at; }
+
 bool TapGuard::BeneathTheClosing(const SceneObject& object) {
-  return Time::UnscaledNow() < closedAt_ + kClosingSeconds && DrawnAt(object) <= closedDrawnAt_;
+  return Holds(*lastClosing_) && DrawnAt(object) <= lastClosing_->drawnAt;
 }
 
 std::pair<int, int> TapGuard::DrawnAt(const SceneObject& object) {

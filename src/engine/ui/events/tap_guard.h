@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <utility>
 
+#include "engine/scene/per_world.h"
 #include "engine/ui/events/player_action.h"
 #include "engine/ui/events/readiness.h"
 #include "engine/ui/ui_component.h"
@@ -19,11 +21,12 @@ namespace engine {
 /// What the player asked for does not hold. Asking is decided when the player's tap or key is answered, and
 /// goes with the request to what opens for it, however many frames later (`PlayerAction`).
 ///
-/// For `kClosingSeconds` after the tap that closes anything, no press does anything on what was beneath it
-/// (what draws at or under its canvas, and the world), so that the tap that closed it and the quick one after
-/// press nothing there; what opened as it closed, or since, is not beneath it. Meanwhile the controls beneath
-/// are drawn darker, as not yet awake, and take their own look on the frame from which they take presses.
-/// All of this runs on real time.
+/// For `kClosingSeconds` from the moment anything starts to close, whatever asked for it (the player's tap,
+/// the back key or the game itself), no press does anything on what was beneath it (what draws at or under
+/// its canvas, and the world), so that the tap that closed it and the quick one after press nothing there;
+/// what opened as it closed, or since, is not beneath it. Meanwhile the controls beneath are drawn darker, as
+/// not yet awake, and take their own look on the frame from which they take presses. One such hold runs at a
+/// time, and it is of the world that runs. All of this runs on real time.
 class TapGuard final : public UiComponent {
  public:
   static void Describe(Type<TapGuard>& type) { type.Field("sign", &TapGuard::sign); }
@@ -46,17 +49,18 @@ class TapGuard final : public UiComponent {
   static void Opened(SceneObject& object);
   /// Lets go at once, as for something that has gone.
   static void Lift(SceneObject& object);
-  /// For `kClosingSeconds` from `tappedAt`, the moment of the tap that closed it, no press does anything on
-  /// what is now beneath `closing`.
-  static void Closed(const SceneObject& closing, double tappedAt);
+  /// For `kClosingSeconds` from `closedAt`, the moment that `closing` began to close, no press does anything
+  /// on what is now beneath it. A say dialog gives the tap that ended its last line.
+  static void Closed(const SceneObject& closing, double closedAt);
+  /// Closing now.
   static void Closed(const SceneObject& closing);
 
   /// The real time from which presses on what it guards go through: `Readiness::kNever` while it opens, and
   /// a moment in the past (or `Readiness::kAlways`) once it has let go.
-  double ReadyAt() const { return until_; }
+  double ReadyAt() const { return readyAt_; }
   const SceneObject* Sign() const { return sign.Get(); }
   /// Whether it opened since the last closing began, and so is not beneath what closed.
-  bool OpenedSinceTheClosing() const { return openedAt_ >= closedAt_; }
+  bool OpenedSinceTheClosing() const;
   /// Whether `object` lies beneath what closed last, while that holds presses: what draws at or under its
   /// canvas, and the world.
   static bool BeneathTheClosing(const SceneObject& object);
@@ -64,15 +68,19 @@ class TapGuard final : public UiComponent {
   static std::pair<int, int> DrawnAt(const SceneObject& object);
 
  private:
-  static constexpr double kNever = Readiness::kNever;
-  static constexpr double kAlways = Readiness::kAlways;
+  /// The moment of what has not happened: before every other.
+  static constexpr double kLongAgo = -std::numeric_limits<double>::infinity();
 
-  /// Real time until which it holds.
-  double until_ = kAlways;
-  double openedAt_ = kAlways;
-  // Of the last closing.
-  static inline double closedAt_ = kAlways;
-  static inline std::pair<int, int> closedDrawnAt_;
+  /// The last close, while its hold may run.
+  struct Closing {
+    double at = kLongAgo;
+    std::pair<int, int> drawnAt;
+  };
+  static bool Holds(const Closing& closing);
+
+  double readyAt_ = Readiness::kAlways;
+  double openedAt_ = kLongAgo;
+  static PerWorld<Closing> lastClosing_;
 };
 
 }  // namespace engine

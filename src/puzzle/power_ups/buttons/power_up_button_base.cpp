@@ -36,11 +36,11 @@ void PowerUpButtonBase::Init(PUBehavior& behavior) {
 // Its "cannot use" look comes and goes with the power-up's word, on the frame that it changes.
 void PowerUpButtonBase::OnLateFrame() {
   using State = Readiness::State;
-  const State was = std::exchange(pressState_, LivePressState());
-  if ((was == State::Off) != (pressState_ == State::Off)) Redraw();
+  const State was = std::exchange(offeredAsDrawn_, OfferedNow());
+  if ((was == State::Off) != (offeredAsDrawn_ == State::Off)) Redraw();
 }
 
-engine::Readiness::State PowerUpButtonBase::LivePressState() const {
+engine::Readiness::State PowerUpButtonBase::OfferedNow() const {
   const bool usedUp = behavior_ && behavior_->IsBusy() && Settings().visualiseActiveState;
   return !behavior_ || usedUp ? Readiness::State::Off : behavior_->Offer();
 }
@@ -51,7 +51,7 @@ void PowerUpButtonBase::Activate() {
   GetTransform().SetLocalScale(Vec3(0));
   Pipkin::DOScale(this, 1.0F, 0.3F)->SetEasing(Pipkin::Ease::Type::BackOut);
   Redraw();
-  pressState_ = LivePressState();
+  offeredAsDrawn_ = OfferedNow();
 }
 
 void PowerUpButtonBase::Disable() {

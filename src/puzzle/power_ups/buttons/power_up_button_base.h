@@ -28,8 +28,8 @@ class PowerUpButtonBase : public engine::PressCondition {
   void Disable();
 
   void Redraw();
-  /// As of the last frame drawn: its power-up's `Offer`, or `Off` once a lasting one is used up.
-  engine::Readiness::State PressState() const override { return pressState_; }
+  /// `OfferedNow` as of the last frame drawn.
+  engine::Readiness::State PressState() const override { return offeredAsDrawn_; }
   /// Shows what a tap would cost.
   virtual void ActivateContainers() = 0;
   virtual void OnButtonClicked() = 0;
@@ -49,7 +49,8 @@ class PowerUpButtonBase : public engine::PressCondition {
   /// Once a frame, after play has moved, so that the frame is drawn as it is, and a press is judged by the
   /// picture that the player saw.
   void OnLateFrame() override;
-  engine::Readiness::State LivePressState() const;
+  /// Its power-up's `Offer`, or `Off` once a lasting one is used up.
+  engine::Readiness::State OfferedNow() const;
   engine::Routine ShowTimer(std::shared_ptr<PUTimer> timer);
 
   engine::Ref<engine::SceneObject> timerObject_;
@@ -58,5 +59,5 @@ class PowerUpButtonBase : public engine::PressCondition {
   engine::Ref<engine::Button> button_;
   engine::RoutineHandle timerDisplay_;
   bool isActive_ = false;
-  engine::Readiness::State pressState_ = engine::Readiness::State::Waiting;
+  engine::Readiness::State offeredAsDrawn_ = engine::Readiness::State::Waiting;
 };
