@@ -102,4 +102,72 @@ TEST_F(PopUpTutorials, NoneOpensOverAWinThatWasAlreadyComing) {
   EXPECT_EQ(game_.Saved("Tutorial/hasSeenUndoPopUp"), "False");
 }
 
+/// Whether the almost-full tip is up, with its words.
+bool ShowsTheTrayTip(test::PuzzleRig& game) {
+  return PopUpsTutorial::IsActive() && std::ranges::any_of(game.Look().texts, [](const std::string& text) {
+           return text.find("filling up") != std::string::npos;
+         });
+}
+
+/// Counts, as frames run, the longest run of them in which the tray was past its warning of two free slots.
+class PastTheWarning {
+ public:
+  void Frame() {
+    run_ = test::PuzzleRig::Dock().GetSlotsAvailable() <= 2 ? run_ + 1 : 0;
+    longest_ = std::max(longest_, run_);
+  }
+  /// Long enough for the tip's moment, which comes 0.4 s after a tile.
+  bool LastedForTheTip() const { return longest_ > 24; }
+
+ private:
+  int run_ = 0;
+  int longest_ = 0;
+};
+
+/// Taps on the first row, each followed by that many frames, all counted: less than half a second is no rest.
+void Burst(test::PuzzleRig& game, std::initializer_list<int> columns, PastTheWarning& past, int frames = 6) {
+  for (const int x : columns) {
+    game.TapTile(test::PuzzleRig::TileAt(x));
+    for (int frame = 0; frame < frames; ++frame, past.Frame()) game.RunFrames(1);
+  }
+}
+
+// The warning of a tray that fills is asked again as it is about to show: a burst that takes the tray past
+// it, then makes a triple that leaves it at four of seven before the player rests, does not bring it; it
+// comes, later, once the tray really fills.
+TEST_F(PopUpTutorials, TheTrayTipThatNoLongerHoldsWaitsForTheTrayToFill) {
+  game_.LayRow("AABCDAEFGH");
+  Arm({"AlmostFull"});
+  PastTheWarning past;
+  Burst(game_, {0, 1, 2, 3}, past);
+  Burst(game_, {4}, past, 27);
+  Burst(game_, {5, 6}, past);
+  ASSERT_TRUE(past.LastedForTheTip()) << "the tray was not past the warning for the tip's moment";
+  for (int frame = 0; frame < 120; ++frame) {
+    game_.RunFrames(1);
+    ASSERT_FALSE(PopUpsTutorial::IsActive())
+        << "frame " << frame << " after the burst, with the tray at " << test::PuzzleRig::DockLetters();
+  }
+  EXPECT_EQ(test::PuzzleRig::DockLetters(), "BCDE");
+  EXPECT_EQ(game_.Saved("Tutorial/hasSeenAlmostFullPopUp"), "False");
+  game_.TapRow({7}, 0);
+  SCOPED_TRACE("the tip, once the tray has really filled");
+  game_.RunFramesUntil([this] { return ShowsTheTrayTip(game_); }, 120);
+  EXPECT_EQ(test::PuzzleRig::DockLetters(), "BCDEF");
+}
+
+// The same burst without its triple leaves the tray past the warning, and the tip comes as the player rests.
+TEST_F(PopUpTutorials, TheTrayTipThatStillHoldsShowsAfterTheBurst) {
+  game_.LayRow("AABCDAEFGH");
+  Arm({"AlmostFull"});
+  PastTheWarning past;
+  Burst(game_, {0, 2, 3, 4}, past);
+  Burst(game_, {6}, past, 27);
+  ASSERT_TRUE(past.LastedForTheTip());
+  EXPECT_FALSE(PopUpsTutorial::IsActive()) << "it came under the tapping finger";
+  SCOPED_TRACE("the tip, as the player rests");
+  game_.RunFramesUntil([this] { return ShowsTheTrayTip(game_); }, 120);
+  EXPECT_EQ(test::PuzzleRig::DockLetters(), "ABCDE");
+}
+
 }  // namespace

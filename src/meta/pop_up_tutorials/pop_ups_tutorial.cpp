@@ -40,10 +40,12 @@ void PopUpsTutorial::OnTutorialTriggered(PopUpTutorialID id) {
   StartRoutine(ShowWhenCalm());
 }
 
-// A pause that holds the level still is no calm: the lesson waits on, for the level to go on.
+// A pause that holds the level still is no calm: the lesson waits on, for the level to go on. One that no
+// longer holds by then, as a tray whose triples have left, is dropped unseen; its next moment brings it.
 engine::Routine PopUpsTutorial::ShowWhenCalm() {
   while (waiting_ && !IsCalm()) co_await engine::NextFrame{};
-  if (waiting_) Show(std::exchange(waiting_, nullptr));
+  const auto event = std::exchange(waiting_, nullptr);
+  if (event && event->StillHolds()) Show(event);
 }
 
 bool PopUpsTutorial::IsCalm() {

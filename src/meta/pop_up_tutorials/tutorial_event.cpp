@@ -63,7 +63,12 @@ void AlmostFullTutorialEvent::OnElementAdded() {
 }
 
 void AlmostFullTutorialEvent::CheckSlots() {
-  if (Dock::Instance()->GetSlotsAvailable() <= SlotsAvailableToTrigger) Trigger();
+  if (StillHolds()) Trigger();
+}
+
+bool AlmostFullTutorialEvent::StillHolds() const {
+  const auto dock = Dock::Instance();
+  return dock && dock->GetSlotsAvailable() <= SlotsAvailableToTrigger;
 }
 
 void PowerUpTutorialEvent::Describe(engine::Type<PowerUpTutorialEvent>& type) {

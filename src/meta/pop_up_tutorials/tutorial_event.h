@@ -29,6 +29,9 @@ class TutorialEvent : public engine::Asset {
   void Init();
   /// Stops watching, and drops what was still to come.
   void Finish();
+  /// Whether what it tells of is still so, asked again as it is about to show: its moment may have passed
+  /// while it waited for the player to rest.
+  virtual bool StillHolds() const { return true; }
 
  protected:
   void Trigger() { TriggerEvent.Invoke(EventID); }
@@ -48,6 +51,9 @@ class AlmostFullTutorialEvent final : public TutorialEvent {
   static void Describe(engine::Type<AlmostFullTutorialEvent>& type);
 
   int SlotsAvailableToTrigger = 5;
+
+  /// While the dock has no more free slots than that.
+  bool StillHolds() const override;
 
  private:
   void Watch() override;
