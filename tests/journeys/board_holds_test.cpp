@@ -148,6 +148,16 @@ INSTANTIATE_TEST_SUITE_P(BoardHolds, LongHold,
                                        ASSERT_TRUE(game.Dock().IsLeaving() && game.Dock().IsFilled());
                                      },
                                      LoseIsNotUp},
+                                Hold{"ALossByTheClockWithRoomInTheTray",
+                                     [](PuzzleRig& game) {
+                                       game.Lay({{"ABCDEFG", "HIJKLMN"}, {"......", "......"}});
+                                     },
+                                     [](PuzzleRig& game) {
+                                       game.TapRow({0, 1}, 0.3);
+                                       PuzzleRig::Level().OnTimerFinished();
+                                       game.RunFrames(1);
+                                     },
+                                     LoseIsNotUp},
                                 Hold{"AShuffle",
                                      [](PuzzleRig& game) {
                                        game.Lay({{"ABCABC", "DEFDEF"}, {".....", "....."}});

@@ -12,7 +12,6 @@
 #include "foundation/locator/glim.h"
 #include "foundation/save/save_manager.h"
 #include "puzzle/dock/dock_base.h"
-#include "puzzle/input/raycast_controller.h"
 #include "puzzle/level/i_level_controller.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tiles/tile_effect.h"
@@ -55,8 +54,8 @@ void LookAtPuzzle(View& view) {
     const auto screen = engine::Camera::Main()->WorldToScreenPoint(tile->GetTransform().Position());
     const auto pixel = PixelAt(screen);
     const auto effect = tile->Effect() ? tile->Effect()->EffectType() : Pipkin::TileEffectType::None;
-    view.tiles.push_back({KindOf(*tile), tile->LayerID(), RaycastController::TakesTap(*tile),
-                          engine::Input::IsOverUi(screen), engine::EnumName(effect), pixel.x, pixel.y});
+    view.tiles.push_back({KindOf(*tile), tile->LayerID(), tile->TakesTap(), engine::Input::IsOverUi(screen),
+                          engine::EnumName(effect), pixel.x, pixel.y});
   }
   for (const auto element : level->Dock()->Elements())
     view.dock.push_back(KindOf(*element.As<TileBehavior>()));

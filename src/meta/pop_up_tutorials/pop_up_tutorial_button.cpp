@@ -57,7 +57,7 @@ void PopUpTutorialButton::OnTutorialTriggered(Ref<TutorialEvent> event) {
 void PopUpTutorialButton::TriggerTutorial() {
   const auto group = MaskContainers->GetComponent<CanvasGroup>();
   group->interactable = group->blocksRaycasts = true;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Tip);
   TapGuard::Opening(*MaskContainers);
   MaskContainers->SetActive(true);
   SetPositions();
@@ -80,7 +80,6 @@ void PopUpTutorialButton::OnClick() {
   if (!TriggeredEvent) return;
   OnButtonClicked.Invoke(TriggeredEvent->EventID);
   Close();
-  RaycastController::Enable();
   MenuController::Instance()->ShowWindow(WindowIDs::INGAME_GAME_WINDOW_ID, true);
 }
 
@@ -88,5 +87,6 @@ void PopUpTutorialButton::Close() {
   if (!std::exchange(TriggeredEvent, nullptr)) return;
   TapGuard::Lift(*MaskContainers);
   MaskContainers->SetActive(false);
+  RaycastController::Enable(RaycastController::Hold::Tip);
   PopUpsTutorial::Closed();
 }

@@ -64,6 +64,7 @@ void LevelRepresentation::Place(TileBehavior& tile) const {
 }
 
 void LevelRepresentation::AddObject(Tile tile) {
+  std::erase(returning_, tile);
   tiles_.push_back(tile);
   layers_[tile->GetElementPosition()].LinkTile(tile);
 }
@@ -73,14 +74,23 @@ void LevelRepresentation::RemoveObject(Tile tile) {
   layers_[tile->GetElementPosition()].LinkTile(nullptr);
 }
 
+void LevelRepresentation::AwaitReturn(Tile tile) {
+  returning_.push_back(tile);
+  layers_[tile->GetElementPosition()].LinkTile(tile);
+  UpdateStates(true);
+}
+
 void LevelRepresentation::RelinkTiles() {
   layers_.EmptyCells();
-  for (const Tile tile : tiles_) layers_[tile->GetElementPosition()].LinkTile(tile);
+  for (const auto* tiles : {&tiles_, &returning_}) {
+    for (const Tile tile : *tiles) layers_[tile->GetElementPosition()].LinkTile(tile);
+  }
   UpdateStates(true);
 }
 
 void LevelRepresentation::Clear() {
   for (const Tile tile : std::exchange(tiles_, {})) tile->Clear();
+  returning_.clear();
   layers_.Clear();
 }
 
@@ -102,19 +112,22 @@ bool LevelRepresentation::IsCoveredBy(ElementPosition position, int upperLayerId
 }
 
 void LevelRepresentation::UpdateState(TileBehavior& tile, bool withAnimation) const {
-  tile.SetState(IsTileUnconcealed(tile), withAnimation);
+  tile.SetState(IsTileUnconcealed(tile), withAnimation && !looksHeld_);
+  if (looksHeld_ && !tile.IsBlocked()) tile.SetColor(TileBehavior::kCoveredColor, false);
 }
 
 void LevelRepresentation::UpdateStates(bool withAnimation) {
-  looksHeld_ = false;
   for (const Tile tile : tiles_) UpdateState(*tile, withAnimation);
 }
 
 void LevelRepresentation::ShowHeld() {
   looksHeld_ = true;
-  for (const Tile tile : tiles_) {
-    if (!tile->IsBlocked()) tile->SetColor(TileBehavior::kCoveredColor, false);
-  }
+  UpdateStates(false);
+}
+
+void LevelRepresentation::ShowInPlay() {
+  looksHeld_ = false;
+  UpdateStates(false);
 }
 
 bool LevelRepresentation::IsTileExists(ElementPosition position) const {

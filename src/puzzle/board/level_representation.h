@@ -37,13 +37,17 @@ class LevelRepresentation : public engine::Object {
 
   /// Whether no tile of a higher layer lies over the cell.
   bool IsTileUnconcealed(Pipkin::ElementPosition position) const;
-  /// Tells a tile whether it is covered.
+  /// Keeps the cell of a tile on its way back from the tray, so that what it will cover is covered from now
+  /// on; it joins the board as it lands (`AddObject`).
+  void AwaitReturn(Tile tile);
+  /// Tells a tile whether it is covered. While the board looks held, it keeps the covered look.
   void UpdateState(TileBehavior& tile, bool withAnimation) const;
-  /// Tells every tile, which takes its own colour again after `ShowHeld`.
   void UpdateStates(bool withAnimation);
-  /// Draws every tile that is not blocked as a covered one, at once, until the states are next updated: the
-  /// look of a board that takes no tap.
+  /// Draws every tile that is not blocked as a covered one, at once, until `ShowInPlay`: the look of a board
+  /// that takes no tap with nothing over it.
   void ShowHeld();
+  /// Gives every tile its own colour again, at once.
+  void ShowInPlay();
   bool LooksHeld() const { return looksHeld_; }
 
   /// False outside the grid.
@@ -60,5 +64,7 @@ class LevelRepresentation : public engine::Object {
   engine::Ref<LevelControllerBase> controller_;
   LayersMatrix layers_;
   std::vector<Tile> tiles_;
+  /// Of the tiles on their way back, whose cells are kept.
+  std::vector<Tile> returning_;
   bool looksHeld_ = false;
 };

@@ -79,6 +79,8 @@ class DockBase : public engine::Component {
   SlotableList Elements() const;
   bool IsEmpty() const { return slots_.empty() || !slots_.front()->IsOccupied(); }
   bool IsFilled() const { return !slots_.empty() && slots_.back()->IsOccupied(); }
+  /// From `AddExtraSlot` until the place has come in, or the level has gone.
+  bool IsExtraPlaceComingIn() const { return extraSlotRoutine_.IsRunning(); }
   /// Temporary slots count.
   int GetSlotsAvailable() const;
   /// The elements of the kind that it holds most of; of equal groups, the first.

@@ -51,7 +51,7 @@ engine::Routine VantorCustom_GameController::Fail() {
   SendLevelEvent("FailLevel", "SendFailLevelEvent: ");
   // The window waits until the last tile has landed and the full tray has been seen. Meanwhile the board
   // takes no tap and looks it, and the level neither pauses nor opens the store.
-  RaycastController::HoldInSight();
+  RaycastController::Disable(RaycastController::Hold::Loss);
   isLosing_ = true;
   MenuController::Instance()->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)->myCanvasGroup()->interactable =
       false;
@@ -84,11 +84,10 @@ void VantorCustom_GameController::Revive(SimpleCallback onRefused) {
   Gate(ad, PlacementKeys::ReactivateLevelAd, &ReviveMethod, std::move(onRefused));
 }
 
-// The new board takes taps while it is still appearing.
+// The new board is held while it is dealt, as every board is.
 void VantorCustom_GameController::Replay() {
   isGameActive_ = false;
   LoadChapterLevel(ChaptersManager::Instance->CurrentLevelIndex(), {});
-  RaycastController::Enable();
 }
 
 void VantorCustom_GameController::ReviveMethod() {
@@ -108,13 +107,13 @@ void VantorCustom_GameController::PauseGame() {
   if (isLosing_) return;
   isGameActive_ = false;
   isStoreOpenInGame_ = false;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Pause);
   MenuController::Instance()->ShowWindow(WindowIDs::PAUSE_GAME_WINDOW_ID, true);
 }
 
 void VantorCustom_GameController::ResumeGame(bool isFromPause) {
   isStoreOpenInGame_ = false;
-  RaycastController::Enable();
+  RaycastController::Enable(isFromPause ? RaycastController::Hold::Pause : RaycastController::Hold::Store);
   if (isFromPause) {
     MenuController::Instance()->ShowWindow(WindowIDs::INGAME_GAME_WINDOW_ID, true);
   } else {
@@ -127,7 +126,7 @@ void VantorCustom_GameController::OpenStore(bool InGame) {
   if (isLosing_) return;
   isStoreOpenInGame_ = InGame;
   isGameActive_ = false;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Store);
   NavigationBarController::SetCanShowNavigationBar(!InGame);
   MenuController::Instance()->ShowWindow(WindowIDs::POWER_UP_STORE_WINDOW_ID, false,
                                          VantorFramework::UITransitionType::Instant);

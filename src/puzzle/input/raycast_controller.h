@@ -11,15 +11,16 @@ namespace engine {
 class BoxCollider;
 }
 
-/// Hands a press to the nearest collider under the pointer, and is the one answer to whether the board takes
-/// a tap: the tap itself, the tiles' look and the driver's `tiles` ask it alike, so that a tile that looks
-/// free is one whose tap is taken.
+/// Hands a press to the nearest collider under the pointer, and keeps the board's holds: whether the board
+/// takes a tap now, which `TileBehavior::TakesTap` asks for the tap itself, the tiles' look and the driver's
+/// `tiles` alike.
 ///
-/// The board is held in two ways. A hold keeps it still for as long as it lasts: behind what is up (a
-/// window, a tip, a lesson's dialogue) or, with nothing over it, in sight (a full tray, a loss waiting for
-/// it, a shuffle), where its tiles are drawn as covered ones. A step is short and leaves the board as in play
-/// (Undo's flight, the extra place coming in): a tap on a tile meanwhile is kept, and given to that tile as
-/// the step ends.
+/// The board is held for reasons (`Hold`), each set and lifted by its owner alone, so that lifting one
+/// leaves the others as they were; a full tray holds it too, for as long as it is full. While a reason that
+/// shows holds (a shuffle, a loss) or the tray is full, every tile is drawn as a covered one. A step is short
+/// and leaves the board as in play (tiles flying back from the tray, the extra place coming in): a tap on a
+/// tile that would take it is kept meanwhile, and given to that tile as the last step ends; a tap on one that
+/// would not is refused at once.
 class RaycastController : public engine::Component {
  public:
   enum class State : std::uint8_t {
@@ -30,42 +31,70 @@ class RaycastController : public engine::Component {
     /// A tap does nothing.
     Held,
   };
-  /// The short steps, which may overlap.
-  enum class Step : std::uint8_t { Undo = 1, ExtraPlace = 2 };
 
-  /// Whenever taps are switched on.
+  /// Why the board is held, by whom: each is lifted only by its owner, or by the next board's deal.
+  enum class Hold : std::uint16_t {
+    /// A board being dealt, until it has appeared (`LevelControllerBase::ShowBoard`).
+    Deal = 1 << 0,
+    /// The second lesson, from its start until it points at its first tile (`SecondLevelTutorial`).
+    Lesson = 1 << 1,
+    /// A tip over the level, until it closes (`PopUpTutorialButton`).
+    Tip = 1 << 2,
+    /// The pause window, until Resume (`VantorCustom_GameController`).
+    Pause = 1 << 3,
+    /// The power-ups' store opened over the level, until it closes (`VantorCustom_GameController`).
+    Store = 1 << 4,
+    /// A shuffle's tiles growing back (`PUShuffleBehavior`). In sight.
+    Shuffle = 1 << 5,
+    /// A loss, from its wait for the tray until a revive (`VantorCustom_GameController::Fail`). In sight.
+    Loss = 1 << 6,
+    /// A won level, until the next board (`LevelControllerBase::OnMatchCompleted`).
+    Win = 1 << 7,
+  };
+
+  /// The short steps, which may overlap.
+  enum class Step : std::uint8_t {
+    /// Tiles flying back from the tray to their cells: Undo's, a revive's
+    /// (`LevelControllerBase::ReturnTiles`).
+    Return = 1,
+    /// The extra place coming into the tray (`DockBase`).
+    ExtraPlace = 2,
+  };
+
+  /// Whenever the last hold is lifted and the board takes taps again.
   static inline engine::Event<> OnInputActivated;
 
   static State Now();
-  /// Whether a tap on the tile is taken now, or as the step that runs ends.
-  static bool TakesTap(const TileBehavior& tile);
+  static bool Holds(Hold why);
 
-  /// Lifts the hold. A board held in sight takes its own colours at once.
-  static void Enable();
-  /// Holds the board behind what is up, and drops the taps kept.
-  static void Disable();
-  /// Holds the board with nothing over it: from now until `Enable`, each of its tiles is drawn as a covered
-  /// one, so that none looks free.
-  static void HoldInSight();
+  /// Holds the board for that reason; a tap kept by a step is dropped.
+  static void Disable(Hold why);
+  /// Lifts that reason's hold, and no other. A board that no longer shows a hold takes its own colours at
+  /// once.
+  static void Enable(Hold why);
   static void BeginStep(Step step) { switch_->steps |= static_cast<std::uint8_t>(step); }
   /// Of a step that is not running, nothing.
   static void EndStep(Step step) { switch_->steps &= ~static_cast<std::uint8_t>(step); }
+  /// For a board about to be dealt: the holds of the board before go, but for those that outlive it (a tip, a
+  /// lesson), and so do its steps and kept taps; the deal holds the new one.
+  static void NewBoard();
 
-  /// For its level: the board takes taps, and no step runs.
+  /// For the level controller's first level: nothing holds and no step runs.
   void Init();
 
  private:
   void OnFrame() override;
   static void Take(State now);
-  static void ShowAFullTray();
+  /// Draws the board held while a reason that shows holds or the tray is full, and in play otherwise.
+  static void Redraw();
   static void Deliver(const engine::Ref<engine::BoxCollider>& collider);
 
   struct Switch {
-    bool isActive = false;
+    /// Of `Hold`s.
+    std::uint16_t holds = 0;
     std::uint8_t steps = 0;
     /// Of the taps that a step keeps, in their order.
     std::vector<engine::Ref<engine::BoxCollider>> kept;
   };
-  /// Of the board that plays, which each level starts afresh (`Init`).
   static engine::PerWorld<Switch> switch_;
 };

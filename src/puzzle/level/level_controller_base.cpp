@@ -112,6 +112,7 @@ void LevelControllerBase::PrepareField(int levelIndex, Ref<LevelData> level) {
   firstTimeCompletedLevel_ = false;
   isWon_ = false;
   isBusy_ = true;
+  isLevelLoaded_ = false;
   levelObject->SetActive(true);
   levelRepresentation_ = std::make_unique<LevelRepresentation>(level, *layersParentObject, this);
   FitField();
@@ -130,11 +131,11 @@ void LevelControllerBase::OnLateFrame() {
 void LevelControllerBase::ShowBoard(SimpleCallback onLevelLoaded) {
   const auto finish = [this, onLevelLoaded = std::move(onLevelLoaded)] {
     isLevelLoaded_ = true;
-    RaycastController::Enable();
+    RaycastController::Enable(RaycastController::Hold::Deal);
     isBusy_ = false;
     onLevelLoaded();
   };
-  RaycastController::Disable();
+  RaycastController::NewBoard();
   levelSpawnAnimation->Play(*levelRepresentation_, {this, finish});
   OnBoardBuilt();
 }
@@ -155,6 +156,7 @@ void LevelControllerBase::UnloadLevel() {
   dock->DisposeQuickly();
   dock->HideSlots();
   for (const auto tile : std::exchange(returningTiles_, {})) tile->Clear();
+  RaycastController::EndStep(RaycastController::Step::Return);
   if (levelRepresentation_) levelRepresentation_->Clear();
   levelRepresentation_.reset();
 }

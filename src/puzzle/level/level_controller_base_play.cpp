@@ -61,22 +61,31 @@ void LevelControllerBase::FreeDeadEnd() {
   for (const Tile tile : uncovered) tile->DisableEffect();
 }
 
+// From the start of their flight the tiles keep their cells, so what they will cover is covered at once; the
+// board keeps taps until the last has landed, and then the callback comes, once.
 bool LevelControllerBase::ReturnTiles(int count, Pipkin::SimpleCallback callback) {
   TileList tiles;
   for (const auto element : dock->RemoveObjects(count)) tiles.push_back(element.As<TileBehavior>());
-  if (tiles.empty()) callback();
+  if (tiles.empty()) {
+    callback();
+    return false;
+  }
+  RaycastController::BeginStep(RaycastController::Step::Return);
   const auto inFlight = std::make_shared<std::size_t>(tiles.size());
   for (const Tile tile : tiles) {
     const auto arrive = [this, tile, tiles, inFlight, callback] {
-      callback();
       tile->SetPosition(*tile);
-      if (--*inFlight == 0) RevertElements(tiles);
+      if (--*inFlight != 0) return;
+      RevertElements(tiles);
+      RaycastController::EndStep(RaycastController::Step::Return);
+      callback();
     };
     const engine::Vec3 cell = tile->GetTransform().Parent()->TransformPoint(levelScaler->GetPosition(*tile));
     tile->SubmitMove(cell, {levelScaler->TileSize(), 0}, {this, arrive});
     returningTiles_.push_back(tile);
+    levelRepresentation_->AwaitReturn(tile);
   }
-  return !tiles.empty();
+  return true;
 }
 
 void LevelControllerBase::RevertElements(const TileList& tiles) {
@@ -98,9 +107,10 @@ Tile LevelControllerBase::SpawnDockTile(int tileID) {
   return tile;
 }
 
+// The tray has room before the loss lets go, so the board is never drawn in play while full.
 void LevelControllerBase::Revive() {
-  RaycastController::Enable();
   ReturnTiles(TilesReturnedByRevive(), {});
+  RaycastController::Enable(RaycastController::Hold::Loss);
   if (level_->timer.Enabled()) gameplayTimer_.Start();
 }
 
@@ -108,7 +118,7 @@ void LevelControllerBase::OnMatchCompleted() {
   const bool isCleared =
       levelRepresentation_ && BoardTiles().empty() && dock->IsEmpty() && returningTiles_.empty();
   if (!isCleared || !IsGameActive() || std::exchange(isWon_, true)) return;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Win);
   gameplayTimer_.Reset();
   RecordWin();
   ReportWin();

@@ -7,6 +7,7 @@
 #include "pipkin/pools/pool_manager.h"
 #include "pipkin/tween/shapes/renderer_tween_cases.h"
 #include "pipkin/tween/tween_extensions.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/level/i_level_controller.h"
 #include "puzzle/tiles/tile_effect.h"
 #include "shell/audio/puddlewhisk_audio_controller.h"
@@ -87,6 +88,10 @@ bool TileBehavior::IsFree() const {
   return !isBlocked_ && isClickable_ && (!effect_ || effect_->IsClickAllowed());
 }
 
+bool TileBehavior::TakesTap() const {
+  return !isSubmitted_ && IsFree() && RaycastController::Now() != RaycastController::State::Held;
+}
+
 bool TileBehavior::IsShuffleAllowed() const { return !effect_ || effect_->IsShuffleAllowed(); }
 
 bool TileBehavior::IsSameType(Ref<ISlotable> other) const {
@@ -96,9 +101,8 @@ bool TileBehavior::IsSameType(Ref<ISlotable> other) const {
 
 void TileBehavior::OnObjectClicked() {
   if (isSubmitted_) return;
-  const auto level = ILevelController::Current();
-  if (!IsFree() || !level->SubmitIsAllowed()) return RefuseTap();
-  if (!effect_ || effect_->BeforeTileSubmitted()) level->SubmitElement(this);
+  if (!TakesTap()) return RefuseTap();
+  if (!effect_ || effect_->BeforeTileSubmitted()) ILevelController::Current()->SubmitElement(this);
   PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::TileClick);
   if (SettingsController::Instance->HapticsEnabled()) Vibrator::PlayPreset(HapticPreset::LightImpact);
 }

@@ -47,6 +47,9 @@ class TileBehavior : public engine::Component, public IClickableObject, public I
   bool IsBlocked() const { return isBlocked_; }
   /// Whether it would take a tap, given room in the dock.
   bool IsFree() const;
+  /// The rule of a tap on it: whether the tap is taken now, or as the short step that runs ends. Its tap,
+  /// the board's look and the driver's `free` all ask this. A tile under ice or in a crate takes none.
+  bool TakesTap() const;
   bool IsShuffleAllowed() const;
   engine::Ref<TileEffect> Effect() const { return effect_; }
 

@@ -7,6 +7,7 @@
 #include "puzzle/game/level_analytics.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/game/vantor_custom_level_controller.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/tiles/tile_behavior.h"
 #include "puzzle/tutorial/tutorial_canvas_controller.h"
 #include "puzzle/tutorial/tutorial_controller.h"
@@ -51,7 +52,9 @@ void LevelTutorial::StartTutorial() {
   OnBegun();
 }
 
+// A lesson skipped before its board was dealt still lets the board go.
 void LevelTutorial::FinishTutorial() {
+  RaycastController::Enable(RaycastController::Hold::Lesson);
   TutorialCanvasController::ResetPointer();
   isActive_ = false;
 }

@@ -34,7 +34,7 @@ void SecondLevelTutorial::Init() {
 
 void SecondLevelTutorial::OnBegun() {
   matchMade_ = 0;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Lesson);
   ShowTexts(kUpperLayerText);
   LoadLevel(secondLevelData_, secondPreloadedLevelData_);
   progress_ = STEP_1_CLICK_FIRST_LAYER;
@@ -43,6 +43,7 @@ void SecondLevelTutorial::OnBegun() {
 void SecondLevelTutorial::OnLevelLoaded() {
   upperLayerTiles_ = TilesToTeach(1, 0);
   PointAt(*upperLayerTiles_.front());
+  RaycastController::Enable(RaycastController::Hold::Lesson);
 }
 
 void SecondLevelTutorial::OnElementAdded(engine::Ref<ISlotable> element) {

@@ -118,7 +118,7 @@ void GameController::OnLevelCompleted() {
 
 void GameController::OnLevelFailed() {
   if (!std::exchange(isGameActive_, false)) return;
-  RaycastController::Disable();
+  RaycastController::Disable(RaycastController::Hold::Loss);
   SaveController::Save();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });
 }

@@ -68,17 +68,18 @@ bool PUShuffleBehavior::Activate() {
   // none looks free before a tap on it is taken, and all take their own colours as taps come back.
   BeginBoardWork();
   SwapPlaces(movable, *board);
-  RaycastController::HoldInSight();
+  RaycastController::Disable(RaycastController::Hold::Shuffle);
   scaleCase_ = Regrow(board->Tiles(), *customSettings_)->OnComplete({this, &PUShuffleBehavior::OnTilesShown});
   return true;
 }
 
 void PUShuffleBehavior::ResetBehavior() {
   Pipkin::KillActive(scaleCase_);
+  RaycastController::Enable(RaycastController::Hold::Shuffle);
   SetIsBusy(false);
 }
 
 void PUShuffleBehavior::OnTilesShown() {
-  RaycastController::Enable();
+  RaycastController::Enable(RaycastController::Hold::Shuffle);
   EndBoardWork();
 }

@@ -1,7 +1,6 @@
 #include "puzzle/power_ups/behaviors/undo.h"
 
 #include "puzzle/dock/dock_base.h"
-#include "puzzle/input/raycast_controller.h"
 #include "puzzle/level/i_level_controller.h"
 
 void PUUndoSettings::Describe(engine::Type<PUUndoSettings>& type) {
@@ -19,13 +18,8 @@ engine::Readiness::State PUUndoBehavior::Offer() const {
 bool PUUndoBehavior::Activate() {
   ILevelController& level = *ILevelController::Current();
   if (!CanActivate()) return false;
-  // While the tile flies back, a tap on the board waits for it to land.
   BeginBoardWork();
-  RaycastController::BeginStep(RaycastController::Step::Undo);
   return level.ReturnTiles(customSettings_->RevertElementsCount(), {this, &PUUndoBehavior::OnTileReturned});
 }
 
-void PUUndoBehavior::OnTileReturned() {
-  EndBoardWork();
-  RaycastController::EndStep(RaycastController::Step::Undo);
-}
+void PUUndoBehavior::OnTileReturned() { EndBoardWork(); }
