@@ -11,12 +11,13 @@ using engine::Routine;
 using engine::Vec3;
 using Pipkin::SimpleCallback;
 
-// A bright tile must take a tap, and the board takes taps once it has appeared.
+// A bright tile must take a tap, and the board takes taps once it has appeared: its tiles take their own
+// colours at once, on the frame that taps come.
 void LevelSpawnAnimation::Play(Board board, SimpleCallback onAnimationCompleted) {
   Clear();
   for (const auto tile : board->Tiles()) tile->SetState(false, false);
   const auto light = [board, onAnimationCompleted = std::move(onAnimationCompleted)] {
-    board->UpdateStates(true);
+    board->UpdateStates(false);
     onAnimationCompleted();
   };
   animationCoroutine_ = Pipkin::Tween::InvokeCoroutine(SpawnLevelCoroutine(board, {board, light}));

@@ -11,7 +11,8 @@ class LevelSpawnAnimation : public engine::Asset {
  public:
   using Board = engine::Ref<LevelRepresentation>;
 
-  /// Ends the one before. The board is grey until it has appeared, and lights up as it completes.
+  /// Ends the one before. The board is grey until it has appeared, and takes its own colours in the frame
+  /// that it completes.
   void Play(Board board, Pipkin::SimpleCallback onAnimationCompleted);
   /// Stops it, without its completion.
   virtual void Clear();

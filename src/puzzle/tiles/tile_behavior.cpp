@@ -20,15 +20,23 @@ using engine::Ref;
 
 namespace {
 
-constexpr float kTintTime = 0.25F;
+/// A tile takes or refuses taps from the frame its state changes, so its tint goes most of the way there in
+/// that frame, and reads as its new state, and fades the rest of the way.
+constexpr float kTintHead = 0.7F;
+constexpr float kTintTime = 0.15F;
 constexpr int kOrdersInALayer = 100;
 /// The plate, the icon and an effect.
 constexpr int kOrdersInATile = 3;
 
 void Tint(Ref<engine::SpriteRenderer> sprite, Pipkin::TweenCasePtr& tween, Color color, bool withAnimation) {
   Pipkin::KillActive(tween);
-  if (!withAnimation) sprite->color = color;
-  if (sprite->color != color) tween = Pipkin::DOColor(sprite, color, kTintTime);
+  if (sprite->color == color) return;
+  if (!withAnimation) {
+    sprite->color = color;
+    return;
+  }
+  sprite->color = engine::Lerp(sprite->color, color, kTintHead);
+  tween = Pipkin::DOColor(sprite, color, kTintTime)->SetEasing(Pipkin::Ease::Type::QuadOut);
 }
 
 }  // namespace
