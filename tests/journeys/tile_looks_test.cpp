@@ -5,7 +5,6 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites/sprite_renderer.h"
-#include "puzzle/input/raycast_controller.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "support/looks.h"
 
@@ -16,9 +15,6 @@ namespace {
 using namespace testing;
 using engine::Ref;
 using test::PuzzleRig;
-
-/// The rule of the board that the look must follow.
-bool TakesTap(const TileBehavior& tile) { return RaycastController::TakesTap(tile); }
 
 /// Nearer white than the covered grey.
 bool ReadsFree(engine::Color color) {
@@ -61,7 +57,7 @@ class Watch {
 
   static bool AnyTakesTap() {
     return std::ranges::any_of(PuzzleRig::Level().GetActiveTiles(false),
-                               [](auto tile) { return TakesTap(*tile); });
+                               [](auto tile) { return tile->TakesTap(); });
   }
 
   void Finger(engine::FingerAction action, engine::Vec2 pixel) {
@@ -81,7 +77,7 @@ class Watch {
   }
 
   void Compare(const TileBehavior& tile) {
-    const bool takes = TakesTap(tile);
+    const bool takes = tile.TakesTap();
     const bool plate = ReadsFree(tile.backgroundSpriteRenderer->color) == takes;
     const bool icon = ReadsFree(tile.iconSpriteRenderer->color) == takes;
     if (plate && icon) return;
@@ -92,7 +88,7 @@ class Watch {
   }
 
   void CompareExactly(const TileBehavior& tile) {
-    const engine::Color own = TakesTap(tile) ? engine::Color::White() : TileBehavior::kCoveredColor;
+    const engine::Color own = tile.TakesTap() ? engine::Color::White() : TileBehavior::kCoveredColor;
     const engine::Color drawn = tile.backgroundSpriteRenderer->color;
     if (drawn == own && tile.iconSpriteRenderer->color == own) return;
     Add(fmt::format("as taps come, is drawn #{}, not in its own colour #{}", drawn.ToHex(), own.ToHex()),
