@@ -133,6 +133,7 @@ TEST_P(KeptTap, IsTakenOnlyOnceEveryStepHasEnded) {
   EXPECT_TRUE(tile->IsSubmitted()) << "the kept tap was not given as the steps ended";
 }
 
+/// Until the last of the tiles that return from the tray has landed.
 bool UndoFlies(PuzzleRig&) { return !PuzzleRig::Level().ReturningTiles().empty(); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +157,28 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](PuzzleRig& game) { return UndoFlies(game) || game.Dock().IsExtraPlaceComingIn(); }, 4}),
     [](const auto& info) { return info.param.name; });
+
+// Tiles that return together, as a revive's three do, are one step: a tap is kept until the last has landed,
+// and whoever asked hears of the return once.
+TEST(BoardHolds, TilesThatReturnTogetherAreOneStep) {
+  PuzzleRig game;
+  game.LayRow("ABCDEFGH");
+  game.TapRow({0, 1, 2}, 0.3);
+  game.RunSeconds(0.5);
+  int heard = 0;
+  PuzzleRig::Level().ReturnTiles(3, {&PuzzleRig::Level(), [&] { ++heard; }});
+  const auto tile = PuzzleRig::TileAt(4);
+  game.TapTile(tile);
+  int frame = 0;
+  for (; frame < test::kMostFrames && UndoFlies(game); ++frame) {
+    ASSERT_FALSE(tile->IsSubmitted()) << "taken at frame " << frame << ", while a tile still flew back";
+    ASSERT_EQ(heard, 0) << "the return was reported at frame " << frame << ", before the last tile landed";
+    game.RunFrames(1);
+  }
+  game.RunFrames(2);
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(tile->IsSubmitted()) << "the kept tap was not given as the tiles landed";
+}
 
 // A hold that comes during a step drops the tap that it kept: the player's tap was for a board in play.
 TEST(BoardHolds, AHoldDuringAStepDropsTheKeptTap) {

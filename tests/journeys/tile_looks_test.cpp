@@ -5,6 +5,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprites/sprite_renderer.h"
+#include "puzzle/input/raycast_controller.h"
 #include "puzzle/power_ups/power_up_controller.h"
 #include "support/looks.h"
 
