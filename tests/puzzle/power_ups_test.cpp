@@ -371,7 +371,7 @@ TEST(PowerUps, TheBadgeFollowsTheCoinsAndARefusedUseCostsNothing) {
   EXPECT_THAT(MarksOf(Shuffle), ElementsAre("Price"));
   PopUpsTutorial::Opened();
   game.RunFrames(1);
-  EXPECT_EQ(ButtonOf(Shuffle)->PressState(), engine::Readiness::State::Waiting) << "under a tip";
+  EXPECT_EQ(Named(ButtonOf(Shuffle)->PressState()), Named(Look::Waiting)) << "its press state under a tip";
   game.TapOn(ButtonOf(Shuffle)->GetObject());
   EXPECT_EQ(game.Saved("Currencies/Coins"), std::to_string(price));
   EXPECT_THAT(test::EventNames(game), Not(Contains("UsePowerup")));

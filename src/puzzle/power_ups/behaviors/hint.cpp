@@ -32,10 +32,9 @@ Pipkin::TileKind KindOf(const Want& want) { return want.group.front().As<TileBeh
 }  // namespace
 
 // As `Activate` decides, but for the tile it would draw at random for no group: any plain one will do. The
-// level at work ends by itself: it waits. The rest lasts until the next tile is taken or returned, so it is
-// "cannot use": no room in the tray for what the group needs (also a full tray while a triple leaves, since
-// the slots that go with it go too), no tile of the group's kind on the board, and no group and no plain
-// tile to choose a kind from.
+// level at work ends by itself: it waits. Each refusal after that lasts until a tile is taken or returned, so
+// it is "cannot use": no room for what the group needs (also in a full tray while a triple leaves, since the
+// slots it brought go with it), none of the group's kind on the board, or no group and no plain tile.
 State PUHintBehavior::OwnOffer() const {
   const auto level = ILevelController::Current();
   if (!level || !level->Dock()) return State::Off;
