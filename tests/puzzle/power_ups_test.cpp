@@ -1,3 +1,6 @@
+#include <optional>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/sprites/sprite_renderer.h"
@@ -14,6 +17,7 @@
 #include "puzzle_rig.h"
 #include "shell/currency/currency_manager.h"
 #include "support/analytics.h"
+#include "support/looks.h"
 
 namespace {
 
@@ -21,7 +25,9 @@ using namespace testing;
 using enum PUType;
 using Effect = Pipkin::TileEffectType;
 using PowerUps = VantorCustom_PUController;
+using test::kMostFrames;
 using test::PuzzleRig;
+using test::TakesPress;
 
 engine::Ref<PowerUpButtonBase> ButtonOf(PUType type) {
   return PowerUps::PowerUpsUIController()->GetPanel(type);
@@ -160,37 +166,175 @@ TEST(PowerUps, NoTileLooksFreeWhileAShuffleHoldsTheBoard) {
   EXPECT_THAT(colours(), Each(Eq(engine::Color::White()))) << "on the frame it takes taps again";
 }
 
-/// A power-up that has nothing to act on while the tray holds only a triple that leaves.
-struct OverALeavingTriple {
-  std::string name;
-  PUType type;
+/// How a power-up's button shows to a player: in its own colours, darker for a moment, or in its "cannot
+/// use" look.
+enum class Look { Ready, Waiting, Off };
 
-  friend void PrintTo(const OverALeavingTriple& row, std::ostream* out) { *out << row.name; }
-};
-
-class LeavingTriple : public TestWithParam<OverALeavingTriple> {};
-
-// Undo would take back nothing, and a hint would find no tile of the triple's kind on the board: on every
-// frame while the triple leaves, neither is offered, and each wears its "cannot use" look.
-TEST_P(LeavingTriple, LeavesAPowerUpWithNothingToDoUnoffered) {
-  const PUType type = GetParam().type;
-  PuzzleRig game;
-  game.LayRow("AAABCD");
-  game.TapRow({0, 1, 2}, 0);
-  game.RunFramesUntil([&] { return game.Dock().IsLeaving(); }, 60);
-  int frames = 0;
-  for (; frames < 60 && game.Dock().IsLeaving(); ++frames) {
-    EXPECT_THAT(ButtonsOffered(game), Not(Contains(engine::EnumName(type) + "Button"))) << "frame " << frames;
-    EXPECT_THAT(MarksOf(type), Contains("Unusable")) << "frame " << frames;
-    game.RunFrames(1);
-  }
-  EXPECT_GT(frames, 5) << "the triple left too soon to tell";
+std::ostream& operator<<(std::ostream& out, Look look) {
+  return out << (look == Look::Ready ? "ready" : look == Look::Waiting ? "darker" : "\"cannot use\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(PowerUps, LeavingTriple,
-                         Values(OverALeavingTriple{"Undo", Undo},
-                                OverALeavingTriple{"HintOfTheLastOfItsKind", Hint}),
-                         [](const auto& info) { return info.param.name; });
+std::string Named(Look look) { return (std::ostringstream() << look).str(); }
+
+std::string Named(engine::Readiness::State state) {
+  using enum engine::Readiness::State;
+  return Named(state == Ready ? Look::Ready : state == Waiting ? Look::Waiting : Look::Off);
+}
+
+/// As it is drawn: its "cannot use" mark, or darker, as the painter draws it; both at once is a fault.
+std::string LookOf(PUType type) {
+  const auto button = ButtonOf(type);
+  const bool marked = button->GetTransform().Find("Unusable")->GetObject().ActiveSelf();
+  const bool darker = engine::Readiness::Of(button->GetObject()).Brightness() < 1;
+  if (marked && darker) return "darker and \"cannot use\"";
+  return Named(marked ? Look::Off : darker ? Look::Waiting : Look::Ready);
+}
+
+/// A moment in play, and what one power-up's button says through it.
+struct Moment {
+  std::string name;
+  PUType type;
+  /// Lays a board and brings the moment; returns on its first frame.
+  std::function<void(PuzzleRig&)> begin;
+  /// Whether it goes on; for none, it lasts `kShortMoment` frames.
+  std::function<bool(PuzzleRig&)> lasts;
+  Look during;
+  /// After a tap on the button, once it looks ready (during the moment, or after it), what the tray holds
+  /// when the power-up's work is done; none for a button that does not look ready again in the level.
+  std::optional<std::string> trayAfterUse;
+
+  friend void PrintTo(const Moment& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr int kShortMoment = 30;
+
+bool AnyTileFlies(PuzzleRig& game) {
+  return std::ranges::any_of(game.Dock().Slots(),
+                             [](auto slot) { return slot->IsOccupied() && slot->GetSlotCase()->IsMoving; });
+}
+
+bool ATripleLeaves(PuzzleRig& game) { return game.Dock().IsLeaving(); }
+
+void TakeATriple(PuzzleRig& game) {
+  game.TapRow({0, 1, 2}, 0);
+  game.RunFramesUntil([&] { return ATripleLeaves(game); }, 60);
+}
+
+class AMoment : public TestWithParam<Moment> {};
+
+// On every frame of the moment, the button's look, its press state, what the driver offers and its
+// power-up's word agree with the row; a real tap on it once it looks ready is taken, spends one and acts,
+// and a tap on one that does not look ready again spends nothing.
+TEST_P(AMoment, ItsButtonSaysWhatAPressOnItDoes) {
+  const Moment& row = GetParam();
+  PuzzleRig game;
+  for (const PUType type : {Undo, Shuffle, Hint, ExtraSlot}) PowerUps::SetPowerUpAmount(type, 5);
+  row.begin(game);
+  const auto button = ButtonOf(row.type);
+  const std::string name = engine::EnumName(row.type) + "Button";
+  const std::string expected = Named(row.during);
+  const bool ready = row.during == Look::Ready;
+  int frame = 0;
+  for (; frame < (row.lasts ? kMostFrames : kShortMoment) && (!row.lasts || row.lasts(game)); ++frame) {
+    EXPECT_EQ(LookOf(row.type), expected) << "its look, frame " << frame << " of the moment";
+    EXPECT_EQ(Named(button->Behavior().Offer()), expected) << "its power-up's word, frame " << frame;
+    EXPECT_EQ(Named(button->PressState()), expected) << "its press state, frame " << frame;
+    EXPECT_EQ(TakesPress(button->GetObject()), ready) << "whether it takes a press, frame " << frame;
+    EXPECT_EQ(std::ranges::count(ButtonsOffered(game), name), ready ? 1 : 0) << "offered, frame " << frame;
+    if (ready || HasFailure()) break;
+    game.RunFrames(1);
+  }
+  if (row.lasts && !ready && !HasFailure()) {
+    EXPECT_GT(frame, 5) << "the moment passed too soon to tell";
+  }
+
+  if (row.trayAfterUse) {
+    for (int waited = 0; waited < kMostFrames && LookOf(row.type) != Named(Look::Ready); ++waited) {
+      game.RunFrames(1);
+    }
+    ASSERT_EQ(LookOf(row.type), Named(Look::Ready)) << "it does not look ready after the moment";
+  }
+  const int held = PowerUps::GetPowerUpAmount(row.type);
+  game.TapOn(button->GetObject());
+  game.RunSeconds(1.5);
+  EXPECT_EQ(held - PowerUps::GetPowerUpAmount(row.type), row.trayAfterUse ? 1 : 0) << "what the tap spent";
+  if (row.trayAfterUse) {
+    EXPECT_EQ(game.DockLetters(), *row.trayAfterUse) << "what the tap did";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerUps, AMoment,
+    Values(
+        // Hint completes the A, and a tile still flying in is not Undo's to take back. Then Undo takes the B.
+        Moment{"UndoWhileHintsTilesFly", Undo,
+               [](PuzzleRig& game) {
+                 game.LayRow("ABAAB");
+                 game.TapRow({0, 1});
+                 game.TapButton("HintButton");
+               },
+               [](PuzzleRig& game) { return ButtonOf(Hint)->Behavior().IsBusy() || AnyTileFlies(game); },
+               Look::Waiting, ""},
+        Moment{"UndoWhileAShuffleRegrows", Undo,
+               [](PuzzleRig& game) {
+                 game.LayRow("ABCABC");
+                 game.TapRow({0});
+                 game.TapButton("ShuffleButton");
+               },
+               [](PuzzleRig&) { return ButtonOf(Shuffle)->Behavior().IsBusy(); }, Look::Waiting, ""},
+        Moment{"AUsedExtraPlace",
+               ExtraSlot,
+               [](PuzzleRig& game) {
+                 game.LayRow("ABCDEF");
+                 game.TapButton("ExtraSlotButton");
+                 game.RunSeconds(0.5);
+               },
+               {},
+               Look::Off,
+               std::nullopt},
+        // The triple that leaves is no group to complete: Hint sends three of a kind, as into an empty tray,
+        // and they leave too.
+        Moment{"HintOverALeavingTripleWithAFourthTile", Hint,
+               [](PuzzleRig& game) {
+                 game.LayRow("AAAAAAAAA");
+                 TakeATriple(game);
+               },
+               ATripleLeaves, Look::Ready, ""},
+        // When the triple has gone, the three slots that it brought go too: there is no room for a hint.
+        Moment{"HintOverAFullTrayWhileATripleLeaves", Hint,
+               [](PuzzleRig& game) {
+                 game.Lay({{"AAABCDEFGH", "IJKLMNOPQR"}, {".........", "........."}});
+                 TakeATriple(game);
+                 game.TapRow({3, 4, 5, 6, 7, 8, 9}, 0);
+                 ASSERT_TRUE(game.Dock().IsLeaving() && game.Dock().IsFilled());
+               },
+               ATripleLeaves, Look::Off, std::nullopt},
+        Moment{"HintOverABoardOfEffectTilesOnly",
+               Hint,
+               [](PuzzleRig& game) {
+                 // Each link holds its neighbour too.
+                 game.Lay({{"AA.AA.AA"}, {"......."}},
+                          {{{0, 0, 0}, Effect::Link}, {{3, 0, 0}, Effect::Link}, {{6, 0, 0}, Effect::Link}});
+                 ASSERT_THAT(PuzzleRig::Level().GetActiveTiles(true), IsEmpty());
+               },
+               {},
+               Look::Off,
+               std::nullopt},
+        // Undo would take back nothing while the tray holds only a triple that leaves.
+        Moment{"UndoOverALeavingTriple", Undo,
+               [](PuzzleRig& game) {
+                 game.LayRow("AAABCD");
+                 TakeATriple(game);
+               },
+               ATripleLeaves, Look::Off, std::nullopt},
+        // Its kind goes from the board with the triple, which is no group: Hint sends three of another.
+        Moment{"HintOfTheLastOfItsKind", Hint,
+               [](PuzzleRig& game) {
+                 game.LayRow("AAABBB");
+                 TakeATriple(game);
+               },
+               ATripleLeaves, Look::Ready, ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(PowerUps, TheExtraSlotComesOnceALevel) {
   PuzzleRig game;
@@ -226,7 +370,9 @@ TEST(PowerUps, TheBadgeFollowsTheCoinsAndARefusedUseCostsNothing) {
   SetCoins(price);
   EXPECT_THAT(MarksOf(Shuffle), ElementsAre("Price"));
   PopUpsTutorial::Opened();
-  game.TapButton("ShuffleButton");
+  game.RunFrames(1);
+  EXPECT_EQ(Named(ButtonOf(Shuffle)->PressState()), Named(Look::Waiting)) << "its press state under a tip";
+  game.TapOn(ButtonOf(Shuffle)->GetObject());
   EXPECT_EQ(game.Saved("Currencies/Coins"), std::to_string(price));
   EXPECT_THAT(test::EventNames(game), Not(Contains("UsePowerup")));
   PopUpsTutorial::Closed();
@@ -258,7 +404,7 @@ TEST(PowerUps, BeforeTheFirstPlayOnlyTheStoreCanAddToThem) {
 
 class TimedPowerUp : public PUBehavior {
  public:
-  engine::Readiness::State Offer() const override {
+  engine::Readiness::State OwnOffer() const override {
     return timer_ ? engine::Readiness::State::Waiting : engine::Readiness::State::Ready;
   }
   bool Activate() override {

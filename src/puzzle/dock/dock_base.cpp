@@ -63,9 +63,13 @@ int DockBase::CountTiles(engine::Ref<TileBehavior> tile) const {
 }
 
 SlotableList DockBase::GetHintSlots() const {
+  SlotableList staying;
+  for (const Case& slotCase : Cases()) {
+    if (!slotCase->IsBeingRemoved) staying.push_back(slotCase->Behavior);
+  }
   SlotableList largest;
-  for (const Element member : Elements()) {
-    SlotableList group = Elements();
+  for (const Element member : staying) {
+    SlotableList group = staying;
     std::erase_if(group,
                   [&](Element other) { return other->UniqueElementID() != member->UniqueElementID(); });
     if (group.size() > largest.size()) largest = group;

@@ -83,7 +83,8 @@ class DockBase : public engine::Component {
   bool IsExtraPlaceComingIn() const { return extraSlotRoutine_.IsRunning(); }
   /// Temporary slots count.
   int GetSlotsAvailable() const;
-  /// The elements of the kind that it holds most of; of equal groups, the first.
+  /// The elements of the kind that it holds most of; of equal groups, the first. A triple that is vanishing
+  /// is no group: its elements are left out.
   SlotableList GetHintSlots() const;
   int CountTiles(engine::Ref<TileBehavior> tile) const;
   Element LastPickedObject() const { return lastPickedObject_; }

@@ -4,7 +4,6 @@
 #include "engine/core/rounding.h"
 #include "engine/prelude.h"
 #include "foundation/save/save_manager.h"
-#include "meta/pop_up_tutorials/pop_ups_tutorial.h"
 #include "online/analytics/gk_analytics_adapter.h"
 #include "puzzle/game/vantor_custom_game_controller.h"
 #include "puzzle/power_ups/buttons/power_up_panel.h"
@@ -51,9 +50,8 @@ void VantorCustom_PUController::Init() {
 }
 
 bool VantorCustom_PUController::UsePowerUp(PUType type) {
-  if (PopUpsTutorial::IsActive()) return false;
   const Ref<PUBehavior> behavior = powerUps_.Find(type);
-  if (!behavior || behavior->IsBusy() || !behavior->Activate()) return false;
+  if (!behavior || !behavior->CanActivate() || !behavior->Activate()) return false;
 
   PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::PowerUp);
   StoreAmount(type, std::max(AmountPlus(type, -1), 0));

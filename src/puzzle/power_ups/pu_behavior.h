@@ -22,12 +22,13 @@ class PUBehavior : public engine::Component {
   void OnRedrawn() { isDirty_ = false; }
 
   virtual void Init() {}
-  /// Whether `Activate` would act now, and so what its button says: `Ready`; `Waiting` while the board is
-  /// busy for a moment; `Off` while there is nothing for it to act on, in the button's "cannot use" look. It
-  /// draws no random numbers, so that asking changes no run.
-  virtual engine::Readiness::State Offer() const = 0;
+  /// Whether `Activate` would act now, and so what its button says: `Ready` only when a use would act and be
+  /// taken; `Waiting`, drawn darker, while the level or a power-up is at work for a moment or a tip is up;
+  /// `Off`, in the button's "cannot use" look, while there is nothing for it to act on until the next tile or
+  /// level. It draws no random numbers, so that asking changes no run.
+  engine::Readiness::State Offer() const;
   bool CanActivate() const { return Offer() == engine::Readiness::State::Ready; }
-  /// Whether it acted.
+  /// Whether it acted. It acts only when `CanActivate`.
   virtual bool Activate() = 0;
   virtual std::string GetFloatingMessage() const { return settings_->floatingMessage; }
   /// Null unless it is one that lasts for a while.
@@ -36,6 +37,8 @@ class PUBehavior : public engine::Component {
   virtual void ResetBehavior() {}
 
  protected:
+  /// What this power-up says of the level as it stands; `Offer` adds what holds every power-up alike.
+  virtual engine::Readiness::State OwnOffer() const = 0;
   void SetIsBusy(bool busy);
   /// Busy, and so is the level: no other power-up touches the board meanwhile.
   void BeginBoardWork();

@@ -43,7 +43,8 @@ class PUSettings : public engine::Asset {
   std::string description;
   /// The first level index that offers it.
   int requiredLevel = 0;
-  /// Whether its button looks unusable while the behaviour is busy.
+  /// Whether the template's button shows its busy look while the behaviour works. The game's button shows
+  /// only what the behaviour's `Offer` says.
   bool visualiseActiveState = false;
   engine::Color backgroundColor = engine::Color::White();
   /// For the template; the game's prices are in Coins.

@@ -3,9 +3,10 @@
 #include "puzzle/dock/dock_base.h"
 #include "puzzle/level/i_level_controller.h"
 
-engine::Readiness::State PUExtraSlotBehavior::Offer() const {
-  const bool ready = !IsBusy() && ILevelController::Current();
-  return ready ? engine::Readiness::State::Ready : engine::Readiness::State::Waiting;
+// Used, it is used up until the next level: "cannot use", not a wait.
+engine::Readiness::State PUExtraSlotBehavior::OwnOffer() const {
+  const bool ready = !IsBusy() && ILevelController::Current() && ILevelController::Current()->Dock();
+  return ready ? engine::Readiness::State::Ready : engine::Readiness::State::Off;
 }
 
 bool PUExtraSlotBehavior::Activate() {

@@ -7,7 +7,9 @@ class PUExtraSlotSettings : public PUCustomSettings {};
 /// Gives the dock an eighth slot. It stays busy for the rest of the level, so there is never a ninth.
 class PUExtraSlotBehavior : public PUBehavior {
  public:
-  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override { SetIsBusy(false); }
+
+ private:
+  engine::Readiness::State OwnOffer() const override;
 };

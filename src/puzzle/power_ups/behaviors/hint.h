@@ -5,14 +5,14 @@
 
 class PUHintSettings : public PUCustomSettings {};
 
-/// Completes the dock's largest group, or sends a whole triple into an empty dock. It takes covered tiles
-/// too.
+/// Completes the dock's largest group, or sends a whole triple into a dock that has none (an empty one, or
+/// one that holds only a triple that leaves). It takes covered tiles too.
 class PUHintBehavior : public PUBehavior {
  public:
-  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override;
 
  private:
+  engine::Readiness::State OwnOffer() const override;
   Pipkin::TweenCasePtr delayCase_;
 };

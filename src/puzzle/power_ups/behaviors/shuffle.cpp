@@ -52,11 +52,15 @@ TileList Movable(const LevelRepresentation& board) {
 
 }  // namespace
 
-engine::Readiness::State PUShuffleBehavior::Offer() const {
+// Fewer than two tiles that may move stay so until a tile is taken: "cannot use". The level at work ends by
+// itself: it waits.
+engine::Readiness::State PUShuffleBehavior::OwnOffer() const {
+  using State = engine::Readiness::State;
   const auto level = ILevelController::Current();
   const LevelRepresentation* board = level ? level->GetLevelRepresentation() : nullptr;
-  const bool ready = board && !level->IsBusy() && Movable(*board).size() >= 2;
-  return ready ? engine::Readiness::State::Ready : engine::Readiness::State::Waiting;
+  if (!board) return State::Off;
+  if (level->IsBusy()) return State::Waiting;
+  return Movable(*board).size() >= 2 ? State::Ready : State::Off;
 }
 
 bool PUShuffleBehavior::Activate() {

@@ -18,11 +18,11 @@ class PUShuffleSettings : public PUCustomSettings {
 class PUShuffleBehavior : public PUBehavior {
  public:
   void Init() override { customSettings_ = engine::Ref(Settings()).As<PUShuffleSettings>(); }
-  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override;
 
  private:
+  engine::Readiness::State OwnOffer() const override;
   void OnTilesShown();
 
   engine::Ref<PUShuffleSettings> customSettings_;

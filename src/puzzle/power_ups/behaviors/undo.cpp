@@ -7,8 +7,10 @@ void PUUndoSettings::Describe(engine::Type<PUUndoSettings>& type) {
   type.Base<PUCustomSettings>().Field("revertElementsCount", &PUUndoSettings::revertElementsCount_);
 }
 
-// What a return would take: none while the tray is empty or holds only a triple that leaves.
-engine::Readiness::State PUUndoBehavior::Offer() const {
+// Nothing to take back (an empty tray, or one that holds only a triple that leaves) lasts until the next
+// tile: "cannot use". The level at work (the deal, a hint's tiles flying in, a shuffle's tiles growing
+// back) ends by itself: it waits.
+engine::Readiness::State PUUndoBehavior::OwnOffer() const {
   using State = engine::Readiness::State;
   const auto level = ILevelController::Current();
   if (!level || !level->Dock() || level->Dock()->LastObjects(1).empty()) return State::Off;

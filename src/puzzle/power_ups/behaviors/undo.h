@@ -16,11 +16,11 @@ class PUUndoSettings : public PUCustomSettings {
 class PUUndoBehavior : public PUBehavior {
  public:
   void Init() override { customSettings_ = engine::Ref(Settings()).As<PUUndoSettings>(); }
-  engine::Readiness::State Offer() const override;
   bool Activate() override;
   void ResetBehavior() override { SetIsBusy(false); }
 
  private:
+  engine::Readiness::State OwnOffer() const override;
   void OnTileReturned();
 
   engine::Ref<PUUndoSettings> customSettings_;

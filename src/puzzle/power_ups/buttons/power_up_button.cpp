@@ -70,11 +70,10 @@ void VantorCustom_PUUIBehavior::ActivateContainers() {
   cantUsePowerUpObject_->SetActive(!canBeUsed_);
 }
 
-void VantorCustom_PUUIBehavior::RedrawBusyVisuals(bool isBusy) {
-  if (!isBusy) return;
-  cantUsePowerUpObject_->SetActive(true);
-  powerUpPriceButton_->EnableContainers(false, 0);
-}
+// Its power-up's word says what its work means for a press: a used extra place is off, in the "cannot use"
+// look that `ActivateContainers` gives it, and a hint at work waits, drawn darker. A second look for the busy
+// state would flash the "cannot use" one over every wait.
+void VantorCustom_PUUIBehavior::RedrawBusyVisuals(bool /*isBusy*/) {}
 
 void VantorCustom_PUUIBehavior::OnButtonClicked() {
   if (PressState() != engine::Readiness::State::Ready) return;

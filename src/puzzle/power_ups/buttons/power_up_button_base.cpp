@@ -41,8 +41,7 @@ void PowerUpButtonBase::OnLateFrame() {
 }
 
 engine::Readiness::State PowerUpButtonBase::OfferedNow() const {
-  const bool usedUp = behavior_ && behavior_->IsBusy() && Settings().visualiseActiveState;
-  return !behavior_ || usedUp ? Readiness::State::Off : behavior_->Offer();
+  return behavior_ ? behavior_->Offer() : Readiness::State::Off;
 }
 
 void PowerUpButtonBase::Activate() {

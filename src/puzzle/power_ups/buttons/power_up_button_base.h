@@ -11,8 +11,9 @@ class Label;
 }  // namespace engine
 
 /// One power-up's button, with its timer display: what the game's buttons and the template's share. It
-/// waits, drawn darker, while its power-up cannot act, as while the board is dealt or a tile flies; used
-/// up, it shows that in its own look.
+/// says what its power-up's `Offer` says: it waits, drawn darker, while the power-up cannot act for a
+/// moment, as while the board is dealt or a tile flies; with nothing to act on, as when it is used up, it
+/// shows that in its own look.
 class PowerUpButtonBase : public engine::PressCondition {
  public:
   static void Describe(engine::Type<PowerUpButtonBase>& type);
@@ -49,7 +50,7 @@ class PowerUpButtonBase : public engine::PressCondition {
   /// Once a frame, after play has moved, so that the frame is drawn as it is, and a press is judged by the
   /// picture that the player saw.
   void OnLateFrame() override;
-  /// Its power-up's `Offer`, or `Off` once a lasting one is used up.
+  /// Its power-up's `Offer`: its one word on a press, busy or not.
   engine::Readiness::State OfferedNow() const;
   engine::Routine ShowTimer(std::shared_ptr<PUTimer> timer);
 
