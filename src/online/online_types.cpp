@@ -22,6 +22,7 @@
 #include "online/privacy/consent_settings.h"
 #include "online/privacy/gdpr_pop_up.h"
 #include "online/privacy/privacy_policy_link.h"
+#include "online/privacy/privacy_prompt.h"
 #include "online/privacy/set_privacy_preferences.h"
 #include "online/privacy/show_ccpa_or_ump.h"
 #include "online/quests/quest_manager.h"
@@ -50,6 +51,7 @@ void RegisterOnlineTypes() {
   engine::Register<ConsentSettings>();
   engine::Register<GDPRPopUp>();
   engine::Register<PrivacyPolicyLink>();
+  engine::Register<PrivacyPrompt>();
   engine::Register<SetPrivacyPreferences>();
   engine::Register<ShowCCPAOrUMP>();
   engine::Register<CloudAvatarData>();

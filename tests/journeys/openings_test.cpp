@@ -10,6 +10,8 @@
 #include "monetization/ads/tool_ads_manager.h"
 #include "monetization/rating/rate_me_manager.h"
 #include "monetization/rating/rate_me_ui.h"
+#include "online/privacy/age_gate_numpad.h"
+#include "online/privacy/gdpr_pop_up.h"
 #include "shell/windows/menu_controller.h"
 #include "support/clicks.h"
 #include "support/looks.h"
@@ -82,13 +84,14 @@ std::function<void(test::Sandbox&)> OpenWholly(std::string window) {
   };
 }
 
-/// Runs frames until the first state of the animator on that object has played through.
+/// Runs frames until the first state of the animator on that object has played through, or given way to
+/// one that loops.
 std::function<void(test::Sandbox&)> AnimateWholly(std::string object) {
   return [object](test::Sandbox& game) {
     game.RunFramesUntil([&] {
       const auto found = engine::FindObject(object);
       const auto animator = found ? found->GetComponent<engine::Animator>() : nullptr;
-      return animator && animator->CurrentState().normalizedTime >= 1;
+      return animator && (animator->CurrentState().loop || animator->CurrentState().normalizedTime >= 1);
     });
   };
 }
@@ -105,6 +108,25 @@ void BringTheRatingPrompt(test::Sandbox& game) {
 
 void FinishTheRatingPrompt(test::Sandbox& game) {
   game.RunFramesUntil([] { return !RatingPrompt()->animating; });
+}
+
+/// A first launch, in Europe, from the maker's splash.
+std::unique_ptr<test::Sandbox> FirstLaunch() {
+  return std::make_unique<test::Sandbox>(test::SandboxOptions{.scene = ""});
+}
+
+/// The privacy notice of the first launch, once it shows.
+Ref<SceneObject> TheNotice() { return test::Named("Portrait", "GDPRNotice(Clone)"); }
+
+void BringTheNotice(test::Sandbox& game) {
+  game.RunFramesUntil([] { return bool(TheNotice()); });
+}
+
+/// Accepts the notice once it takes the press; the keypad follows a second later.
+void BringTheKeypad(test::Sandbox& game) {
+  BringTheNotice(game);
+  game.TapButton("Accept");
+  game.RunFramesUntil([] { return bool(test::Named("AgeKeypad(Clone)")); });
 }
 
 Ref<Flowkit::Writer> TheSayDialogsWriter() {
@@ -157,6 +179,11 @@ std::vector<Opening> Openings() {
        },
        "", "Continue", [] { return test::Named("Next", "", engine::Inactive::Include); },
        [] { return !TheSayDialogsWriter()->IsWriting(); }},
+      {"PrivacyNotice", FirstLaunch, BringTheNotice, AnimateWholly("GDPRNotice(Clone)/Portrait"),
+       "GDPRNotice(Clone)", "Accept"},
+      // Its press is told by the age it shows, as the notice's Accept that brought it was a click too.
+      {"AgeKeypad", FirstLaunch, BringTheKeypad, AnimateWholly("AgeKeypad(Clone)"), "AgeKeypad(Clone)", "5",
+       nullptr, [] { return engine::FindComponent<AgeGateNumpad>()->ageInt == 5; }},
       {"MenuOfChoices", Story,
        [](test::Sandbox& game) {
          static_cast<test::StorySandbox&>(game).Tell(R"({"$type": "Menu", "text": "Tea"})");
@@ -212,6 +239,39 @@ TEST(ATip, NeverComesUpUnderAFingerThatGoesOnTapping) {
   }
   game->RunSeconds(1.5);
   EXPECT_TRUE(PopUpsTutorial::IsActive()) << "it never came";
+}
+
+// A finger that taps the loading screen every 0.2 s, where the privacy notice's Accept comes, presses
+// nothing on it for the while that a player needs to see it: it is still up 0.5 s after it came.
+TEST(ThePrivacyNotice, StaysUpUnderAFingerThatTapsWhereItsAcceptComes) {
+  const std::istringstream learnt = test::FromOwnProcess([](std::ostream& said) {
+    const auto game = FirstLaunch();
+    BringTheNotice(*game);
+    const engine::Vec2 accept = test::Sandbox::MiddleOf(*test::Named("Accept", "GDPRNotice(Clone)"));
+    said << accept.x << " " << accept.y;
+  });
+  std::istringstream where(learnt.str());
+  engine::Vec2 accept;
+  where >> accept.x >> accept.y;
+  const auto game = FirstLaunch();
+  double came = -1;
+  double gone = -1;
+  const auto watch = [&] {
+    const double now = engine::Time::UnscaledNow();
+    if (came < 0 && TheNotice()) came = now;
+    if (came >= 0 && gone < 0 && !TheNotice()) gone = now;
+  };
+  for (int tap = 0; tap < 100 && gone < 0 && (came < 0 || engine::Time::UnscaledNow() - came < 0.5); ++tap) {
+    game->Tap(accept);
+    watch();
+    for (int frame = 0; frame < 10; ++frame) {  // with the tap's two, 0.2 s
+      game->RunFrames(1);
+      watch();
+    }
+  }
+  ASSERT_GE(came, 0) << "the notice never came";
+  EXPECT_LT(gone, 0) << "accepted " << gone - came << " s after it came";
+  EXPECT_EQ(game->Pref("HasShownGDPR"), std::nullopt);
 }
 
 // ---- How it looks while it holds

@@ -648,4 +648,69 @@ TEST(Interstitial, AfterNextOnlyWinsShadeStaysOverTheBoard) {
   EXPECT_LT(frame, kMostFrames) << "the next level never took a press";
 }
 
+// ---- The level's Coins counter beneath a choice window
+
+/// A stretch of frames in which the level's Coins counter, beneath the piggy bank's shade or an ad, refuses
+/// a press.
+struct CounterHeld {
+  std::string name;
+  /// From the tenth win's piggy bank; it returns as the last press is released.
+  std::function<void(test::Sandbox&)> ask;
+  /// The frame that ends the stretch: what covers the counter next, or the first in which it takes a press.
+  std::function<bool()> until;
+
+  friend void PrintTo(const CounterHeld& row, std::ostream* out) { *out << row.name; }
+};
+
+Ref<SceneObject> LevelCoinsButton() { return Named("InGame/Content/CoinsButton"); }
+
+/// Where the counter's coin shows, the middle half of its icon, clear of what lies around the counter: the
+/// piggy bank puts a counter of its own there, over its shade, for the coins that it pays to fly to.
+engine::Rect TheLevelsCoin() {
+  const engine::Rect icon = DisplayAreaOf(*Named("InGame/Content/CoinsButton/Icon"));
+  const engine::Vec2 quarter(icon.width / 4, icon.height / 4);
+  return engine::Rect::FromCorners(icon.Center() - quarter, icon.Center() + quarter);
+}
+
+void NextOnThePiggyBank(test::Sandbox& game) {
+  Puzzle(game).WinAtOnce();
+  game.TapButton("NextButton");
+}
+
+bool AnAdShows() { return bool(Named("InterstitialAd(Clone)")); }
+
+class TheLevelsCoins : public TestWithParam<CounterHeld> {};
+
+// Frame by frame, while the counter refuses a press it does not look as it does at rest, 0.5 s after it
+// takes one in the next level: the piggy bank's own counter goes with its choice. It is uncovered at once,
+// so no frame is let off for coming in.
+TEST_P(TheLevelsCoins, LookHeldWhileTheyRefuseAPress) {
+  const CounterHeld& row = GetParam();
+  const auto game = PuzzleAt(9);
+  row.ask(*game);
+  bool refused = true;
+  const std::vector<Frame> frames = test::FramesUntil(*game, [&] {
+    if (row.until()) return true;
+    refused = refused && !TakesPress(*LevelCoinsButton());
+    return false;
+  });
+  ASSERT_TRUE(row.until()) << "the stretch never ended";
+  ASSERT_TRUE(refused) << "the counter took a press before the stretch ended";
+  if (AnAdShows()) game->TapButton("LeaveAd");
+  game->RunFramesUntil([] { return TakesPress(*LevelCoinsButton()); }, kMostFrames);
+  game->RunSeconds(0.5);
+  EXPECT_EQ(test::LookingAs(frames, Frame::Now(), TheLevelsCoin(), 0), "")
+      << "frames that refused a press on the counter but looked as it does at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterThePiggyBank, TheLevelsCoins,
+                         Values(CounterHeld{"AfterItsNext", NextOnThePiggyBank, AnAdShows},
+                                CounterHeld{"AfterTheAdsContinue",
+                                            [](test::Sandbox& game) {
+                                              NextOnThePiggyBank(game);
+                                              game.TapButton("LeaveAd");
+                                            },
+                                            [] { return TakesPress(*LevelCoinsButton()); }}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace

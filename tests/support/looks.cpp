@@ -69,9 +69,10 @@ std::vector<Frame> FramesUntil(Sandbox& game, const std::function<bool()>& done)
   return frames;
 }
 
-std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area) {
+std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area,
+                      int leeway) {
   std::string looked;
-  for (std::size_t frame = 0; frame + kLeeway + 1 < frames.size(); ++frame) {
+  for (std::size_t frame = 0; frame + std::size_t(leeway) + 1 < frames.size(); ++frame) {
     const double unlike = frames[frame].Unlike(rest, area);
     if (unlike <= kAlike) looked += fmt::format(" {} ({:.2f})", frame, unlike);
   }

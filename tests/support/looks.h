@@ -45,9 +45,11 @@ class Frame {
 /// it returns in the frame of the last.
 std::vector<Frame> FramesUntil(Sandbox& game, const std::function<bool()>& done);
 
-/// Those of `frames`, but for the last and the leeway before it, that look as `rest` does over that area,
-/// each with how unlike it they are: " 3 (1.20) 4 (0.85)"; empty for none.
-std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area);
+/// Those of `frames`, but for the last and the `leeway` before it, that look as `rest` does over that area,
+/// each with how unlike it they are: " 3 (1.20) 4 (0.85)"; empty for none. What is uncovered at once, with no
+/// coming in of its own, has no leeway.
+std::string LookingAs(const std::vector<Frame>& frames, const Frame& rest, const engine::Rect& area,
+                      int leeway = kLeeway);
 
 /// Where an object's rectangle shows, in display pixels.
 engine::Rect DisplayAreaOf(const engine::SceneObject& object);

@@ -54,6 +54,7 @@ void PiggyBankUI::Describe(Type<PiggyBankUI>& type) {
       .Field("NextLevelButton", &PiggyBankUI::nextLevelButton_)
       .Field("GoToWorldButton", &PiggyBankUI::goToWorldButton_)
       .Field("CoinsContainer", &PiggyBankUI::coinsContainer_)
+      .Field("CoinsCounter", &PiggyBankUI::coinsCounter_)
       .Field("piggyObject", &PiggyBankUI::piggyObject_)
       .Field("coinObject", &PiggyBankUI::coinObject_)
       .Field("CoinsText", &PiggyBankUI::coinsText_)
@@ -133,9 +134,14 @@ void PiggyBankUI::ShowChoices() {
   coinsContainer_->SetActive(true);
 }
 
+void PiggyBankUI::LeaveTheReward() {
+  coinFlight_->Prepare();
+  for (const auto object : {coinsContainer_, coinsCounter_}) object->SetActive(false);
+}
+
 void PiggyBankUI::OnNextLevelButtonClicked() {
   nextLevelButton_->SetActive(false);
-  coinsContainer_->SetActive(false);
+  LeaveTheReward();
   SendClickEvent("ClickNextLevel");
   CloseAnd(&Game::PlayNextLevel);
 }
@@ -143,7 +149,7 @@ void PiggyBankUI::OnNextLevelButtonClicked() {
 void PiggyBankUI::OnGoToWorldButtonClicked() {
   SendClickGoToWorldEvent();
   goToWorldButton_->SetActive(false);
-  coinsContainer_->SetActive(false);
+  LeaveTheReward();
   MenuController::Instance()->GoBack();
   Game::ReturnToMenu(false);
 }

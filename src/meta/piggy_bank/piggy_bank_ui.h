@@ -33,11 +33,17 @@ class PiggyBankUI : public ChoiceWindow {
   void BreakPiggy();
   void Pay();
   void ShowChoices();
+  /// What the window shows of the reward goes with a choice at once, so that only its shade stays over the
+  /// level while the choice goes ahead: the counter above the shade would look as the level's own, which
+  /// takes no press until then.
+  void LeaveTheReward();
 
   engine::Ref<engine::SceneObject> nekoContainer_;
   engine::Ref<engine::SceneObject> nextLevelButton_;
   engine::Ref<engine::SceneObject> goToWorldButton_;
   engine::Ref<engine::SceneObject> coinsContainer_;
+  /// Where the coins fly to, over the shade, in the place of the level's own counter.
+  engine::Ref<engine::SceneObject> coinsCounter_;
   engine::Ref<engine::SceneObject> piggyObject_;
   engine::Ref<engine::SceneObject> coinObject_;
   engine::Ref<engine::Label> coinsText_;
