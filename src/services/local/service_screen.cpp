@@ -47,8 +47,7 @@ void ServiceScreen::OnStart() { StartRoutine(Open()); }
 // It is whole once the first state of its animator has played through.
 engine::Routine ServiceScreen::Open() {
   const auto animator = GetComponent<engine::Animator>();
-  while (animator && !animator->CurrentState().loop && animator->CurrentState().normalizedTime < 1)
-    co_await engine::NextFrame{};
+  while (animator && !animator->HasPlayedThrough()) co_await engine::NextFrame{};
   engine::TapGuard::Opened(GetObject());
 }
 

@@ -59,6 +59,11 @@ AnimatorStateInfo Animator::CurrentState(int layer) {
   return {state.name, state.hash, state.clip->length, player->NormalizedTime(), state.clip->loop};
 }
 
+bool Animator::HasPlayedThrough(int layer) {
+  const AnimatorStateInfo state = CurrentState(layer);
+  return state.loop || state.normalizedTime >= 1;
+}
+
 bool Animator::IsPlaying() {
   return IsActiveAndEnabled() && std::ranges::any_of(Layers(), [](const LayerPlayer& layer) {
            return layer.Clip().loop || layer.NormalizedTime() < 1;

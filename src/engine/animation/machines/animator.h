@@ -50,6 +50,9 @@ class Animator final : public Component {
   void CrossFade(AnimationName state, float seconds, int layer = kAnyLayer);
   /// Empty for a layer that there is not.
   AnimatorStateInfo CurrentState(int layer = 0);
+  /// Whether the state that plays now loops, or has played through once: a screen that its animator opens is
+  /// whole then.
+  bool HasPlayedThrough(int layer = 0);
   /// Whether it is running, with a clip that loops or has not yet reached its end.
   bool IsPlaying();
 
