@@ -131,6 +131,29 @@ void TakeARowOfSeven(PuzzleRig& game) {
 
 bool LoseIsNotUp(PuzzleRig& game) { return !game.Shows("Lose"); }
 
+/// Taps, for each letter, a free tile of that kind in the first row other than the first, whose tile stays.
+void TapKinds(PuzzleRig& game, std::string_view letters) {
+  for (const char letter : letters) {
+    const auto tiles = PuzzleRig::Level().GetActiveTiles(false);
+    const auto tile = std::ranges::find_if(tiles, [&](const Ref<TileBehavior>& candidate) {
+      const auto cell = candidate->GetElementPosition();
+      return candidate->TakesTap() && 'A' + candidate->UniqueElementID() == letter &&
+             !(cell.x == 0 && cell.y == 1);
+    });
+    ASSERT_NE(tile, tiles.end()) << "no free " << letter;
+    game.TapTile(*tile);
+  }
+}
+
+/// A full tray while a triple leaves, on the board of the row "AFullTrayAfter...": BCD and three more fill
+/// it.
+void FillTheTrayWhileATripleLeaves(PuzzleRig& game) {
+  TapKinds(game, "AAA");
+  game.RunFramesUntil([&] { return game.Dock().IsLeaving(); }, 60);
+  TapKinds(game, "BCDEFGH");
+  ASSERT_TRUE(game.Dock().IsLeaving() && game.Dock().IsFilled());
+}
+
 INSTANTIATE_TEST_SUITE_P(BoardHolds, LongHold,
                          Values(Hold{"ALossWaitingForItsTray",
                                      [](PuzzleRig& game) {
@@ -156,6 +179,36 @@ INSTANTIATE_TEST_SUITE_P(BoardHolds, LongHold,
                                        game.TapRow({0, 1}, 0.3);
                                        PuzzleRig::Level().OnTimerFinished();
                                        game.RunFrames(1);
+                                     },
+                                     LoseIsNotUp},
+                                // Drawn held, then in play, then held again: each time as the board is.
+                                Hold{"AFullTrayAfterAShuffle",
+                                     [](PuzzleRig& game) {
+                                       // Two of each kind, whichever of them the shuffle puts where a tile
+                                       // stays.
+                                       game.Lay({{"AAABCDEFGH", "ABCDEFGHIJ"}, {".........", "........."}});
+                                       game.TapButton("ShuffleButton");
+                                       game.RunFramesUntil([] { return !PuzzleRig::Level().IsBusy(); }, 240);
+                                     },
+                                     FillTheTrayWhileATripleLeaves, LoseIsNotUp},
+                                Hold{"AFullTrayAfterALossAndARevive",
+                                     [](PuzzleRig& game) {
+                                       game.Lay({{"ABCDEFGAAH", "IJKLMNOPQR"}, {".........", "........."}});
+                                       game.TapRow({0, 1, 2, 3, 4, 5, 6}, 0.2);
+                                       game.RunFramesUntil([&] { return game.Shows("Lose"); }, 240);
+                                       game.ReviveFromLose();
+                                       game.RunFramesUntil(
+                                           [] { return !PuzzleRig::Level().ReturningTiles().empty(); }, 240);
+                                       game.RunFramesUntil(
+                                           [] { return PuzzleRig::Level().ReturningTiles().empty(); }, 240);
+                                       game.RunSeconds(0.5);
+                                       ASSERT_EQ(PuzzleRig::DockLetters(), "ABCD");
+                                     },
+                                     [](PuzzleRig& game) {
+                                       TapKinds(game, "AA");
+                                       game.RunFramesUntil([&] { return game.Dock().IsLeaving(); }, 60);
+                                       TapKinds(game, "EFGH");
+                                       ASSERT_TRUE(game.Dock().IsLeaving() && game.Dock().IsFilled());
                                      },
                                      LoseIsNotUp},
                                 Hold{"AShuffle",

@@ -15,8 +15,6 @@ class VantorCustom_DockBehavior final : public DockBase {
   /// With the first of each resting pair.
   static inline engine::Event<Element> MatchHelpFound;
 
-  /// Whether it holds anything, whatever the count. It may be asked before the first play.
-
   void Init(engine::Ref<ILevelController> levelController) override;
   bool IsAlmostFull() const { return GetSlotsAvailable() <= 1; }
   void CheckMatchHelp();
