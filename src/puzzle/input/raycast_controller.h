@@ -12,8 +12,9 @@ class BoxCollider;
 }
 
 /// Hands a press to the nearest collider under the pointer, and keeps the board's holds: whether the board
-/// takes a tap now, which `TileBehavior::TakesTap` asks for the tap itself, the tiles' look and the driver's
-/// `tiles` alike.
+/// takes a tap now, which `TileBehavior::TakesTap`, the one rule of a tap on a tile, asks for the tap itself
+/// and for the driver's `tiles`. The board is drawn by the same answer: a tile looks free while it takes a
+/// tap, but where something is up over the board, or its effect (ice, a crate) shows that it refuses.
 ///
 /// The board is held for reasons (`Hold`), each set and lifted by its owner alone, so that lifting one
 /// leaves the others as they were; a full tray holds it too, for as long as it is full. While a reason that
@@ -61,7 +62,7 @@ class RaycastController : public engine::Component {
     ExtraPlace = 2,
   };
 
-  /// Whenever the last hold is lifted and the board takes taps again.
+  /// Whenever the last reason's hold is lifted; a full tray, say, may hold the board still.
   static inline engine::Event<> OnInputActivated;
 
   static State Now();
