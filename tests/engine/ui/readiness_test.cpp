@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
              .seen = {{0.1, Waiting, kWhole, Look::Darker},
                       {kClosing - 0.05, Waiting, kWhole, Look::Darker},
                       {kClosing + 0.05, Ready, kWhole, Look::Itself}}},
-        // Every window is drawn at order 20: closing one holds the one beneath it, so that the quick tap
-        // after the closing one presses nothing there either.
+        // Every window is drawn at order 20, so what closes may share its order with what lay beneath it:
+        // that is held too, and the quick tap after the closing one presses nothing there.
         Hold{.name = "BeneathAClosingAtItsOwnOrder",
              .put = [](Game& game, SceneObject&) { CloseAt(game, 0); },
              .seen = {{0.1, Waiting, kWhole, Look::Darker}, {kClosing + 0.05, Ready, kWhole, Look::Itself}}},
