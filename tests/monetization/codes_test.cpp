@@ -115,7 +115,8 @@ TEST_F(RedeemCodes, ClicksWaitForOneAnotherAndForTheAnswer) {
 
 TEST_F(RedeemCodes, LocalCodesReachNoServer) {
   std::vector<bool> toggles;
-  PasswordController::OnToggleTouchOverlay.Clear();
+  // The QA tools' overlay listens too, but there is none here: its listeners stand aside for this test alone.
+  const auto others = std::exchange(PasswordController::OnToggleTouchOverlay, {});
   PasswordController::OnToggleTouchOverlay.Add(field, [&](bool lines) { toggles.push_back(lines); });
   EXPECT_EQ(Redeem("ñPeekMarkings now"), "ñPeekMarkings now");
   Redeem("ñPeekSlantMarkings");
@@ -123,6 +124,7 @@ TEST_F(RedeemCodes, LocalCodesReachNoServer) {
   EXPECT_THAT(game.Events().front().params, Contains(Pair("Code", "ñPeekMarkings")));
   EXPECT_THAT(server.Requests(), IsEmpty());
   EXPECT_EQ(Redeem("ñpeekmarkings"), "WRONG CODE!");
+  PasswordController::OnToggleTouchOverlay = others;
 }
 
 TEST(PasswordController, KnowsAnEmailAddress) {

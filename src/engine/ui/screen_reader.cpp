@@ -2,7 +2,6 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
-#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/canvas_space.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -21,6 +20,8 @@ struct Sighting {
   SceneObject* object;
   UiNode node;
   bool takesPress;
+  /// What the canvas groups on and above it multiply its colours' alpha by.
+  float groupAlpha;
 };
 
 Rect ScreenBounds(const RectTransform& rectangle, Ref<Camera> camera) {
@@ -45,7 +46,8 @@ void Collect(SceneObject& object, const Canvas& canvas, Rect window, Readiness r
   if (readiness.ComingInScale() == 0) return;
   if (node.rectangle) {
     const Rect shown = Overlap(window, ScreenBounds(*node.rectangle, canvas.EventCamera()));
-    if (shown.width >= 0 && shown.height >= 0) found.push_back({&object, node, readiness.TakesPress()});
+    if (shown.width >= 0 && shown.height >= 0)
+      found.push_back({&object, node, readiness.TakesPress(), readiness.Groups().alpha});
     if (node.mask) window = shown;
   }
   for (const auto& child : object.OwnedChildren()) Collect(*child, canvas, window, readiness, found);
@@ -61,7 +63,7 @@ std::vector<Sighting> Sightings() {
 
 std::string ReadableText(const Sighting& sighting) {
   Graphic* graphic = sighting.node.graphic;
-  if (!graphic || graphic->color.a * GroupEffect::On(*sighting.object).alpha < kLeastAlpha) return {};
+  if (!graphic || graphic->color.a * sighting.groupAlpha < kLeastAlpha) return {};
   return graphic->ShownText();
 }
 

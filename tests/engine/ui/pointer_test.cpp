@@ -11,6 +11,7 @@
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_sandbox.h"
+#include "support/clicks.h"
 
 namespace engine {
 namespace {
@@ -22,12 +23,6 @@ using enum FingerAction;
 constexpr Vec2 kMiddle{270, 480};
 
 struct Pointers : testing::Test, test::UiSandbox {
-  Pointers() {
-    Button::anyClicked.Add(
-        Callback<Button&>::Unowned([this](Button& button) { clicks.push_back(button.Name()); }));
-  }
-  ~Pointers() override { Button::anyClicked.Clear(); }
-
   void Listen(std::string_view name, std::initializer_list<PointerEventType> types) {
     const auto trigger = Get(name).GetObject().AddComponent<EventTrigger>();
     for (const auto type : types) {
@@ -41,7 +36,7 @@ struct Pointers : testing::Test, test::UiSandbox {
     return names;
   }
 
-  std::vector<std::string> clicks;
+  test::Clicks clicks{*this};
   std::vector<std::string> heard;
 };
 
@@ -81,7 +76,7 @@ TEST_F(Pointers, ATapReachesAButtonUnlessSomethingStopsIt) {
     const auto expected = reaches ? std::vector<std::string>{"Play"} : std::vector<std::string>{};
     EXPECT_EQ(Reachable(), expected);
     Tap(kMiddle);
-    EXPECT_EQ(std::exchange(clicks, {}), expected);
+    EXPECT_EQ(std::exchange(clicks.names, {}), expected);
     DestroyImmediate(canvas);
   }
 }
@@ -103,7 +98,7 @@ TEST_F(Pointers, CanvasesOfEveryModeAreHitFromTheFront) {
     EXPECT_LT(glm::distance(PixelOf("Corner"), Vec2(490, 50)), 0.1F);
     Tap({490, 50});
   }
-  EXPECT_THAT(clicks, ElementsAre("Corner", "Corner"));
+  EXPECT_THAT(clicks.names, ElementsAre("Corner", "Corner"));
 }
 
 TEST_F(Pointers, EventsBubbleInOrderAndADragTakesThePressAway) {
@@ -141,7 +136,7 @@ TEST_F(Pointers, APressThatIsAbandonedDoesNotClick) {
   EXPECT_THAT(Reachable(), IsEmpty());
   events->SetActive(true);
   Finger(Up, kMiddle);
-  EXPECT_THAT(clicks, IsEmpty());
+  EXPECT_THAT(clicks.names, IsEmpty());
 }
 
 TEST_F(Pointers, APressThatDestroysItsWindowStillCountsAsOnUi) {
@@ -155,7 +150,7 @@ TEST_F(Pointers, APressThatDestroysItsWindowStillCountsAsOnUi) {
   Finger(Up, kMiddle);
   RunFrames();
   EXPECT_FALSE(EventSystem::IsPointerOverUi());
-  EXPECT_THAT(clicks, IsEmpty());
+  EXPECT_THAT(clicks.names, IsEmpty());
 }
 
 TEST_F(Pointers, AClickMayDestroyTheEventSystemAndAnotherModuleTakesOver) {
@@ -168,7 +163,7 @@ TEST_F(Pointers, AClickMayDestroyTheEventSystemAndAnotherModuleTakesOver) {
   EXPECT_EQ(module->Press(0, kMiddle).pointerPress->Name(), "Play");
   module->Release(0, kMiddle);
   Tap(kMiddle);
-  EXPECT_EQ(clicks.size(), 3U);
+  EXPECT_EQ(clicks.names.size(), 3U);
   EXPECT_EQ(EventSystem::Current()->SelectedObject()->Name(), "Play");
 }
 
@@ -222,10 +217,10 @@ TEST_F(Pointers, WhatOpensByItselfTakesNoTapUntilItCanHaveBeenSeen) {
   RunSeconds(0.55);
   Finger(Up, kMiddle);
   Tap(kMiddle);
-  EXPECT_THAT(clicks, IsEmpty());
+  EXPECT_THAT(clicks.names, IsEmpty());
   RunSeconds(whole + 0.7 - Time::UnscaledNow());
   Tap(kMiddle);
-  EXPECT_THAT(clicks, ElementsAre("Ok"));
+  EXPECT_THAT(clicks.names, ElementsAre("Ok"));
 
   const auto asked = Spawn(CanvasWithButton("Asked", 20, "Sure"));
   {
@@ -233,7 +228,7 @@ TEST_F(Pointers, WhatOpensByItselfTakesNoTapUntilItCanHaveBeenSeen) {
     TapGuard::Opening(*asked);
   }
   Tap(kMiddle);
-  EXPECT_THAT(clicks, ElementsAre("Ok", "Sure"));
+  EXPECT_THAT(clicks.names, ElementsAre("Ok", "Sure"));
 }
 
 // As the card closes, what lay beneath it takes no tap for a moment; what came up as it closed, and what
@@ -252,19 +247,19 @@ TEST_F(Pointers, WhatLayBeneathWhatClosedTakesNoTapForAMoment) {
   const double closedAt = Time::UnscaledNow();
   Tap(kMiddle);
   Tap(tab);
-  EXPECT_THAT(clicks, ElementsAre("Tab"));
+  EXPECT_THAT(clicks.names, ElementsAre("Tab"));
   const auto next = Spawn(CanvasWithButton("Next", 5, "Go"));
   TapGuard::Opening(*next);
   TapGuard::Lift(*next);
   Tap(kMiddle);
-  EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
+  EXPECT_THAT(clicks.names, ElementsAre("Tab", "Go"));
   Destroy(next);
   RunSeconds(closedAt + 0.25 - Time::UnscaledNow());
   Tap(kMiddle);
-  EXPECT_THAT(clicks, ElementsAre("Tab", "Go"));
+  EXPECT_THAT(clicks.names, ElementsAre("Tab", "Go"));
   RunSeconds(closedAt + 0.35 - Time::UnscaledNow());
   Tap(kMiddle);
-  EXPECT_THAT(clicks, ElementsAre("Tab", "Go", "Buy"));
+  EXPECT_THAT(clicks.names, ElementsAre("Tab", "Go", "Buy"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/events/readiness.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/screen_reader.h"
 #include "engine/ui/ui_sandbox.h"
+#include "support/clicks.h"
 
 // What a press, the painter and the reader find on a control under each hold, straight from `Readiness`.
 namespace engine {
@@ -62,32 +65,35 @@ struct Hold {
   friend void PrintTo(const Hold& hold, std::ostream* out) { *out << hold.name; }
 };
 
-/// A canvas drawn above the control's, with these members as well.
-Ref<SceneObject> Above(Game& game, std::string_view members = "") {
-  const auto canvas = game.Spawn(fmt::format(
-      R"({{"name": "Above", "template": "parts/canvas", "Canvas": {{"sortingOrder": 10}}{}}})", members));
+/// The control's canvas is drawn at order 0, as a screen; what closes or covers is put at these.
+constexpr int kOver = 10;
+constexpr int kUnder = -10;
+
+/// A canvas drawn at that order, with these members as well.
+Ref<SceneObject> CanvasAt(Game& game, int order, std::string_view members = "") {
+  const auto canvas = game.Spawn(
+      fmt::format(R"({{"name": "At{}", "template": "parts/canvas", "Canvas": {{"sortingOrder": {}}}{}}})",
+                  order, order, members));
   game.RunFrames();
   return canvas;
 }
 
-/// A window drawn above the control's canvas closes.
-void CloseAbove(Game& game) {
-  const auto window = Above(game);
+/// A window drawn at that order closes, from that moment (now, for none); gives the moment.
+double CloseAt(Game& game, int order, std::optional<double> at = {}) {
+  const auto window = CanvasAt(game, order);
   window->SetActive(false);
-  TapGuard::Closed(*window);
+  const double closedAt = at.value_or(Time::UnscaledNow());
+  TapGuard::Closed(*window, closedAt);
+  return closedAt;
 }
+
+void CloseAbove(Game& game) { CloseAt(game, kOver); }
 
 void Speak(Game& game, Readiness::State state) {
   game.Get("Play").GetObject().AddComponent<Says>()->state = state;
 }
 
 struct UnderAHold : testing::TestWithParam<Hold>, test::UiSandbox {
-  UnderAHold() {
-    Button::anyClicked.Add(
-        Callback<Button&>::Unowned([this](Button& button) { clicks.push_back(button.Name()); }));
-  }
-  ~UnderAHold() override { Button::anyClicked.Clear(); }
-
   void Expect(const Seen& seen) {
     SCOPED_TRACE(fmt::format("{} at {} s", seen.control, seen.at));
     const Button& button = Get<Button>(seen.control);
@@ -105,11 +111,11 @@ struct UnderAHold : testing::TestWithParam<Hold>, test::UiSandbox {
                                   [&](const auto& found) { return found.object == &button.GetObject(); }),
               takes);
     TapOn(seen.control);
-    EXPECT_EQ(std::exchange(clicks, {}),
+    EXPECT_EQ(std::exchange(clicks.names, {}),
               takes ? std::vector<std::string>{button.Name()} : std::vector<std::string>{});
   }
 
-  std::vector<std::string> clicks;
+  test::Clicks clicks{*this};
 };
 
 TEST_P(UnderAHold, APressThePainterAndTheReaderAgree) {
@@ -158,8 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
              .put = [](Game& game, SceneObject&) { game.Get<Button>("Play").interactable = false; },
              .seen = {{0.1, Off, kWhole, Look::Disabled}}},
         Hold{.name = "ACover",
-             .put = [](Game& game, SceneObject&) { Above(game, R"(, "TapCover": {})"); },
+             .put = [](Game& game, SceneObject&) { CanvasAt(game, kOver, R"(, "TapCover": {})"); },
              .seen = {{0.1, Waiting, kWhole, Look::Darker}}},
+        // A cover holds what draws at its own order too: a story's cover shares order 19 with the tips and
+        // the furniture lesson's spotlights, and they wait beneath it as the screens under them do.
+        Hold{.name = "ACoverAtItsOwnOrder",
+             .put = [](Game& game, SceneObject&) { CanvasAt(game, 0, R"(, "TapCover": {})"); },
+             .seen = {{0.1, Waiting, kWhole, Look::Darker}}},
+        Hold{.name = "ACoverUnderIt",
+             .put = [](Game& game, SceneObject&) { CanvasAt(game, kUnder, R"(, "TapCover": {})"); },
+             .seen = {{0.1, Ready, kWhole, Look::Itself}}},
         Hold{.name = "NestedInALockedGroup",
              .seen = {{0.1, Waiting, kWhole, Look::Darker, "Outer"}, {0.1, Waiting, kWhole, Look::Itself}},
              .children = R"({"CanvasGroup": {"interactable": false}, "children": [
@@ -167,6 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "children": [{"name": "Play", "template": "parts/button"}]}]})"},
         Hold{.name = "BeneathAClosing",
              .put = [](Game& game, SceneObject&) { CloseAbove(game); },
+             .seen = {{0.1, Waiting, kWhole, Look::Darker},
+                      {kClosing - 0.05, Waiting, kWhole, Look::Darker},
+                      {kClosing + 0.05, Ready, kWhole, Look::Itself}}},
+        // Every window is drawn at order 20, so what closes may share its order with what lay beneath it:
+        // that is held too, and the quick tap after the closing one presses nothing there.
+        Hold{.name = "BeneathAClosingAtItsOwnOrder",
+             .put = [](Game& game, SceneObject&) { CloseAt(game, 0); },
+             .seen = {{0.1, Waiting, kWhole, Look::Darker}, {kClosing + 0.05, Ready, kWhole, Look::Itself}}},
+        Hold{.name = "OverAClosing",
+             .put = [](Game& game, SceneObject&) { CloseAt(game, kUnder); },
+             .seen = {{0.1, Ready, kWhole, Look::Itself}}},
+        // A say dialog reports its close as from the tap on its last line, which may come while the hold of
+        // a later closing runs: what lay beneath the dialog joins that hold, until it ends.
+        Hold{.name = "BeneathAClosingReportedLate",
+             .put =
+                 [](Game& game, SceneObject&) {
+                   const double running = CloseAt(game, kUnder);
+                   CloseAt(game, kOver, running - 0.1);
+                 },
              .seen = {{0.1, Waiting, kWhole, Look::Darker},
                       {kClosing - 0.05, Waiting, kWhole, Look::Darker},
                       {kClosing + 0.05, Ready, kWhole, Look::Itself}}},
@@ -191,6 +224,22 @@ TEST(Readiness, AClosingHoldsOnlyInItsOwnWorld) {
   Game game;
   game.Show(kPlay);
   EXPECT_TRUE(Readiness::Of(game.Get("Play").GetObject()).TakesPress());
+}
+
+// A control's own `interactable` counts, also where the walk finds no control of it and so hears the one
+// above: while it is disabled, or on an object without a rectangle.
+TEST(Readiness, ASelectableOffByItsOwnWordIsNotInteractable) {
+  Game game;
+  game.Show(R"({"name": "Outer", "template": "parts/button", "children": [
+                 {"name": "Play", "template": "parts/button", "Button": {"interactable": false}},
+                 {"name": "Bare", "position": [0, 0, 0], "Button": {"interactable": false}}]})");
+  ASSERT_TRUE(game.Get<Button>("Outer").IsInteractable());
+  Button& disabled = game.Get<Button>("Play");
+  disabled.SetEnabled(false);
+  EXPECT_FALSE(disabled.IsInteractable()) << "disabled";
+  const Button& bare = game.Get<Button>("Bare");
+  ASSERT_EQ(bare.GetObject().GetTransform().AsRect(), nullptr);
+  EXPECT_FALSE(bare.IsInteractable()) << "without a rectangle";
 }
 
 }  // namespace

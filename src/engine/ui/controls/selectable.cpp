@@ -26,8 +26,10 @@ void Selectable::Describe(Type<Selectable>& type) {
       .Operation("Select", &Selectable::Select);
 }
 
+// Its own `interactable` counts first: one that is disabled or has no rectangle is no control to the walk,
+// which would give the word of a control above it.
 bool Selectable::IsInteractable() const {
-  return Readiness::Of(GetObject()).OwnWord() == Readiness::State::Ready;
+  return interactable && Readiness::Of(GetObject()).OwnWord() == Readiness::State::Ready;
 }
 
 Readiness::State Selectable::OwnState(const PressCondition* condition) const {

@@ -26,8 +26,8 @@ class Selectable : public UiComponent,
   Color pressedTint{0.92F, 0.9F, 0.9F};
   Color disabledTint{0.8F, 0.78F, 0.78F};
 
-  /// Whether it takes a press as far as it and the canvas groups above go (`Readiness::OwnWord`); the tap
-  /// guards and covers are the input's business.
+  /// Whether it takes a press as far as it and the canvas groups above go: never while not `interactable`,
+  /// and otherwise by `Readiness::OwnWord`. The tap guards and covers are the input's business.
   bool IsInteractable() const;
   /// What it says of a press on itself, given the enabled `PressCondition` beside it if any: `Off` while not
   /// `interactable`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events/tap_guard.h"
 #include "engine/ui/ui_node.h"
@@ -10,11 +11,11 @@
 namespace engine {
 namespace {
 
-/// Those that are active; they leave it on their disable, before they can be destroyed.
-std::vector<const TapCover*>& Active() {
-  static std::vector<const TapCover*> covers;
-  return covers;
-}
+/// Those that are active, of the world that runs; they leave it on their disable, before they can be
+/// destroyed, and a new world starts with none, whatever the last one left.
+PerWorld<std::vector<const TapCover*>> active;
+
+std::vector<const TapCover*>& Active() { return *active; }
 
 bool IsWithin(const SceneObject& object, const SceneObject& holder) {
   for (const SceneObject* at = &object; at; at = ParentOf(*at)) {
