@@ -36,6 +36,8 @@
 
 void RegisterQaTypes() {
   LevelPlayAds::checkSubscribeMe = &CheatsManager::CheckSubscribeMe;
+  // Each game made in a process registers the types again; the listener is the process's, and there once.
+  PasswordController::OnToggleTouchOverlay.Remove(&PointerInput::Toggle);
   PasswordController::OnToggleTouchOverlay.Add(&PointerInput::Toggle);
   // The methods page lists them in this order.
   CheatSystemUtility::Register<VezirivezurevCheats>();
