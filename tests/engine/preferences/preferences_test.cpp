@@ -113,6 +113,7 @@ TEST_F(PreferencesTest, ThreadsMayWriteWhileItIsSaved) {
 TEST_F(PreferencesTest, WhicheverOperationFailsTheLastStoredValuesRemain) {
   int good = 0;
   for (;; ++good) {
+    ASSERT_LT(good, 100) << "no store succeeded, however late its fault came";
     faulty->Heal();
     ASSERT_TRUE(file.Store(Coins(good)));
     faulty->FailAfter(good);
