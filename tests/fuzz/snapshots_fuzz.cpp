@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store->Save();
   const std::string saved = files->files[SnapshotFiles::List()];
   fuzz::Require(engine::ToJson(*SnapShotDB::Activate()) == engine::ToJson(*store));
-  while (!store->snapShot.empty()) store->RemoveSnapshot(int(store->snapShot.size() / 2));
+  for (std::size_t left = store->snapShot.size(); left > 0; --left)
+    store->RemoveSnapshot(int(store->snapShot.size() / 2));
+  fuzz::Require(store->snapShot.empty());
   fuzz::Require(!saved.empty());
   return 0;
 }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kKills = 3;
+constexpr auto kKillLands = std::chrono::seconds(30);
 
 /// Sends SIGKILL to the game from another thread, so that it falls anywhere in a frame or a write.
 void PlayUntilKilled(test::Journey& game, test::Monkey& monkey, int milliseconds) {
@@ -24,11 +26,15 @@ void PlayUntilKilled(test::Journey& game, test::Monkey& monkey, int milliseconds
     killed = true;
     kill(id, SIGKILL);
   });
+  // A killed game answers no more within moments; one that still does after this was never killed.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds) + kKillLands;
   try {
-    for (;;) monkey.Play(1);
+    while (std::chrono::steady_clock::now() < end) monkey.Play(1);
   } catch (const std::runtime_error& error) {
     if (!killed || !std::string_view(error.what()).starts_with("The game ended")) throw;
+    return;
   }
+  throw std::runtime_error("The game still answered after it was sent SIGKILL");
 }
 
 int LevelOf(test::Player& game) {

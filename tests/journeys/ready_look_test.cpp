@@ -432,6 +432,7 @@ TEST(ShopLesson, TheLeadInToItsGoodbyeDoesNotLookReady) {
     if (close && !TakesPress(*close)) held.push_back(Frame::Now());
     game.RunFrames(1);
   }
+  ASSERT_TRUE(game.Look().dialogue) << "no goodbye within " << kMostFrames << " frames of the purchase";
   ASSERT_GT(held.size(), 30U) << "the goodbye came without a lead-in";
   TapThrough(game);
   game.Wait(1);
@@ -459,12 +460,14 @@ class Refusals {
   explicit Refusals(std::vector<Control> controls)
       : controls_(std::move(controls)), frames_(controls_.size()) {}
 
-  /// Runs frames until `done`, keeping a picture of each in which one of the controls shows but refuses.
-  void WatchUntil(test::Sandbox& game, const std::function<bool()>& done) {
+  /// Runs frames until `done`, keeping a picture of each in which one of the controls shows but refuses;
+  /// whether it came within its bound.
+  bool WatchUntil(test::Sandbox& game, const std::function<bool()>& done) {
     for (int frame = 0; frame < 20 * kMostFrames && !done(); ++frame) {
       Watch();
       game.RunFrames(1);
     }
+    return done();
   }
 
   /// Each has taken a press at last, and looked as it now does in none of the frames that refused.
@@ -513,6 +516,10 @@ std::unique_ptr<test::Sandbox> BeforeTheLastPiece() {
   return game;
 }
 
+/// The frames that a reader of the mission's story takes over each line, and the most taps that it needs.
+constexpr int kFramesPerLine = 20;
+constexpr int kMostTaps = 30;
+
 /// The sheet's close, and an offer of the mission that follows.
 const std::vector<Control> kSheet = {{"ReturnButton"}, {"Lamp", "Offers"}};
 
@@ -523,7 +530,7 @@ TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
   game->TapButton("Potted plant 2");
   EXPECT_FALSE(TakesPress(*Named("ReturnButton"))) << "the sheet takes presses on the frame of the purchase";
   Refusals refusals(kSheet);
-  refusals.WatchUntil(*game, [&] { return game->Look().dialogue; });
+  ASSERT_TRUE(refusals.WatchUntil(*game, [&] { return game->Look().dialogue; })) << "no story spoke";
   ASSERT_GT(refusals.Refused(0), 30U) << "the story came without waiting";
   TapThrough(*game);
   game->Wait(1);
@@ -535,12 +542,14 @@ TEST(MissionStory, TheSheetLooksAsItWaitsForTheStory) {
 TEST(MissionStory, ItsEndLooksReadyOnlyOnceTheSheetTakesPresses) {
   const auto game = BeforeTheLastPiece();
   game->TapButton("Potted plant 2");
-  game->RunFramesUntil([&] { return game->Look().dialogue; });
+  ASSERT_NO_FATAL_FAILURE(game->RunFramesUntil([&] { return game->Look().dialogue; })) << "no story spoke";
   Refusals refusals(kSheet);
-  while (game->Look().dialogue) {
+  int taps = 0;
+  for (; taps < kMostTaps && game->Look().dialogue; ++taps) {
     game->Tap({270, 300});
-    refusals.WatchUntil(*game, [frames = 0]() mutable { return ++frames > 20; });
+    refusals.WatchUntil(*game, [frames = 0]() mutable { return ++frames > kFramesPerLine; });
   }
+  ASSERT_FALSE(game->Look().dialogue) << "the story went on after " << taps << " taps on its dialog";
   refusals.WatchUntil(*game, [frames = 0]() mutable { return ++frames > 60; });
   refusals.ExpectNoneLookedReady();
 }
@@ -563,16 +572,21 @@ bool ADialogTakesATap() {
 TEST(MissionStory, ItsDialogTakesATapOnlyWhileALineDoes) {
   const auto game = BeforeTheLastPiece();
   game->TapButton("Potted plant 2");
-  game->RunFramesUntil([&] { return game->Look().dialogue; });
+  ASSERT_NO_FATAL_FAILURE(game->RunFramesUntil([&] { return game->Look().dialogue; })) << "no story spoke";
   int frames = 0;
+  int taking = 0;
   std::vector<int> idle;
-  while (game->Look().dialogue && frames < 40 * kMostFrames) {
+  int taps = 0;
+  for (; taps < kMostTaps && game->Look().dialogue; ++taps) {
     game->Tap({270, 300});
-    for (int step = 0; step < 20; ++step, ++frames) {
+    for (int step = 0; step < kFramesPerLine; ++step, ++frames) {
+      if (ADialogTakesATap() && Speaks()) ++taking;
       if (ADialogTakesATap() && !Speaks()) idle.push_back(frames);
       game->RunFrames(1);
     }
   }
+  EXPECT_FALSE(game->Look().dialogue) << "the story went on after " << taps << " taps on its dialog";
+  EXPECT_GT(taking, 0) << "its dialog took a tap on none of " << frames << " frames";
   EXPECT_THAT(idle, IsEmpty()) << "frames on which a tap on the dialog would do nothing";
 }
 
@@ -606,7 +620,7 @@ TEST(ShopLesson, ItsSpotlitMissionTakesAPressOnceItsDialogueHasClosed) {
         [&] { return engine::Time::UnscaledNow() >= pressed + engine::TapGuard::kClosingSeconds; });
   }
   ASSERT_GT(taps, 3) << "no dialogue to tap through";
-  ASSERT_FALSE(Speaks());
+  ASSERT_FALSE(Speaks()) << "the lesson went on after " << taps << " taps on its dialog";
   const auto mission = Named("MissionButton");
   ASSERT_TRUE(mission);
   EXPECT_TRUE(TakesPress(*mission)) << "refused as the dialogue fades";

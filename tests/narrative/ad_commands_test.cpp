@@ -47,7 +47,7 @@ TEST(AdCommands, AnInterstitialIsShownWhetherItWasLoadedOrNot) {
   game.Play(R"("AdMode": "Interstitial")");  // One at a time.
   EXPECT_EQ(game.Told(), "1 False ");
   game.TapButton("LeaveAd");
-  while (first->HasExecutingBlocks() && engine::Time::Now() < 30) game.RunFrames();
+  game.RunFramesUntil([&] { return !first->HasExecutingBlocks(); }, 1800);
   EXPECT_FALSE(Glim::Ads()->IsInterstitialReady());
   game.Play(R"("AdMode": "Interstitial")");
   EXPECT_EQ(first->SubstituteVariables("{$went} {$completed}"), "1 True");

@@ -44,7 +44,13 @@ void Journey::Restart() {
 
 std::string Journey::Send(const std::string& line) {
   process_.value().WriteLine(line);
-  const auto answer = process_->ReadLine();
+  std::optional<std::string> answer;
+  try {
+    answer = process_->ReadLine();
+  } catch (const std::runtime_error& error) {
+    RelayLog();
+    throw std::runtime_error(fmt::format("The game hung on \"{}\". {}", line, error.what()));
+  }
   RelayLog();
   if (!answer) throw std::runtime_error("The game ended before it answered: " + line);
   return *answer;

@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <chrono>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -74,7 +75,15 @@ LoopbackServer::LoopbackServer(Security security) : state_(std::make_unique<Stat
   if (port < 0) throw std::runtime_error("No loopback port is free");
   state_->origin = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
   state_->thread = std::jthread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  // It listens within moments of being bound; one that has not after seconds never will.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server.is_running()) {
+    if (std::chrono::steady_clock::now() > end) {
+      server.stop();
+      throw std::runtime_error("The loopback server never listened at " + state_->origin);
+    }
+    std::this_thread::yield();
+  }
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -30,12 +30,15 @@ std::string Player::Do(const std::string& line) {
 
 void Player::Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
 
-drive::View Player::WaitUntil(const std::function<bool(const drive::View&)>& condition, double limit) {
+drive::View Player::WaitUntil(const std::function<bool(const drive::View&)>& condition, double limit,
+                              std::source_location caller) {
   for (double waited = 0; waited <= limit; waited += kGlance) {
     if (drive::View view = Look(); condition(view)) return view;
     Wait(kGlance);
   }
-  throw std::runtime_error(fmt::format("Waited {} s in vain, and now see {}", limit, Do("look")));
+  throw std::runtime_error(fmt::format("Waited {} s in vain for what {}:{} asks, and now see {}", limit,
+                                       std::filesystem::path(caller.file_name()).filename().string(),
+                                       caller.line(), Do("look")));
 }
 
 void Player::Tap(engine::Vec2 pixel) { Do(fmt::format("tap {} {}", pixel.x, pixel.y)); }

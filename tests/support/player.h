@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ class Player {
   std::string Do(const std::string& line);
 
   void Wait(double seconds);
-  /// Looks ten times a second, for at most `limit` seconds of the game's time.
-  drive::View WaitUntil(const std::function<bool(const drive::View&)>& condition, double limit = 30);
+  /// Looks ten times a second, for at most `limit` seconds of the game's time. A failure names the caller's
+  /// line, where the condition says what never came.
+  drive::View WaitUntil(const std::function<bool(const drive::View&)>& condition, double limit = 30,
+                        std::source_location caller = std::source_location::current());
 
   void Tap(engine::Vec2 pixel);
   /// Waits until a button with that name or text can be reached and has come to rest, then taps it.

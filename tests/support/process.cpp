@@ -1,8 +1,12 @@
 #include "support/process.h"
 
 #include <csignal>
+#include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,12 +54,15 @@ Process::Process(const std::vector<std::string>& words) {
   close(input.from);
   close(output.to);
   input_.reset(fdopen(input.to, "w"));
-  output_.reset(fdopen(output.from, "r"));
+  output_ = output.from;
 }
 
 Process::~Process() {
   Signal(SIGKILL);
-  Wait();
+  input_.reset();
+  while (!Reap(std::chrono::seconds(1))) {
+  }
+  close(output_);
 }
 
 void Process::WriteLine(const std::string& line) {
@@ -63,11 +70,22 @@ void Process::WriteLine(const std::string& line) {
   std::fflush(input_.get());
 }
 
-std::optional<std::string> Process::ReadLine() {
-  std::string line;
-  for (int letter; (letter = std::fgetc(output_.get())) != '\n'; line += char(letter)) {
-    if (letter == EOF) return std::nullopt;
+std::optional<std::string> Process::ReadLine(std::chrono::seconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  for (std::size_t newline; (newline = unread_.find('\n')) == std::string::npos;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd output{.fd = output_, .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || poll(&output, 1, int(left.count())) == 0)
+      throw std::runtime_error(fmt::format("No line from the program within {} s", patience.count()));
+    char block[4096];
+    const ssize_t size = read(output_, block, sizeof block);
+    if (size < 0 && errno == EINTR) continue;
+    if (size <= 0) return std::nullopt;
+    unread_.append(block, std::size_t(size));
   }
+  const std::size_t newline = unread_.find('\n');
+  std::string line = unread_.substr(0, newline);
+  unread_.erase(0, newline + 1);
   return line;
 }
 
@@ -88,12 +106,32 @@ void Process::Signal(int signal) const {
   if (!status_) kill(id_, signal);
 }
 
-int Process::Wait() {
+int Process::Wait(std::chrono::seconds patience) {
   input_.reset();
-  if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_) {
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (const auto status = Reap(patience)) return *status;
+  ADD_FAILURE() << "The program " << id_ << " still ran " << patience.count()
+                << " s after its input ended, and was killed";
+  Signal(SIGKILL);
+  while (!Reap(std::chrono::seconds(1))) {
   }
-  return status_.value_or(-1);
+  return status_.value();
+}
+
+std::optional<int> Process::Reap(std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  for (int status = 0; !status_;) {
+    const pid_t reaped = waitpid(id_, &status, WNOHANG);
+    if (reaped == id_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else if (reaped < 0) {
+      status_ = -1;
+    } else if (std::chrono::steady_clock::now() >= end) {
+      return std::nullopt;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  return status_;
 }
 
 }  // namespace test

@@ -94,8 +94,10 @@ void Sandbox::RunFrames(int count) { driver_.GetControls().RunFrames(count); }
 
 void Sandbox::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-void Sandbox::RunFramesUntil(const std::function<bool()>& condition, int most) {
+void Sandbox::RunFramesUntil(const std::function<bool()>& condition, int most, std::source_location caller) {
   for (int frame = 0; frame < most && !condition(); ++frame) RunFrames(1);
+  const testing::ScopedTrace waited(caller.file_name(), int(caller.line()),
+                                    "waited here for what never came");
   ASSERT_TRUE(condition()) << "not within " << most << " frames";
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,8 +100,10 @@ class Sandbox : public Player {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
-  /// Runs frames until `condition` holds, at most `most` of them; it must then hold.
-  void RunFramesUntil(const std::function<bool()>& condition, int most = 900);
+  /// Runs frames until `condition` holds, at most `most` of them; it must then hold. A failure names the
+  /// caller's line, where the condition says what never came.
+  void RunFramesUntil(const std::function<bool()>& condition, int most = 900,
+                      std::source_location caller = std::source_location::current());
   /// Where a tap reaches the middle of its rectangle, in display pixels.
   static engine::Vec2 MiddleOf(const engine::SceneObject& object);
   /// Taps the middle of its rectangle as the player would, whether or not it takes a press: for a press

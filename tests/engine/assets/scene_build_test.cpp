@@ -27,6 +27,8 @@ struct Shelf : Component {
 };
 
 constexpr auto kOnePiece = SceneBuild::Clock::time_point::min();
+/// Far more pieces than any of these scenes is built in: a build that takes more never ends.
+constexpr int kMostPieces = 1000;
 
 /// Every object below the holder, parents first, with its components' types.
 std::vector<std::string> Describe(const SceneObject& holder) {
@@ -78,7 +80,11 @@ TEST_F(SceneBuilding, PieceByPieceGivesWhatABuildInOneGoGives) {
   Scene scene("Pantry", -1, false);
   SceneBuild build(SceneFile("Pantry"), scene.Holder());
   std::vector<float> progress{build.Progress()};
-  while (!build.Advance(kOnePiece)) progress.push_back(build.Progress());
+  while (!build.Advance(kOnePiece)) {
+    ASSERT_LT(progress.size(), std::size_t(kMostPieces))
+        << "the build is not done after " << kMostPieces << " pieces";
+    progress.push_back(build.Progress());
+  }
   const auto whole = SceneLoader::Build("Pantry");
 
   EXPECT_EQ(Describe(scene.Holder()), Describe(whole->Holder()));
@@ -104,6 +110,7 @@ TEST_F(SceneBuilding, TemplatesAndTheAssetsThatFieldsNameAreReadyAheadEachAsAPie
   const Json drawer = Json::parse(R"({"template": "pantry/drawer"})");
   bool built = false;
   for (int piece = 0; !built; ++piece) {
+    ASSERT_LT(piece, kMostPieces) << "the build is not done after " << kMostPieces << " pieces";
     built = build.Advance(kOnePiece);
     const auto back = scene.Holder().GetTransform().Find("Kitchen/Cupboard/Back");
     note("drawer", GetSystem<AssetLibrary>().Expander().Unexpanded(drawer).empty(), piece);
@@ -124,7 +131,7 @@ TEST_F(SceneBuilding, AFaultAheadIsReportedByTheFieldThatNeedsIt) {
   SceneBuild build(SceneFile("Broken"), scene.Holder());
   EXPECT_THAT(
       [&] {
-        while (!build.Advance(kOnePiece)) {
+        for (int piece = 0; piece < kMostPieces && !build.Advance(kOnePiece); ++piece) {
         }
       },
       testing::ThrowsMessage<ContentError>(HasSubstr("config/pantry/broken.json")));

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <utf8.h>
 
@@ -113,6 +114,7 @@ TEST_F(PreferencesTest, ThreadsMayWriteWhileItIsSaved) {
 TEST_F(PreferencesTest, WhicheverOperationFailsTheLastStoredValuesRemain) {
   int good = 0;
   for (;; ++good) {
+    ASSERT_LT(good, 100) << "no store succeeded, however late its fault came";
     faulty->Heal();
     ASSERT_TRUE(file.Store(Coins(good)));
     faulty->FailAfter(good);
@@ -131,6 +133,8 @@ TEST_F(PreferencesTest, AWriterThatIsKilledLeavesWholeValues) {
   for (int round = 0; round < 20; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
+    // The writer writes until it is killed, also when this process ends first.
+    if (writer == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
     while (writer == 0) std::ignore = file.Store(Coins(1)) && file.Store(large);
     std::this_thread::sleep_for(std::chrono::microseconds(round * 900));
     kill(writer, SIGKILL);
