@@ -238,6 +238,23 @@ TEST(AdMediation, ManagersThatComeWithAReloadedSceneShowAdsToo) {
   EXPECT_TRUE(ads->IsInterstitialAvaible());
 }
 
+// Each world's mediation starts anew, and its videos are offered once it is up.
+TEST(AdMediation, EachWorldStartsItsOwn) {
+  {
+    Viewer last;
+    last.Start();
+    ASSERT_TRUE(LevelPlayAds::Initialized());
+  }
+  Viewer game;
+  EXPECT_FALSE(LevelPlayAds::Initialized());
+  game.Start();
+  EXPECT_TRUE(LevelPlayAds::Initialized());
+  game.AskForVideo();
+  game.TapButton("Collect");
+  game.RunSeconds(1);
+  EXPECT_THAT(game.results, ElementsAre(true));
+}
+
 TEST(AdMediation, AMinorIsFlaggedAndLeavesNoRecord) {
   Viewer game(12);
   game.Start();

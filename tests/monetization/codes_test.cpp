@@ -121,7 +121,9 @@ TEST_F(RedeemCodes, LocalCodesReachNoServer) {
   EXPECT_EQ(Redeem("ñPeekMarkings now"), "ñPeekMarkings now");
   Redeem("ñPeekSlantMarkings");
   EXPECT_THAT(toggles, ElementsAre(false, true));
-  EXPECT_THAT(game.Events().front().params, Contains(Pair("Code", "ñPeekMarkings")));
+  const auto events = game.Events();
+  ASSERT_THAT(events, Not(IsEmpty())) << "no event for a local code";
+  EXPECT_THAT(events.front().params, Contains(Pair("Code", "ñPeekMarkings")));
   EXPECT_THAT(server.Requests(), IsEmpty());
   EXPECT_EQ(Redeem("ñpeekmarkings"), "WRONG CODE!");
   PasswordController::OnToggleTouchOverlay = others;

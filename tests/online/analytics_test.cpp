@@ -64,6 +64,21 @@ TEST(Analytics, HeldBackEventsFollowOnOpenAppWithTheirOwnTime) {
                           Pair("userTimeZone", "-03:30:00")));
 }
 
+// Each world's analytics start anew: what the last world held back, and its start, stay with it.
+TEST(Analytics, EachWorldHoldsBackUntilItsOwnStart) {
+  {
+    test::Sandbox last;
+    Adapter::SendEvent("LastWorlds");
+    test::StartAnalytics(last);
+  }
+  test::Sandbox game;
+  Adapter::SendEvent("HeldBack");
+  EXPECT_THAT(game.Events(), IsEmpty());
+  game.Spawn(R"({"template": "managers/firebase"})");
+  game.RunFrames(2);
+  EXPECT_THAT(test::EventNames(game), ElementsAre("OnOpenApp", "HeldBack"));
+}
+
 TEST(Analytics, TheGateIsAskedAtEveryCall) {
   test::Sandbox game;
   test::StartAnalytics(game);

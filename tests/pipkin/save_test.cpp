@@ -196,6 +196,23 @@ TEST(PipkinSave, DamageLogsOneErrorAndStartsAnew) {
   }
 }
 
+// Each world loads the save of its own data folder, and writes there.
+TEST(PipkinSave, EachWorldHasItsOwn) {
+  {
+    test::Sandbox last;
+    SaveController::Init(0, true, 10);
+    SetLevel(3);
+  }
+  const test::TemporaryFolder data;
+  test::Sandbox game({.dataFolder = data.WriteAll({{"save", Sample().Encode()}})});
+  EXPECT_FALSE(SaveController::IsSaveLoaded());
+  SaveController::Init(0);
+  EXPECT_EQ(Level(), 7);
+  SetLevel(8);
+  SaveController::Save(false, false);
+  EXPECT_EQ(StoredLevel(), 8);
+}
+
 TEST(PipkinSave, ClearStartLeavesTheFileUntilTheFirstWrite) {
   const test::TemporaryFolder data;
   test::Sandbox game({.dataFolder = data.WriteAll({{"save", Sample().Encode()}})});

@@ -1,6 +1,9 @@
+#include "engine/scene/scenes.h"
 #include "meta/chapters/chapters_manager.h"
 #include "puzzle_rig.h"
+#include "shell/windows/menu_controller.h"
 #include "support/level_player.h"
+#include "support/tips.h"
 
 namespace {
 
@@ -116,5 +119,60 @@ TEST(GameController, TheLoadByDisplayedIndexKeepsItsRandomLevelUntilItIsWon) {
     EXPECT_EQ(game.Level().Level(), level);
   }
 }
+
+/// How a world is left: in the middle of what, with the assertion that it was so.
+struct Left {
+  const char* name;
+  std::function<void(PuzzleRig&)> leave;
+
+  friend void PrintTo(const Left& left, std::ostream* out) { *out << left.name; }
+};
+
+class ANewWorld : public testing::TestWithParam<Left> {};
+
+// The next world starts with no level in play, no store open over one and no loss to wait for, so that its
+// menu opens the store.
+TEST_P(ANewWorld, KeepsNothingOfTheLevelThatTheLastOneLeft) {
+  {
+    PuzzleRig last;
+    GetParam().leave(last);
+  }
+  test::Sandbox next;
+  EXPECT_FALSE(Game::IsGameActive());
+  EXPECT_FALSE(Game::IsStoreOpenInGame());
+  next.Set("Chapters/CurrentLevelIndex", "3");
+  next.Set("Tutorial/hasFinishedTutorial", "True");
+  test::SkipTips(next);
+  engine::Scenes::Load("MainGame");
+  next.RunFramesUntil([] {
+    const auto menus = VantorFramework::MenuController::Instance();
+    return menus && menus->IsWindowShowing("MainMenu");
+  });
+  Game::OpenStore(false);
+  next.RunSeconds(1);
+  EXPECT_THAT(next.Look().windows, Contains("PowerUpStore"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameController, ANewWorld,
+    testing::Values(Left{"InPlay", [](PuzzleRig&) { ASSERT_TRUE(Game::IsGameActive()); }},
+                    Left{"InTheStore",
+                         [](PuzzleRig& game) {
+                           Game::OpenStore(true);
+                           game.RunSeconds(0.5);
+                           ASSERT_TRUE(Game::IsStoreOpenInGame());
+                         }},
+                    Left{"WhileALossWaitsForItsTray",
+                         [](PuzzleRig& game) {
+                           game.LayRow("ABCDEFG");
+                           game.TapRow({0, 1, 2, 3, 4, 5}, 0.2);
+                           game.TapTile(PuzzleRig::TileAt(6));
+                           game.RunFramesUntil([] { return !Game::IsGameActive(); }, 60);
+                           Game::PauseGame();
+                           game.RunFrames(2);
+                           ASSERT_FALSE(game.Shows("Lose")) << "the loss no longer waits";
+                           ASSERT_FALSE(game.Shows("Pause")) << "a pause came during the loss";
+                         }}),
+    [](const testing::TestParamInfo<Left>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -402,6 +402,17 @@ TEST(PowerUps, BeforeTheFirstPlayOnlyTheStoreCanAddToThem) {
   EXPECT_THAT(game.log.TakeWarnings(), ElementsAre("[Power Ups]: Power up with type Hint isn't registered."));
 }
 
+// A world that has played leaves neither its power-ups nor its start to the next, which has yet to make its
+// own.
+TEST(PowerUps, ANewWorldHasNoneUntilItsFirstPlay) {
+  { PuzzleRig played; }
+  test::Sandbox game;
+  EXPECT_FALSE(PowerUps::HasInit());
+  EXPECT_THAT(PowerUps::ActivePowerUps(), IsEmpty());
+  PowerUps::ResetPowerUps();
+  EXPECT_EQ(PowerUps::GetPowerUpAmount(Hint), 1);
+}
+
 class TimedPowerUp : public PUBehavior {
  public:
   engine::Readiness::State OwnOffer() const override {

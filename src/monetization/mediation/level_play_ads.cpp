@@ -59,9 +59,9 @@ void LevelPlayAds::OnDisable() {
 void LevelPlayAds::OnAppPause(bool paused) { Mediation().SetAppPaused(paused); }
 
 void LevelPlayAds::Init(const std::vector<AdFormat>& levelPlayAdFormats) {
-  if (initialized && !levelPlayAdFormats_.empty()) return;
+  if (*initialized && !levelPlayAdFormats_.empty()) return;
   levelPlayAdFormats_ = levelPlayAdFormats;
-  if (initialized) return AddManagers();
+  if (*initialized) return AddManagers();
   const bool android = engine::Application::GetPlatform() == engine::Platform::Android;
   platformAppKey_ = android ? VeziRivezurev::KeysFile::Ironsource_AndroidNormal()
                             : VeziRivezurev::KeysFile::Ironsource_IOSNormal();
@@ -105,7 +105,7 @@ void LevelPlayAds::AddManagers() {
 void LevelPlayAds::LevelPlayOnInitSuccess(const std::string& configuration) {
   Log("[LevelPlayAds] : I got LevelPlayOnInitSuccess: {}", configuration);
   OnLevelPlayInitialized.Invoke();
-  initialized = true;
+  *initialized = true;
 }
 
 void LevelPlayAds::LevelPlayOnInitFailed(const services::AdError& error) {
@@ -128,7 +128,7 @@ void LevelPlayAds::CreateSegment(int level) {
 
 void LevelPlayAds::OpenTestSuite() {
   if (SaveManager::GetGlobalVar(kTestSuiteKey, false))
-    return initialized ? Mediation().LaunchTestSuite() : RefuseTestSuite("Ironsource isn't initialized");
+    return *initialized ? Mediation().LaunchTestSuite() : RefuseTestSuite("Ironsource isn't initialized");
   RefuseTestSuite("Ironsource isn't in debug mode");
   LogRedeemedCheats();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "services/ads/ad_records.h"
 
 class LevelPlayBannerManager;
@@ -18,10 +19,11 @@ class LevelPlayAds : public engine::Component {
 
   /// Raised for each successful start, before `Initialized` becomes true.
   static inline engine::Event<> OnLevelPlayInitialized;
-  /// Whether this is a tester's device; it also gives the cheats redeemed on it. The cheat hub sets it.
+  /// Whether this is a tester's device; it also gives the cheats redeemed on it. The cheat hub sets it as
+  /// its types are registered, once in a process.
   static inline bool (*checkSubscribeMe)(CheatCounts&) = [](CheatCounts&) { return false; };
 
-  static bool Initialized() { return initialized; }
+  static bool Initialized() { return *initialized; }
   static void CreateSegment(int level);
   /// On a tester's device only; a toast says why not.
   static void OpenTestSuite();
@@ -52,7 +54,8 @@ class LevelPlayAds : public engine::Component {
   void LevelPlayOnInitFailed(const services::AdError& error);
   engine::Routine Retry();
 
-  static inline bool initialized = false;
+  /// The mediation service of each world starts anew.
+  static inline engine::PerWorld<bool> initialized;
 
   engine::Ref<LevelPlayRewardedVideoManager> levelPlayRewardedVideoManager_;
   engine::Ref<LevelPlayInterstitialManager> levelPlayInterstitialManager_;

@@ -26,19 +26,19 @@ void EventFunnel::SendEvents(const std::string& eventName, const services::Analy
   if (!IsEnabled()) return;
   services::AnalyticsEvent event{eventName, CommonParameters()};
   event.parameters.insert(event.parameters.end(), parameters.begin(), parameters.end());
-  if (analyticsInitialized) {
+  if (*analyticsInitialized) {
     services::Get<Analytics>().LogEvent(event);
     engine::Log("Analytic: {} Data: {}", eventName, services::ParametersToJson(event.parameters));
   } else {
-    FIFOEvents.push_back(std::move(event));
+    FIFOEvents->push_back(std::move(event));
     engine::Log("analyticsInitialized = false");
   }
 }
 
 void EventFunnel::SetUserProperty(const std::string& property, const std::string& value) {
   if (!IsEnabled()) return;
-  if (analyticsInitialized) return services::Get<Analytics>().SetUserProperty(property, value);
-  FIFOProperties.emplace_back(property, value);
+  if (*analyticsInitialized) return services::Get<Analytics>().SetUserProperty(property, value);
+  FIFOProperties->emplace_back(property, value);
 }
 
 void EventFunnel::EventLogin() { SendDirectly({Analytics::kEventLogin}); }

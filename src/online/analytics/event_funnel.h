@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "online/account/cloud_utils.h"
 #include "services/analytics/analytics_event.h"
 
@@ -14,7 +15,7 @@ class EventFunnel {
   static inline std::string UserID;
 
   static bool IsEnabled() { return CloudUtils::IsUserAdult(); }
-  static bool AnalyticsInitialized() { return analyticsInitialized; }
+  static bool AnalyticsInitialized() { return *analyticsInitialized; }
 
   /// Puts "timeStamp", "Level" and "userID" ahead of `parameters`.
   static void SendEvents(const std::string& eventName, const services::AnalyticsParameters& parameters = {});
@@ -28,7 +29,8 @@ class EventFunnel {
  private:
   friend class FirebaseAnalyticsManager;
 
-  static inline bool analyticsInitialized = false;
-  static inline std::vector<services::AnalyticsEvent> FIFOEvents;
-  static inline std::vector<std::pair<std::string, std::string>> FIFOProperties;
+  // Each world's analytics service starts anew, and so does the funnel to it.
+  static inline engine::PerWorld<bool> analyticsInitialized;
+  static inline engine::PerWorld<std::vector<services::AnalyticsEvent>> FIFOEvents;
+  static inline engine::PerWorld<std::vector<std::pair<std::string, std::string>>> FIFOProperties;
 };

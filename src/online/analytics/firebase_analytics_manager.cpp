@@ -37,9 +37,9 @@ void SendToEngine(const services::AnalyticsEvent& event) {
 }  // namespace
 
 void FirebaseAnalyticsManager::InitializeAnalytics(const engine::Guid& finishedTuto) {
-  if (CCPA::isMinor() || EventFunnel::analyticsInitialized) return;
+  if (CCPA::isMinor() || *EventFunnel::analyticsInitialized) return;
   Configure(services::Get<Analytics>());
-  EventFunnel::analyticsInitialized = true;
+  *EventFunnel::analyticsInitialized = true;
   engine::Log("Firebase Analitics Initialized");
   VariableBase* finished = SaveManager::GetPersistentVariableBase(finishedTuto);
   if (finished && !finished->GetValue<bool>()) finished->ChangeVariableEvent.Add(&FirebaseManager::FTUE);
@@ -57,11 +57,11 @@ void FirebaseAnalyticsManager::SendMotorAnalitics(const std::string& name, float
 }
 
 void FirebaseAnalyticsManager::SendPendingEvents() {
-  for (const auto& event : EventFunnel::FIFOEvents) services::Get<Analytics>().LogEvent(event);
+  for (const auto& event : *EventFunnel::FIFOEvents) services::Get<Analytics>().LogEvent(event);
 }
 
 void FirebaseAnalyticsManager::SendPendingUserProperties() {
-  for (const auto& [property, value] : std::exchange(EventFunnel::FIFOProperties, {})) {
+  for (const auto& [property, value] : std::exchange(*EventFunnel::FIFOProperties, {})) {
     services::Get<Analytics>().SetUserProperty(property, value);
   }
 }

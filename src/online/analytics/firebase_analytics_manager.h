@@ -6,7 +6,7 @@
 /// Starts Firebase analytics, and is the way to the engine's own. All of it is for adults only.
 class FirebaseAnalyticsManager {
  public:
-  /// Opens the funnel, once in a run: sends "OnOpenApp", then all that was held back. `finishedTuto` is the
+  /// Opens the funnel, once in a world: sends "OnOpenApp", then all that was held back. `finishedTuto` is the
   /// save variable whose change reports the end of the tutorial.
   static void InitializeAnalytics(const engine::Guid& finishedTuto);
 

@@ -55,21 +55,21 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
 
 void SaveController::Load(float time) {
   if (IsSaveLoaded()) return;
-  globalSave_ = BaseSaveWrapper::ActiveWrapper->Load(SAVE_FILE_NAME);
-  globalSave_->Init(time);
+  *globalSave_ = BaseSaveWrapper::ActiveWrapper->Load(SAVE_FILE_NAME);
+  (*globalSave_)->Init(time);
   engine::Log("[Save Controller]: Save is loaded!");
   OnSaveLoaded.Invoke();
 }
 
 void SaveController::InitClear(float time) {
-  globalSave_ = GlobalSave();
-  globalSave_->Init(time);
+  *globalSave_ = GlobalSave();
+  (*globalSave_)->Init(time);
   engine::Log("[Save Controller]: Created clear save!");
 }
 
 void SaveController::UnloadStatic() {
   AwaitWrites();
-  globalSave_.reset();
+  globalSave_->reset();
   isSaveRequired_ = false;
   OnSaveLoaded.Clear();
 }
@@ -81,11 +81,11 @@ bool SaveController::CheckLoaded() {
 
 void SaveController::Save(bool forceSave, bool useThreads) {
   if (!IsSaveLoaded() || !(forceSave || isSaveRequired_)) return;
-  globalSave_->Flush(true);
+  (*globalSave_)->Flush(true);
   isSaveRequired_ = false;
   if (useThreads && BaseSaveWrapper::ActiveWrapper->UseThreads()) {
-    StartWriting(globalSave_->Snapshot());
-  } else if (!WriteNow(*globalSave_, SAVE_FILE_NAME)) {
+    StartWriting((*globalSave_)->Snapshot());
+  } else if (!WriteNow(**globalSave_, SAVE_FILE_NAME)) {
     return MarkAsSaveIsRequired();
   }
   engine::Log("[Save Controller]: Game is saved!");
@@ -116,8 +116,8 @@ void SaveController::SaveCustom(GlobalSave& globalSave) {
 
 void SaveController::PresetsSave(std::string_view fullFileName) {
   if (!CheckLoaded()) return;
-  globalSave_->Flush(false);
-  WriteNow(*globalSave_, fullFileName);
+  (*globalSave_)->Flush(false);
+  WriteNow(**globalSave_, fullFileName);
 }
 
 void SaveController::DeleteSaveFile() {

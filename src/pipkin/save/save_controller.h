@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/core/name_hash.h"
 #include "pipkin/save/global_save.h"
 
@@ -26,16 +27,16 @@ class SaveController {
   static void InitClear(float time);
   static void UnloadStatic();
 
-  static bool IsSaveLoaded() { return globalSave_.has_value(); }
-  static float GameTime() { return globalSave_.value().GameTime(); }
-  static engine::DateTime LastExitTime() { return globalSave_.value().LastExitTime(); }
-  static void UpdateTime(float time) { globalSave_.value().Time = time; }
-  static void Info() { globalSave_.value().Info(); }
+  static bool IsSaveLoaded() { return globalSave_->has_value(); }
+  static float GameTime() { return globalSave_->value().GameTime(); }
+  static engine::DateTime LastExitTime() { return globalSave_->value().LastExitTime(); }
+  static void UpdateTime(float time) { globalSave_->value().Time = time; }
+  static void Info() { globalSave_->value().Info(); }
 
   /// A new `T` for a new key. Before the save is loaded it logs an error and gives null.
   template <std::derived_from<ISaveObject> T>
   static std::shared_ptr<T> GetSaveObject(int hash) {
-    return CheckLoaded() ? globalSave_->GetSaveObject<T>(hash) : nullptr;
+    return CheckLoaded() ? (*globalSave_)->GetSaveObject<T>(hash) : nullptr;
   }
   template <std::derived_from<ISaveObject> T>
   static std::shared_ptr<T> GetSaveObject(std::string_view uniqueName) {
@@ -60,7 +61,8 @@ class SaveController {
   static bool WriteNow(const GlobalSave& globalSave, std::string_view fileName);
   static void StartWriting(GlobalSave snapshot);
 
-  static inline std::optional<GlobalSave> globalSave_;
+  /// Each world loads the save of its own data folder.
+  static inline engine::PerWorld<std::optional<GlobalSave>> globalSave_;
   static inline std::atomic<bool> isSaveRequired_ = false;
 };
 

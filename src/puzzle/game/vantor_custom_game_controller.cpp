@@ -86,7 +86,7 @@ void VantorCustom_GameController::Describe(engine::Type<VantorCustom_GameControl
 
 void VantorCustom_GameController::OnStart() {
   // The scene may have been reloaded in the middle of a level.
-  isGameActive_ = isStoreOpenInGame_ = false;
+  *isGameActive_ = *isStoreOpenInGame_ = false;
   const bool opensOnMenu = IsTutorialFinished(TutorialController::HasFinishedFirstTutorialKey) &&
                            WorldLevelController::Instance->CanShowWorld(CurrentLevelIndex());
   ShowShop();
@@ -129,11 +129,11 @@ void VantorCustom_GameController::LoadCurrentLevel() {
 }
 
 void VantorCustom_GameController::LoadChapterLevel(int index, SimpleCallback onLevelLoaded) {
-  isLosing_ = false;  // Should a loss have been cut short.
+  *isLosing_ = false;  // Should a loss have been cut short.
   const TutorialID tutorial = UnfinishedTutorial();
   if (tutorial == TutorialID::None) {
     VantorCustom_LevelController::Instance()->LoadLevelByChapter(index, std::move(onLevelLoaded));
-    isGameActive_ = true;
+    *isGameActive_ = true;
   } else {
     TutorialController::GetTutorial(tutorial)->StartTutorial();
   }
@@ -152,12 +152,12 @@ void VantorCustom_GameController::LoadCustomLevel(engine::Ref<Pipkin::LevelData>
                                                   SimpleCallback onLevelLoaded) {
   VantorCustom_LevelController::Instance()->LoadCustomLevel(levelData, preloaded, background, animateDock,
                                                             std::move(onLevelLoaded));
-  isGameActive_ = true;
+  *isGameActive_ = true;
 }
 
 void VantorCustom_GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
   VantorCustom_LevelController::Instance()->LoadLevel(index, std::move(onLevelLoaded));
-  isGameActive_ = true;
+  *isGameActive_ = true;
 }
 
 void VantorCustom_GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
@@ -165,8 +165,8 @@ void VantorCustom_GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
 }
 
 void VantorCustom_GameController::ReturnToMenu(bool isTutorial) {
-  isGameActive_ = false;
-  isStoreOpenInGame_ = false;
+  *isGameActive_ = false;
+  *isStoreOpenInGame_ = false;
   gameController_->gate_.reset();
   VantorCustom_LevelController::Instance()->UnloadLevel();
   if (const auto powerUps = VantorCustom_PUController::PowerUpsUIController()) powerUps->HidePanels();

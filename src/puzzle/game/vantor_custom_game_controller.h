@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/core/simple_callback.h"
 #include "puzzle/data/background_data.h"
 #include "puzzle/game/ad_gate.h"
@@ -42,8 +43,8 @@ class VantorCustom_GameController final : public engine::Component {
 
   static engine::Ref<Pipkin::GameData> Data() { return gameController_->data; }
   /// From a level's start until it is won, lost, paused or left.
-  static bool IsGameActive() { return isGameActive_; }
-  static bool IsStoreOpenInGame() { return isStoreOpenInGame_; }
+  static bool IsGameActive() { return *isGameActive_; }
+  static bool IsStoreOpenInGame() { return *isStoreOpenInGame_; }
   /// Level analytics are sent only while this is false.
   static bool HasFinishedGameFirstTime();
   static void SetHasFinishedGameFirstTime(bool finished);
@@ -97,11 +98,12 @@ class VantorCustom_GameController final : public engine::Component {
   static void ReviveMethod();
   static void Reactivate();
 
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<VantorCustom_GameController> gameController_;
-  static inline bool isGameActive_ = false;
-  static inline bool isStoreOpenInGame_ = false;
+  static inline engine::PerWorld<bool> isGameActive_;
+  static inline engine::PerWorld<bool> isStoreOpenInGame_;
   /// From a loss until its window shows.
-  static inline bool isLosing_ = false;
+  static inline engine::PerWorld<bool> isLosing_;
   std::unique_ptr<AdGate> gate_;
   bool hasLoadedInit_ = false;
 };

@@ -35,7 +35,7 @@ void VantorCustom_GameController::SendLevelEvent(std::string_view name, std::str
 }
 
 void VantorCustom_GameController::OnLevelCompleted() {
-  if (!std::exchange(isGameActive_, false)) return;
+  if (!std::exchange(*isGameActive_, false)) return;
   SendLevelEvent("CompleteLevel", "Send CompleteLevel event: ");
   OnLevelCompletedEvent.Invoke();
   MenuController::Instance()->ShowWindow(WindowIDs::WIN_GAME_WINDOW_ID, true);
@@ -44,20 +44,20 @@ void VantorCustom_GameController::OnLevelCompleted() {
 void VantorCustom_GameController::OnLevelFailed() { gameController_->StartRoutine(gameController_->Fail()); }
 
 engine::Routine VantorCustom_GameController::Fail() {
-  if (!isGameActive_) co_await engine::NextFrame{};
-  isGameActive_ = false;
+  if (!*isGameActive_) co_await engine::NextFrame{};
+  *isGameActive_ = false;
   co_await engine::EndOfFrame{};
   OnLevelFailedEvent.Invoke();
   SendLevelEvent("FailLevel", "SendFailLevelEvent: ");
   // The window waits until the last tile has landed and the full tray has been seen. Meanwhile the board
   // takes no tap and looks it, and the level neither pauses nor opens the store.
   RaycastController::Disable(RaycastController::Hold::Loss);
-  isLosing_ = true;
+  *isLosing_ = true;
   MenuController::Instance()->GetWindowByID(WindowIDs::INGAME_GAME_WINDOW_ID)->myCanvasGroup()->interactable =
       false;
   const auto dock = VantorCustom_DockBehavior::Instance();
   while (dock && !dock->HasSettled()) co_await engine::NextFrame{};
-  isLosing_ = false;
+  *isLosing_ = false;
   MenuController::Instance()->ShowWindow(WindowIDs::LOSE_GAME_WINDOW_ID, true);
 }
 
@@ -86,7 +86,7 @@ void VantorCustom_GameController::Revive(SimpleCallback onRefused) {
 
 // The new board is held while it is dealt, as every board is.
 void VantorCustom_GameController::Replay() {
-  isGameActive_ = false;
+  *isGameActive_ = false;
   LoadChapterLevel(ChaptersManager::Instance->CurrentLevelIndex(), {});
 }
 
@@ -99,20 +99,20 @@ void VantorCustom_GameController::ReviveMethod() {
 
 // The last triple may have gone while the game stood still.
 void VantorCustom_GameController::Reactivate() {
-  isGameActive_ = true;
+  *isGameActive_ = true;
   VantorCustom_LevelController::Instance()->OnMatchCompleted();
 }
 
 void VantorCustom_GameController::PauseGame() {
-  if (isLosing_) return;
-  isGameActive_ = false;
-  isStoreOpenInGame_ = false;
+  if (*isLosing_) return;
+  *isGameActive_ = false;
+  *isStoreOpenInGame_ = false;
   RaycastController::Disable(RaycastController::Hold::Pause);
   MenuController::Instance()->ShowWindow(WindowIDs::PAUSE_GAME_WINDOW_ID, true);
 }
 
 void VantorCustom_GameController::ResumeGame(bool isFromPause) {
-  isStoreOpenInGame_ = false;
+  *isStoreOpenInGame_ = false;
   RaycastController::Enable(isFromPause ? RaycastController::Hold::Pause : RaycastController::Hold::Store);
   if (isFromPause) {
     MenuController::Instance()->ShowWindow(WindowIDs::INGAME_GAME_WINDOW_ID, true);
@@ -123,9 +123,9 @@ void VantorCustom_GameController::ResumeGame(bool isFromPause) {
 }
 
 void VantorCustom_GameController::OpenStore(bool InGame) {
-  if (isLosing_) return;
-  isStoreOpenInGame_ = InGame;
-  isGameActive_ = false;
+  if (*isLosing_) return;
+  *isStoreOpenInGame_ = InGame;
+  *isGameActive_ = false;
   RaycastController::Disable(RaycastController::Hold::Store);
   NavigationBarController::SetCanShowNavigationBar(!InGame);
   MenuController::Instance()->ShowWindow(WindowIDs::POWER_UP_STORE_WINDOW_ID, false,

@@ -43,14 +43,14 @@ void VantorCustom_PUController::Describe(Type<VantorCustom_PUController>& type) 
 
 void VantorCustom_PUController::Init() {
   instance_ = this;
-  hasInit_ = true;
-  behaviorsContainer_ = powerUps_.Create(*database_);
+  *hasInit_ = true;
+  behaviorsContainer_ = powerUps_->Create(*database_);
   powerUpsUIController_ = VantorCustom_PUUIController::instance;
   powerUpsUIController_->Init(*this);
 }
 
 bool VantorCustom_PUController::UsePowerUp(PUType type) {
-  const Ref<PUBehavior> behavior = powerUps_.Find(type);
+  const Ref<PUBehavior> behavior = powerUps_->Find(type);
   if (!behavior || !behavior->CanActivate() || !behavior->Activate()) return false;
 
   PuddlewhiskAudioController::Instance->PlaySFX(SFXKeys::PowerUp);
@@ -72,7 +72,7 @@ bool VantorCustom_PUController::PurchasePowerUp(PUType type, int amount) {
 }
 
 bool VantorCustom_PUController::PurchasePowerUp(PUType type) {
-  const Ref<PUBehavior> behavior = powerUps_.Find(type);
+  const Ref<PUBehavior> behavior = powerUps_->Find(type);
   if (!behavior) return false;
   AddPowerUp(type, behavior->Settings().purchaseAmount);
   return true;
@@ -83,7 +83,7 @@ void VantorCustom_PUController::AddPowerUp(PUType type, int amount) {
 }
 
 void VantorCustom_PUController::SetPowerUpAmount(PUType type, int amount) {
-  if (!powerUps_.Find(type)) return;
+  if (!powerUps_->Find(type)) return;
   StoreAmount(type, amount);
   RedrawPanels();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "puzzle/power_ups/power_up_set.h"
 
 namespace engine {
@@ -23,17 +24,17 @@ class VantorCustom_PUController : public engine::Component {
 
   /// Once, when play first starts. It also makes the buttons.
   void Init();
-  static bool HasInit() { return hasInit_; }
+  static bool HasInit() { return *hasInit_; }
 
-  static const std::vector<engine::Ref<PUBehavior>>& ActivePowerUps() { return powerUps_.ActivePowerUps(); }
-  static engine::Ref<PUBehavior> GetPowerUpBehavior(PUType type) { return powerUps_.Find(type); }
+  static const std::vector<engine::Ref<PUBehavior>>& ActivePowerUps() { return powerUps_->ActivePowerUps(); }
+  static engine::Ref<PUBehavior> GetPowerUpBehavior(PUType type) { return powerUps_->Find(type); }
   /// None before `Init`.
   static engine::Ref<VantorCustom_PUUIController> PowerUpsUIController() { return powerUpsUIController_; }
 
   /// Whether it acted. A refusal changes nothing; a count of 0 is no reason for one, and stays 0.
   static bool UsePowerUp(PUType type);
   /// For the end of a level.
-  static void ResetBehaviors() { powerUps_.ResetBehaviors(); }
+  static void ResetBehaviors() { powerUps_->ResetBehaviors(); }
 
   // These two also work before `Init`, as the store needs.
   static int GetPowerUpAmount(PUType type);
@@ -52,9 +53,10 @@ class VantorCustom_PUController : public engine::Component {
   static void SetEveryAmount(int amount);
   static void RedrawPanels();
 
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<VantorCustom_PUController> instance_;
-  static inline bool hasInit_ = false;
-  static inline PowerUpSet powerUps_;
+  static inline engine::PerWorld<bool> hasInit_;
+  static inline engine::PerWorld<PowerUpSet> powerUps_;
   static inline engine::Ref<VantorCustom_PUUIController> powerUpsUIController_;
 
   engine::Ref<PUDatabase> database_;

@@ -62,6 +62,8 @@ class TutorialCanvasController : public engine::Component {
     engine::Ref<engine::SceneObject> dummy_;
   };
 
+  // Each world's `Init` sets these anew before its first tutorial can lift or point, and a `Ref` reads as
+  // none once its world has gone.
   static inline engine::Ref<TutorialCanvasController> instance_;
   static inline engine::Ref<engine::Canvas> tutorialCanvas_;
   static inline std::optional<TransformCase> activeTransformCase_;

@@ -34,6 +34,8 @@ class TutorialController : public engine::Component {
   static void ActivateTutorial(ITutorial& tutorial);
 
  private:
+  // `Init` sets the controller and the switch anew in each world; a tutorial is on the list from its enabling
+  // to its disabling, which the end of its world brings.
   static inline engine::Ref<TutorialController> tutorialController_;
   static inline std::vector<engine::Ref<ITutorial>> registeredTutorials_;
   static inline bool isTutorialSkipped_ = false;

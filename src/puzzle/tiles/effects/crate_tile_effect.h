@@ -25,6 +25,7 @@ class CrateTileEffect final : public TileEffect {
   bool IsClickAllowed() const override { return false; }
 
  private:
+  // The hash of the particle's name, which is the same in every world.
   static inline int particleHandle_ = -1;
   engine::Ref<engine::Sprite> storedSprite_;
 };

@@ -31,6 +31,7 @@ class IceTileEffect final : public TileEffect {
   bool IsClickAllowed() const override { return false; }
 
  private:
+  // The hash of the particle's name, which is the same in every world.
   static inline int particleHandle_ = -1;
   std::size_t stage_ = 0;
 };

@@ -34,6 +34,7 @@ class LinkedTileEffect final : public TileEffect {
   void DrawOverBoth();
   static void PullAlong(Tile tile);
 
+  // The hash of the particle's name, which is the same in every world.
   static inline int particleHandle_ = -1;
   Tile secondLinkedTile_;
 };
