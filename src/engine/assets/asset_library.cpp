@@ -96,7 +96,7 @@ void AssetLibrary::LoadFile(const ContentFile& file, const std::string& path) {
   const Json json = ParseContent(file);
   ContentResolver resolver;
   const Reader in(json, file.name + ": ", &resolver);
-  ReadAsset(RequireType(in.Member("$type").Text(), in), in, path);
+  ReadAsset(RequireType(in.Member("$type").Text(), in, &TypeOf<Asset>()), in, path);
 }
 
 void AssetLibrary::Import(const ContentFile& file, const std::string& path) {

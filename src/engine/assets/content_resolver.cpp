@@ -64,7 +64,7 @@ Ref<Object> ContentResolver::Resolve(std::string_view reference, const TypeInfo&
 
 Ref<Object> ContentResolver::MakeInline(const TypeInfo& wanted, const Reader& place) {
   const auto named = place.Find("$type");
-  const TypeInfo& type = named ? RequireType(named->Text(), place) : wanted;
+  const TypeInfo& type = named ? RequireType(named->Text(), place, &wanted) : wanted;
   Asset& asset = GetSystem<AssetLibrary>().ReadAsset(type, place);
   if (!wanted.cast(asset)) place.Fail(fmt::format("expected a {}, found a {}", wanted.name, type.name));
   return asset;

@@ -81,7 +81,8 @@ void ObjectBuilder::ReadMember(const std::string& member, const Reader& value, S
 }
 
 void ObjectBuilder::AddComponent(const std::string& key, const Reader& in, SceneObject& object) {
-  auto made = RequireType(std::string_view(key).substr(0, key.find('#')), in).New<Component>();
+  const auto type = std::string_view(key).substr(0, key.find('#'));
+  auto made = RequireType(type, in, &TypeOf<Component>()).New<Component>();
   if (!made || dynamic_cast<Transform*>(made.get())) in.Fail("this is not a component that can be added");
   Component& component = Hierarchy::Attach(object, std::move(made), ReadOr(in, "enabled", true));
   unfilled_.push_back({&component, key, in.Raw()});

@@ -160,12 +160,19 @@ const TypeInfo* FindType(std::string_view name) {
   return fitting.size() == 1 ? fitting.front() : nullptr;
 }
 
-const TypeInfo& RequireType(std::string_view name, const Reader& place) {
-  const auto fitting = TypesFitting(name);
+const TypeInfo& RequireType(std::string_view name, const Reader& place, const TypeInfo* family) {
+  auto fitting = TypesFitting(name);
   if (fitting.empty()) place.Fail(fmt::format("no type \"{}\" is registered", name));
+  if (fitting.size() > 1 && family) {
+    // An object's description need not name its base, so for objects the kind decides.
+    std::erase_if(fitting, [family](const TypeInfo* type) {
+      return family->toObject ? !type->toObject : !type->DerivesFrom(*family);
+    });
+  }
   if (fitting.size() > 1) {
     place.Fail(fmt::format("\"{}\" could be {} or {}", name, fitting[0]->name, fitting[1]->name));
   }
+  if (fitting.empty()) place.Fail(fmt::format("no type \"{}\" is a {}", name, family->name));
   return *fitting.front();
 }
 
@@ -179,7 +186,7 @@ const TypeInfo& RequireType(const std::type_info& type) {
 
 const TypeInfo& ChooseType(const Reader& in, const TypeInfo& family) {
   const auto named = in.IsContent() ? in.Find("$type") : std::nullopt;
-  const TypeInfo& type = named ? RequireType(named->Text(), *named) : family;
+  const TypeInfo& type = named ? RequireType(named->Text(), *named, &family) : family;
   if (!type.DerivesFrom(family))
     in.Fail(fmt::format("{} does not describe {} as its base", type.name, family.name));
   if (!type.create) in.Fail(fmt::format("{} is abstract: name a class with \"$type\"", type.name));

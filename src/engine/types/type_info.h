@@ -102,8 +102,11 @@ std::vector<const TypeInfo*> AllTypes();
 /// By full name, or by the last parts of it when those fit one type only. Null for any other name.
 const TypeInfo* FindType(std::string_view name);
 
-/// As `FindType`, but fails at `place` and says why.
-const TypeInfo& RequireType(std::string_view name, const Reader& place);
+/// As `FindType`, but fails at `place` and says why. Where the last parts of the name fit several types, the
+/// one of them of `family`'s kind is meant (an object for an object, else a record that derives from it):
+/// records describe themselves on first use, so which others share the name depends on what has been read
+/// before.
+const TypeInfo& RequireType(std::string_view name, const Reader& place, const TypeInfo* family = nullptr);
 
 /// Throws for a type that was never registered.
 const TypeInfo& RequireType(const std::type_info& type);

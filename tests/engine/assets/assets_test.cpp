@@ -43,6 +43,29 @@ struct Cake : Component {
 
 struct Tart : Cake {};
 
+namespace bakery {
+struct Loaf : Asset {
+  static void Describe(Type<Loaf>& type) { type.Field("grams", &Loaf::grams); }
+  int grams = 0;
+};
+struct Bun : Component {
+  static void Describe(Type<Bun>& type) { type.Field("seeds", &Bun::seeds); }
+  int seeds = 0;
+};
+}  // namespace bakery
+
+/// Records that share their last names with the asset `Loaf` and the component `Bun`.
+struct Pantry {
+  struct Loaf {
+    static void Describe(Type<Loaf>& type) { type.Field("flour", &Loaf::flour); }
+    int flour = 0;
+  };
+  struct Bun {
+    static void Describe(Type<Bun>& type) { type.Field("eggs", &Bun::eggs); }
+    int eggs = 0;
+  };
+};
+
 class Content : public testing::Test {
  protected:
   Content() {
@@ -73,6 +96,18 @@ TEST_F(Content, AssetsAreSharedAndMayFormCycles) {
   EXPECT_FALSE(Assets::Load<Cake>("fixture/first"));
   EXPECT_FALSE(Assets::Load<Cake>("fixture/none"));
   EXPECT_EQ(Assets::LoadAll<Recipe>("fixture/spare").at(0)->next->Name(), "inner");
+}
+
+// A record describes itself once it is first read, so another type of the same last name is no reason for
+// content that names an asset or a component to mean something else.
+TEST(ContentNames, ANameThatARecordSharesStillMeansTheAssetOrComponent) {
+  Register<bakery::Loaf>();
+  Register<bakery::Bun>();
+  TypeOf<Pantry::Loaf>();
+  TypeOf<Pantry::Bun>();
+  test::Sandbox game{{.files = {{"config/fixture/rye.json", R"({"$type": "Loaf", "grams": 500})"}}}};
+  EXPECT_EQ(Assets::Load<bakery::Loaf>("fixture/rye")->grams, 500);
+  EXPECT_EQ(game.Spawn(R"({"Bun": {"seeds": 3}})")->GetComponent<bakery::Bun>()->seeds, 3);
 }
 
 TEST_F(Content, ACopyIsDeepAndPointsIntoItself) {
