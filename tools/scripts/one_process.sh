@@ -13,10 +13,12 @@ mkdir -p "$logs"
 suites_of() {
   local files
   if [ "$1" = top ]; then files=$(ls tests/*.cpp); else files=$(find "tests/$1" -name '*.cpp'); fi
-  # A suite of a parameterised test is named by its instantiation's prefix.
+  # A parameterised suite is named by its instantiation's prefix, a typed one by its type's number.
   {
-    grep -hoE '^(TEST|TEST_F|TYPED_TEST)\(\w+' $files | sed 's/.*(//; s/$/.*/'
-    grep -hoE 'INSTANTIATE_TEST_SUITE_P\(\s*\w+,\s*\w+' $files | sed -E 's/.*\(\s*(\w+),\s*(\w+)/\1\/\2.*/'
+    grep -hoE '^(TEST|TEST_F)\(\w+' $files | sed 's/.*(//; s/$/.*/'
+    grep -hoE '^TYPED_TEST\(\w+' $files | sed 's/.*(//; s/$/\/*/'
+    cat $files | tr '\n' ' ' | grep -oE 'INSTANTIATE_TEST_SUITE_P\(\s*\w*,\s*\w+' |
+      sed -E 's/.*\(\s*(\w+),\s*(\w+)/\1\/\2.*/; s/.*\(\s*,\s*(\w+)/\1.*/'
   } | sort -u | paste -sd:
 }
 
@@ -36,6 +38,6 @@ export -f suites_of run_folder
 export program logs
 
 if [ $# -eq 0 ]; then
-  set -- top $(find tests -mindepth 1 -maxdepth 1 -type d ! -name support ! -name fuzz -printf '%f\n' | sort)
+  set -- top $(find tests -mindepth 1 -maxdepth 1 -type d ! -name fuzz -printf '%f\n' | sort)
 fi
 printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} bash -c 'run_folder {}' || exit 1
