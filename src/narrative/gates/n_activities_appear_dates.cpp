@@ -1,5 +1,7 @@
 #include "narrative/gates/n_activities_appear_dates.h"
 
+#include <optional>
+
 #include "engine/scene/per_world.h"
 #include "foundation/save/persistent_variable.h"
 #include "narrative/activities/n_activity_data.h"

@@ -1,5 +1,7 @@
 #include "narrative/gates/n_activity_exclusions_manager.h"
 
+#include <optional>
+
 #include "engine/preferences/preferences.h"
 #include "engine/scene/per_world.h"
 #include "narrative/activities/n_activity_data.h"
