@@ -56,6 +56,7 @@
 void RegisterNarrativeTypes() {
   Flowkit::SayDialog::provider = &NarrativeAssets::GetSayDialogue;
   Flowkit::SayDialog::nameTranslator = &SubstituteText::TranslateName;
+  // It keeps nothing, and reads the save of the world that runs.
   static const SaveManagerLink kSaveLink;
   Flowkit::Variable::saveLink = &kSaveLink;
 

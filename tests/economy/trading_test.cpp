@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "economy/goods/multiple_objects.h"
 #include "economy/inventory/required_inventory_item.h"
 #include "economy/market.h"
@@ -309,5 +311,44 @@ TEST(Stores, SeveralProductsAreEditedAtOnce) {
   EXPECT_TRUE(cake->isRenewable && !both.multiple_isRenewable);
   EXPECT_EQ(honey->nameKey, "Treat");
 }
+
+struct LookedUp {
+  const char* name;
+  std::function<void()> lookUp;
+  friend void PrintTo(const LookedUp& row, std::ostream* out) { *out << row.name; }
+};
+
+class TheNextWorld : public TestWithParam<LookedUp> {};
+
+// A world that looked up its inventories or stores leaves nothing of them for the next, which finds its own.
+TEST_P(TheNextWorld, FindsItsOwnItemsAndStores) {
+  {
+    Market last;
+    GetParam().lookUp();
+  }
+  Market next;
+  EXPECT_EQ(Market::Item("Honey").id, 103);
+  EXPECT_EQ(InventoryDatabase::GetItemByUniqueID("a0000000-0000-4000-8000-000000000103"),
+            InventoryDatabase::GetItemByID(103));
+  EXPECT_EQ(InventoryDatabase::GetInventoryByName("Purse"),
+            InventoryDatabase::GetItemByID(202)->parentInventory);
+  EXPECT_EQ(Market::Store("Stall").storeName, "Stall");
+  EXPECT_THAT(TradingManager::storeNames(), Contains("Stall").Times(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Economy, TheNextWorld,
+                         Values(LookedUp{"Items",
+                                         [] {
+                                           ASSERT_FALSE(InventoryDatabase::GetAllItems().empty());
+                                           ASSERT_TRUE(InventoryDatabase::GetItemByID(
+                                               InventoryDatabase::GetAllItems().front()->id));
+                                         }},
+                                LookedUp{"Inventories",
+                                         [] {
+                                           ASSERT_TRUE(InventoryDatabase::GetInventoryByID(
+                                               InventoryDatabase::Inventories().front()->ID()));
+                                         }},
+                                LookedUp{"Stores", [] { ASSERT_FALSE(TradingManager::Stores().empty()); }}),
+                         [](const TestParamInfo<LookedUp>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,12 +60,12 @@ TEST(Flowchart, BlocksRunSideBySideAndStampTheClock) {
   game.RunSeconds(0.2);
   EXPECT_FALSE(story->ExecuteBlock("Slow"));
   EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(HasSubstr("already executing")));
-  EXPECT_EQ(Block::lastBlockExcecution, start);
+  EXPECT_EQ(*Block::lastBlockExcecution, start);
 
   game.log.TakeInfos();
   game.RunSeconds(3);
   EXPECT_THAT(game.log.TakeInfos(), ElementsAre("quick", "slow", "done"));
-  EXPECT_NEAR((Block::lastBlockExcecution - start).TotalSeconds(), 2, 0.1);
+  EXPECT_NEAR((*Block::lastBlockExcecution - start).TotalSeconds(), 2, 0.1);
   EXPECT_FALSE(story->ExecuteBlock("Missing"));
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no block \"Missing\"")));
 }
@@ -133,6 +133,22 @@ TEST(Flowchart, ScopesDecideWhoSeesAVariable) {
   EXPECT_EQ(second->GetVariable<IntegerVariable>("all")->Value(), 9);
   EXPECT_EQ(second->SubstituteVariables("{$mine} {$ours} {$all}"), "{$mine} mint 9");
   EXPECT_EQ(first->SubstituteVariables("{$mine}"), "secret");
+}
+
+// A global variable and the time of the last block belong to the world that runs: the next one starts from
+// its own values.
+TEST(Flowchart, ANewWorldStartsItsGlobalsAndBlockClockAfresh) {
+  {
+    test::StorySandbox last;
+    const auto story =
+        last.Tell(Logs("told"), R"("IntegerVariable": {"key": "all", "scope": "Global", "value": 1})");
+    story->GetVariable<IntegerVariable>("all")->SetValue(9);
+    ASSERT_NE(*Block::lastBlockExcecution, engine::DateTime());
+  }
+  test::StorySandbox next;
+  EXPECT_EQ(*Block::lastBlockExcecution, engine::DateTime()) << "no block has run in this world";
+  const auto story = next.Story("", R"("IntegerVariable": {"key": "all", "scope": "Global", "value": 2})");
+  EXPECT_EQ(story->GetVariable<IntegerVariable>("all")->Value(), 2);
 }
 
 }  // namespace

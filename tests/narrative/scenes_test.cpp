@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "economy/inventory/inventory_database.h"
 #include "economy/trading/trading_manager.h"
 #include "engine/animation/machines/animator.h"
@@ -13,9 +15,12 @@
 #include "narrative/camera/camera_drag.h"
 #include "narrative/dialogue/say/glim_say_dialog.h"
 #include "narrative/gates/n_activities_appear_dates.h"
+#include "narrative/gates/n_activity_exclusions_manager.h"
 #include "narrative/scenes/n_scene_data.h"
 #include "narrative/scenes/overwritten_wait_activity.h"
+#include "narrative/selection/selection_state.h"
 #include "narrative/stage_sandbox.h"
+#include "narrative/tutorial/tutorial_manager.h"
 #include "shell/transitions/transition_controller.h"
 #include "support/analytics.h"
 
@@ -60,7 +65,8 @@ TEST(NarrativeScenes, AChangeFadesAndIsReported) {
   game.Visit(1);
   EXPECT_THAT(game.Events(), testing::IsEmpty());
   const auto cafe = NSceneManager::CurrentScene();
-  NSceneManager::OnSceneIsReady.Add([] { engine::Log("ready"); });
+  engine::Object listener;
+  NSceneManager::OnSceneIsReady.Add(&listener, [] { engine::Log("ready"); });
 
   game.Tell(R"({"$type": "ChangeToScene", "sceneID": 2})");
   game.RunSeconds(0.7);
@@ -414,5 +420,63 @@ TEST(SceneCamera, FocusesAndReturns) {
   EXPECT_NEAR(engine::ToEulerAngles(camera->ComputeLookRotation(FocusAxis::Y, target, {0, 5, 0})).y, 50,
               0.01);
 }
+
+struct LeftBehind {
+  const char* name;
+  std::function<void(StageSandbox&)> leave;
+  friend void PrintTo(const LeftBehind& row, std::ostream* out) { *out << row.name; }
+};
+
+class TheNextStage : public testing::TestWithParam<LeftBehind> {};
+
+// What a world did to its scenes, gates, actors and tutorials is not there for the next, on its own data
+// folder, which shows its scene and dresses its actors as a first world would.
+TEST_P(TheNextStage, StartsAsTheFirstDid) {
+  {
+    StageSandbox last;
+    GetParam().leave(last);
+  }
+  StageSandbox next;
+  EXPECT_FALSE(NSceneController::RuntimeData::Initialized());
+  EXPECT_FALSE(NSceneController::RuntimeData::State::GetFilterResult(FilterType::FullResult));
+  EXPECT_THAT(NActivityExclusionsManager::ForcedToUnlockActivities(), testing::IsEmpty());
+  EXPECT_FALSE(NActivitiesAppearDates::IsDateSet(kMiso));
+  EXPECT_FALSE(TutorialManager::LastFinishedBlock());
+  next.Visit(1);
+  EXPECT_THAT(next.Shown(), Contains(kNana));
+  ASSERT_TRUE(Nana());
+  Nana()->LoadConfigurationByName("SundayHat");
+  ASSERT_TRUE(Nana()->GetConfigById(4));
+  EXPECT_EQ(Nana()->GetConfigById(4)->configurationName, "SundayHat");
+}
+
+const LeftBehind kLeftBehind[] = {
+    LeftBehind{"AShownScene", [](StageSandbox& game) { game.Visit(1); }},
+    LeftBehind{"ADressedActor",
+               [](StageSandbox& game) {
+                 game.Visit(1);
+                 Nana()->LoadConfigurationByName("SundayHat");
+                 ASSERT_TRUE(Nana()->GetConfigById(4));
+               }},
+    LeftBehind{"AnActivityForcedOpen",
+               [](StageSandbox&) {
+                 NActivityExclusionsManager::AddForcedActivity(NActivityDatabase::GetActivityById(kMiso));
+                 ASSERT_THAT(NActivityExclusionsManager::ForcedToUnlockActivities(), testing::SizeIs(1));
+               }},
+    LeftBehind{"AnAppearDate",
+               [](StageSandbox&) {
+                 NActivitiesAppearDates::AddDate(kMiso, NDateRange::Default(), true);
+                 ASSERT_TRUE(NActivitiesAppearDates::IsDateSet(kMiso));
+               }},
+    LeftBehind{"AFinishedTutorialStep", [](StageSandbox&) {
+                 ASSERT_TRUE(TutorialManager::Trigger(TutorialKeys::FirstFurniDialogue));
+                 ASSERT_TRUE(TutorialManager::Finish(TutorialKeys::FirstFurniDialogue));
+                 ASSERT_TRUE(TutorialManager::LastFinishedBlock());
+               }}};
+
+INSTANTIATE_TEST_SUITE_P(Narrative, TheNextStage, testing::ValuesIn(kLeftBehind),
+                         [](const testing::TestParamInfo<LeftBehind>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -74,6 +74,7 @@ class MultipleServiceObjects : public MultipleObjects {
 template <class Selection>
 class MultipleObjectsHolder : public engine::Asset {
  public:
+  // Each holder sets it as it is made, and it reads as none once that holder's world has gone.
   static inline engine::Ref<MultipleObjectsHolder> instance;
 
   MultipleObjectsHolder() { instance = this; }

@@ -1,9 +1,11 @@
 #include "economy/inventory/inventory_database.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/per_world.h"
 
 namespace Glimmerbark::VeziRivezurev::Inventory {
 
@@ -49,10 +51,12 @@ struct ItemIndex {
   std::unordered_map<Guid, ItemList> byRecord;
 };
 
+/// Built on first use from the database of the world that runs.
 template <class Index>
 const Index& Built() {
-  static const Index index;
-  return index;
+  static engine::PerWorld<std::optional<Index>> index;
+  if (!*index) index->emplace();
+  return **index;
 }
 
 template <class Index, class Map>
@@ -72,6 +76,7 @@ void InventoryDatabase::Describe(engine::Type<InventoryDatabase>& type) {
 }
 
 Ref<InventoryDatabase> InventoryDatabase::AssetInstance() {
+  // Reads as none once its world has gone, and then the next world loads its own.
   static Ref<InventoryDatabase> asset;
   const auto& path = InventorySystemPaths::Database;
   if (!asset) asset = engine::Assets::Load<InventoryDatabase>(path.AssetPathInResources);

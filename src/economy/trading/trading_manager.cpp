@@ -8,26 +8,28 @@ namespace Glimmerbark::VeziRivezurev {
 
 using engine::Ref;
 
+engine::PerWorld<TradingManager::Loaded> TradingManager::loaded_;
+
 void TradingManager::Load() {
-  catalogue_ = engine::Assets::Load<TradingObject>("Stores/Trading");
-  stores_ = engine::Assets::LoadAll<NStoreObject>("Stores");
-  loaded_ = true;
-  if (!catalogue_) engine::LogError("The trading file don't exist!");
+  loaded_->catalogue = engine::Assets::Load<TradingObject>("Stores/Trading");
+  loaded_->stores = engine::Assets::LoadAll<NStoreObject>("Stores");
+  loaded_->done = true;
+  if (!loaded_->catalogue) engine::LogError("The trading file don't exist!");
 }
 
 Ref<TradingObject> TradingManager::tradingObject() {
-  if (!catalogue_) Load();
-  return catalogue_;
+  if (!loaded_->catalogue) Load();
+  return loaded_->catalogue;
 }
 
 void TradingManager::SetTradingObject(Ref<TradingObject> catalogue) {
-  if (!loaded_) Load();
-  catalogue_ = catalogue;
+  if (!loaded_->done) Load();
+  loaded_->catalogue = catalogue;
 }
 
 const std::vector<Ref<NStoreObject>>& TradingManager::Stores() {
-  if (!loaded_) Load();
-  return stores_;
+  if (!loaded_->done) Load();
+  return loaded_->stores;
 }
 
 std::vector<std::string> TradingManager::storeNames() {
@@ -37,12 +39,12 @@ std::vector<std::string> TradingManager::storeNames() {
 }
 
 Ref<NStoreObject> TradingManager::GetStore(int index) {
-  return index >= 0 && index < std::ssize(Stores()) ? stores_[index] : nullptr;
+  return index >= 0 && index < std::ssize(Stores()) ? Stores()[index] : nullptr;
 }
 
 int TradingManager::GetStoreIndex(std::string_view name) {
   for (int index = 0; index < std::ssize(Stores()); ++index) {
-    if (stores_[index]->storeName == name) return index;
+    if (Stores()[index]->storeName == name) return index;
   }
   return -1;
 }

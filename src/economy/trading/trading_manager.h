@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "economy/trading/trading_object.h"
+#include "engine/scene/per_world.h"
 
 namespace Glimmerbark::VeziRivezurev {
 
 /// The catalogue "Stores/Trading" and the stores beside it, loaded on first use.
 class TradingManager {
  public:
-  // For the authors' tools.
+  // For the authors' tools; they keep nothing of a world.
   static inline bool foldoutCost = false;
   static inline bool foldoutSell = false;
 
@@ -37,9 +38,13 @@ class TradingManager {
  private:
   static void Load();
 
-  static inline engine::Ref<TradingObject> catalogue_;
-  static inline std::vector<engine::Ref<NStoreObject>> stores_;
-  static inline bool loaded_ = false;
+  struct Loaded {
+    engine::Ref<TradingObject> catalogue;
+    std::vector<engine::Ref<NStoreObject>> stores;
+    bool done = false;
+  };
+  /// What the world that runs has loaded.
+  static engine::PerWorld<Loaded> loaded_;
 };
 
 }  // namespace Glimmerbark::VeziRivezurev

@@ -15,7 +15,7 @@ bool Block::Execute(engine::Callback<> onComplete) {
   }
   executing_ = true;
   onComplete_ = std::move(onComplete);
-  lastBlockExcecution = engine::DateTime::Now();
+  *lastBlockExcecution = engine::DateTime::Now();
   flowchart_->StartRoutine(Run(++executionCount_));
   return true;
 }
@@ -64,7 +64,7 @@ void Block::ReturnToIdle() {
   const auto onComplete = std::exchange(onComplete_, {});
   OnBlockEnd.Invoke(*this);
   onComplete();
-  lastBlockExcecution = engine::DateTime::Now();
+  *lastBlockExcecution = engine::DateTime::Now();
 }
 
 }  // namespace Flowkit

@@ -7,6 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "flowkit/flow/command.h"
 
 namespace Flowkit {
@@ -15,7 +16,8 @@ namespace Flowkit {
 class Block final : public engine::Object {
  public:
   /// The device's time when any block last started or returned to idle.
-  static inline engine::DateTime lastBlockExcecution;
+  static inline engine::PerWorld<engine::DateTime> lastBlockExcecution;
+  // Its listeners go with their owners.
   static inline engine::Event<Block&> OnBlockEnd;
 
   const std::string& Name() const { return name_; }

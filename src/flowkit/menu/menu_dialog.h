@@ -20,8 +20,9 @@ class MenuDialog : public engine::Component {
  public:
   static void Describe(engine::Type<MenuDialog>& type);
 
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<MenuDialog> ActiveMenuDialog;
-  /// Raised for each option that is added.
+  /// Raised for each option that is added. The listeners of both go with their owners.
   static inline engine::Event<MenuDialog&> OnMenuStart;
   static inline engine::Event<MenuDialog&> OnMenuEnd;
 

@@ -29,11 +29,12 @@ class SayDialog : public engine::Component {
   /// Whether it has come up all the way.
   virtual bool IsWhole() const { return Alpha() >= 1; }
 
-  // The game sets these two.
+  // The game sets these two once, for every world.
   static inline engine::Ref<SayDialog> (*provider)(const std::string& key) = nullptr;
   static inline std::string (*nameTranslator)(const std::string& name) = nullptr;
 
-  /// The one that a line or its character last asked for by name; it may be a template.
+  /// The one that a line or its character last asked for by name; it may be a template. It reads as none once
+  /// its world has gone.
   static inline engine::Ref<SayDialog> ActiveSayDialog;
 
   /// The name of the character's own dialog, else `kDefaultKey`.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "flowkit/variables/save_link.h"
 
 namespace Flowkit {
@@ -23,7 +24,7 @@ class Variable : public engine::Component {
   VariableScope scope = VariableScope::Private;
   std::string key;
 
-  /// The game sets it.
+  /// The game sets it once, for every world.
   static inline const SaveLink* saveLink = nullptr;
 
   /// As authors read it: "Collection:Name" in place of a save variable's id. Empty, with an error, when the
@@ -67,10 +68,10 @@ class ValueVariable : public Variable {
   std::string ToString() const override { return ValueText(Value()); }
 
  private:
-  /// The first one to be used gives the starting value.
+  /// The first one to be used in the world that runs gives the starting value.
   T& Shared() const {
-    static std::map<std::string, T> globals;
-    return globals.try_emplace(key, value_).first->second;
+    static engine::PerWorld<std::map<std::string, T>> globals;
+    return globals->try_emplace(key, value_).first->second;
   }
 
   T value_{};

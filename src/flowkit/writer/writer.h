@@ -17,7 +17,7 @@ class Writer : public engine::Component {
  public:
   static void Describe(engine::Type<Writer>& type);
 
-  // Raised for every writer.
+  // Raised for every writer. Their listeners go with their owners.
   static inline engine::Event<Writer&, WriterState> OnWriterState;
   static inline engine::Event<Writer&> OnWriterInput;
 

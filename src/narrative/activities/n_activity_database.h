@@ -41,6 +41,7 @@ class NActivityDatabase final : public engine::Asset {
   static std::string ValidateName(const std::string& name, const std::vector<std::string>& names);
 
  private:
+  // A `Ref` reads as none once its world has gone, and then the next world loads its own.
   static inline engine::Ref<NActivityDatabase> instance_;
 
   std::vector<engine::Ref<NSceneData>> scenes_;

@@ -16,7 +16,7 @@ namespace {
 /// Keeps the tap that ends a conversation from starting it again.
 bool BlocksHaveRested() {
   constexpr double kRestSeconds = 0.4;
-  const double elapsed = (engine::DateTime::Now() - Flowkit::Block::lastBlockExcecution).TotalSeconds();
+  const double elapsed = (engine::DateTime::Now() - *Flowkit::Block::lastBlockExcecution).TotalSeconds();
   return elapsed > kRestSeconds || elapsed < 0;
 }
 

@@ -81,7 +81,7 @@ void GlimActorSay::Place(NActorActivityController& actor) const {
 
 void GlimActorSay::Animate(Actor actor) {
   const bool entering = !transitionAnimation.empty() && !engine::Contains(transitionAnimation, "Out");
-  if (entering && !actorHasOffset_ && !actorPositionSet_) {
+  if (entering && !actorHasOffset_ && !*actorPositionSet_) {
     actorHasOffset_ = true;
     Shift(*actor, kOffStage);
   }
@@ -109,5 +109,5 @@ engine::Routine GlimActorSay::ShowExpression(Actor actor) {
   SetExpressionWeight(*actor->characterAnimator, 1);
   if (!offStage) co_return;
   Shift(*actor, -kOffStage);
-  actorPositionSet_ = true;
+  *actorPositionSet_ = true;
 }

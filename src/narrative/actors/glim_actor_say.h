@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_world.h"
 #include "flowkit/say/say_dialog.h"
 #include "narrative/actors/n_stage_controller.h"
 #include "narrative/dialogue/say/glim_say.h"
@@ -25,8 +26,10 @@ class GlimActorSay : public GlimSay {
   static constexpr std::string_view ActorEnter = "Move_In";
   static constexpr std::string_view ActorExit = "Move_Out";
 
+  // Nothing in the game sets it, so it is the same in every world.
   static inline std::string CurrentStoryName;
   static const std::string& LastStoryName() { return CurrentStoryName; }
+  // Its listeners go with their owners.
   static inline engine::Event<> onActorSay;
 
   static void Describe(engine::Type<GlimActorSay>& type);
@@ -93,9 +96,10 @@ class GlimActorSay : public GlimSay {
   engine::Routine DressDialog();
   void NameSpeaker(GlimSayDialog& dialog) const;
 
+  // A `Ref` reads as none once its world has gone, and then the next dialog is looked up.
   static inline engine::Ref<GlimSayDialog> enabledGlimDialog_;
   /// Whether the first entrance of the run is over.
-  static inline bool actorPositionSet_ = false;
+  static inline engine::PerWorld<bool> actorPositionSet_;
 
   bool actorHasOffset_ = false;
   /// The key of the line's text.

@@ -14,6 +14,7 @@ class KindRegistry {
  public:
   using Infos = std::unordered_map<Kind, Info>;
 
+  // Made from the registered types, which are the same in every world.
   static inline Infos requiredInfos;
 
   static void Initialize() { requiredInfos = FindRequiredInfoInTypes(); }

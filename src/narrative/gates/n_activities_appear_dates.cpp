@@ -1,5 +1,8 @@
 #include "narrative/gates/n_activities_appear_dates.h"
 
+#include <optional>
+
+#include "engine/scene/per_world.h"
 #include "foundation/save/persistent_variable.h"
 #include "narrative/activities/n_activity_data.h"
 #include "narrative/activities/n_activity_database.h"
@@ -41,12 +44,12 @@ NActivitiesAppearDates::Table Load() {
 }  // namespace
 
 NActivitiesAppearDates::Table& NActivitiesAppearDates::AppearDates() {
-  static Table table = [] {
-    Table first = Load();
-    SaveManager::OnDeserializeSave().Add(+[] { AppearDates() = Load(); });
-    return first;
-  }();
-  return table;
+  // Read from the save of the world that runs, and again once that save is read anew.
+  static engine::PerWorld<std::optional<Table>> table;
+  static const bool listening = (SaveManager::OnDeserializeSave().Add(+[] { table->reset(); }), true);
+  (void)listening;
+  if (!*table) *table = Load();
+  return **table;
 }
 
 std::string NActivitiesAppearDates::ActivitiesAppearDatesRawData() { return kVariable.Value(); }

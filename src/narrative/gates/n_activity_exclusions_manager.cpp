@@ -1,6 +1,9 @@
 #include "narrative/gates/n_activity_exclusions_manager.h"
 
+#include <optional>
+
 #include "engine/preferences/preferences.h"
+#include "engine/scene/per_world.h"
 #include "narrative/activities/n_activity_data.h"
 #include "narrative/activities/n_activity_database.h"
 #include "narrative/gates/stored_record.h"
@@ -26,8 +29,10 @@ struct StoredExclusions {
 }  // namespace
 
 ActivityList& NActivityExclusionsManager::Forced() {
-  static ActivityList forced = ReadStoredData();
-  return forced;
+  // Read from the save of the world that runs.
+  static engine::PerWorld<std::optional<ActivityList>> forced;
+  if (!*forced) *forced = ReadStoredData();
+  return **forced;
 }
 
 void NActivityExclusionsManager::AddForcedActivity(engine::Ref<NActivityData> activity) {

@@ -58,22 +58,22 @@ std::vector<Outfit> ActorVisualConfiguration::GetConfigurationSetByNameIncidence
 }
 
 void ActorConfigurationHelper::Init() {
-  initialized_ = true;
-  actorsConfigurations_.clear();
-  actorConfigurations_.clear();
+  *initialized_ = true;
+  actorsConfigurations_->clear();
+  actorConfigurations_->clear();
   for (const auto catalogue :
        Assets::LoadAll<ActorVisualConfiguration>(engine::TrimEnd(resourcesRoute, "/"))) {
-    actorsConfigurations_.try_emplace(catalogue->characterName, catalogue);
-    if (catalogue->character) actorConfigurations_.try_emplace(catalogue->character.Id(), catalogue);
+    actorsConfigurations_->try_emplace(catalogue->characterName, catalogue);
+    if (catalogue->character) actorConfigurations_->try_emplace(catalogue->character.Id(), catalogue);
   }
 }
 
 Catalogue ActorConfigurationHelper::GetConfigurationForActor(engine::Ref<GlimCharacter> character) {
-  if (!initialized_) Init();
-  return actorConfigurations_.contains(character.Id()) ? actorConfigurations_.at(character.Id()) : nullptr;
+  if (!*initialized_) Init();
+  return actorConfigurations_->contains(character.Id()) ? actorConfigurations_->at(character.Id()) : nullptr;
 }
 
 Catalogue ActorConfigurationHelper::GetConfigurationForActor(const std::string& characterName) {
-  if (!initialized_) Init();
-  return actorsConfigurations_.contains(characterName) ? actorsConfigurations_.at(characterName) : nullptr;
+  if (!*initialized_) Init();
+  return actorsConfigurations_->contains(characterName) ? actorsConfigurations_->at(characterName) : nullptr;
 }

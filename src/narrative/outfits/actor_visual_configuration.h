@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/scene/per_world.h"
 
 class CharacterVisualConfigurationData;
 class GlimCharacter;
@@ -63,7 +64,7 @@ class ActorConfigurationHelper {
   static Catalogue GetConfigurationForActor(const std::string& characterName);
 
  private:
-  static inline bool initialized_ = false;
-  static inline std::map<std::string, Catalogue> actorsConfigurations_;
-  static inline std::map<engine::ObjectId, Catalogue> actorConfigurations_;
+  static inline engine::PerWorld<bool> initialized_;
+  static inline engine::PerWorld<std::map<std::string, Catalogue>> actorsConfigurations_;
+  static inline engine::PerWorld<std::map<engine::ObjectId, Catalogue>> actorConfigurations_;
 };

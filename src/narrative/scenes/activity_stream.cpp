@@ -6,7 +6,7 @@
 using Glimmerbark::GlimRandom;
 
 void NSceneController::RuntimeData::Initialize() {
-  initialized_ = true;
+  *initialized_ = true;
   CheckForSeedRegeneration(false);
 }
 
@@ -20,7 +20,7 @@ void NSceneController::RuntimeData::CheckForSeedRegeneration(bool forceReload) {
     return forceReload ? engine::TimeSpan() : RestOfHour(last);
   };
   GlimRandom::SetBlock(
-      std::make_shared<GlimRandom::Block>(ActivitiesRandomBlockKey, period, seedChangedInLastLoad_));
-  if (!seedChangedInLastLoad_) return;
+      std::make_shared<GlimRandom::Block>(ActivitiesRandomBlockKey, period, *seedChangedInLastLoad_));
+  if (!*seedChangedInLastLoad_) return;
   for (const auto scene : NActivityDatabase::Scenes()) scene->runtimeData.ResetData(forceReload);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_world.h"
 #include "foundation/random/glim_random.h"
 #include "narrative/scenes/n_scene_controller.h"
 
@@ -14,8 +15,8 @@ class NSceneController::RuntimeData {
   static void Initialize();
   static void RegenerateSeed() { CheckForSeedRegeneration(true); }
 
-  static bool Initialized() { return initialized_; }
-  static bool SeedChangedInLastLoad() { return seedChangedInLastLoad_; }
+  static bool Initialized() { return *initialized_; }
+  static bool SeedChangedInLastLoad() { return *seedChangedInLastLoad_; }
   static int GenerationSeed() { return Stream().Seed(); }
   static engine::TimeSpan LeftTimeForGeneration() { return Stream().LeftTimeForRegeneration(); }
   /// Valid until the next scene change.
@@ -30,6 +31,6 @@ class NSceneController::RuntimeData {
   /// Starts the generator from its seed's first draw. A new seed also resets what every scene has saved.
   static void CheckForSeedRegeneration(bool forceReload);
 
-  static inline bool initialized_ = false;
-  static inline bool seedChangedInLastLoad_ = false;
+  static inline engine::PerWorld<bool> initialized_;
+  static inline engine::PerWorld<bool> seedChangedInLastLoad_;
 };

@@ -24,6 +24,7 @@ class NGameManager : public engine::Component {
   void OnCreate() override;
 
  private:
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<NGameManager> instance_;
 
   engine::Ref<NStageController> stageController_;

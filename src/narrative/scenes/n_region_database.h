@@ -30,5 +30,6 @@ class NRegionDatabase final : public engine::Asset {
   std::vector<std::string> regionNames;
 
  private:
+  // A `Ref` reads as none once its world has gone, and then the next world loads its own.
   static inline engine::Ref<NRegionDatabase> instance_;
 };

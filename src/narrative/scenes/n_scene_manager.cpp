@@ -41,12 +41,13 @@ void NSceneManager::RuntimeData::SetLastLoadedSceneDate(DateTime date) {
 }
 
 void NSceneManager::Initialize() {
-  for (const auto scene : NActivityDatabase::Scenes()) scenes_.try_emplace(scene->id, scene->sceneController);
+  for (const auto scene : NActivityDatabase::Scenes())
+    scenes_->try_emplace(scene->id, scene->sceneController);
 }
 
 const NSceneManager::Table& NSceneManager::Scenes() {
-  if (scenes_.empty()) Initialize();
-  return scenes_;
+  if (scenes_->empty()) Initialize();
+  return *scenes_;
 }
 
 bool NSceneManager::IsShowing(int id) {

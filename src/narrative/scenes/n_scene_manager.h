@@ -6,6 +6,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
+#include "engine/scene/per_world.h"
 #include "narrative/activities/activity_list.h"
 #include "narrative/scenes/n_region_database.h"
 
@@ -32,10 +33,12 @@ class NSceneManager {
 
   /// Before the activities are chosen, with the scene's id and the forced ones. A listener may put another
   /// list in the last argument, which the next listener and then the scene get instead.
+  // The events' listeners go with their owners.
   static inline engine::Event<int, const ActivityIds&, ActivityIds&> OnSceneLoadStart;
   static inline engine::Event<engine::Ref<NSceneController>, const ActivityIds&> OnSceneLoadEnd;
   /// The wipe between two scenes has lifted.
   static inline engine::Event<> OnSceneIsReady;
+  // Each load sets it again, for the authors' views, before anything reads it.
   static inline bool SceneObjectLockingAutomaticDiaries = false;
 
   static void Initialize();
@@ -77,6 +80,8 @@ class NSceneManager {
   static void ShowWaitActivity(const NActivityData& activity, bool focusActivity);
   static void ShowScene(int id, ActivityIds& overwrittenActivities, bool focusActivity);
 
-  static inline Table scenes_;
+  /// The templates of the world that runs.
+  static inline engine::PerWorld<Table> scenes_;
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<NSceneController> currentController_;
 };

@@ -38,8 +38,8 @@ void AimCamera() {
 }  // namespace
 
 bool NSceneManager::Knows(int id) {
-  if (!scenes_.contains(id)) engine::LogError("Scene with id {0} not found.", id);
-  return scenes_.contains(id);
+  if (!scenes_->contains(id)) engine::LogError("Scene with id {0} not found.", id);
+  return scenes_->contains(id);
 }
 
 bool NSceneManager::CanReload() {
@@ -102,10 +102,10 @@ void NSceneManager::ShowWaitActivity(const NActivityData& activity, bool focusAc
   const int id = activity.Scene()->id;
   activity.Scene()->runtimeData.SetOverwrittenActivities({});
   SetLastLoadedSceneId(id);
-  const auto objects = scenes_.at(id)->GenerateSceneObjects();
+  const auto objects = scenes_->at(id)->GenerateSceneObjects();
   ActivityIds unheeded;
   OnSceneLoadStart.Invoke(id, {activity.Id()}, unheeded);
-  currentController_ = scenes_.at(id)->Load();
+  currentController_ = scenes_->at(id)->Load();
   currentController_->SetGeneratedSceneObjects(objects);
   if (const auto camera = Glim::GetCameraDrag()) camera->SetRestrictPositionInsideBounds(false);
   if (!focusActivity) return;
@@ -115,11 +115,11 @@ void NSceneManager::ShowWaitActivity(const NActivityData& activity, bool focusAc
 
 void NSceneManager::ShowScene(int id, ActivityIds& overwrittenActivities, bool focusActivity) {
   if (GetUnlockedScenes().contains(id)) SetLastLoadedSceneId(id);
-  const auto objects = scenes_.at(id)->GenerateSceneObjects();
+  const auto objects = scenes_->at(id)->GenerateSceneObjects();
   Consult(objects);
   if (const auto camera = Glim::GetCameraDrag()) camera->SetDraggableDirection(DragDirection::All);
   OnSceneLoadStart.Invoke(id, overwrittenActivities, overwrittenActivities);
-  currentController_ = scenes_.at(id)->Load(overwrittenActivities, State::RandomActivitiesExcluded);
+  currentController_ = scenes_->at(id)->Load(overwrittenActivities, State::RandomActivitiesExcluded);
   currentController_->SetGeneratedSceneObjects(objects);
   if (!focusActivity) return;
   overwrittenActivities.empty() ? currentController_->SetFocusedActivityByName({"Dadu", "Vared"})

@@ -78,11 +78,11 @@ bool TutorialManager::AreAllStepsFinished() {
 }
 
 const TutorialBlock* TutorialManager::LastFinishedBlock() {
-  return lastFinished_ == TutorialKeys::None ? nullptr : &Step(lastFinished_);
+  return *lastFinished_ == TutorialKeys::None ? nullptr : &Step(*lastFinished_);
 }
 
 void TutorialManager::UpdateLastFinishedBlock(const TutorialBlock& block) {
-  lastFinished_ = block.Key();
+  *lastFinished_ = block.Key();
   FirebaseManager::lastFinishedTutorialStep = block.Order();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/scene/per_world.h"
 #include "narrative/tutorial/tutorial_block.h"
 
 /// The keyed steps of the tutorials. A key without a step throws `std::out_of_range`.
@@ -51,6 +52,7 @@ class TutorialManager final : public engine::Asset {
   void CleanAllNotTriggered();
 
  private:
+  // A `Ref` reads as none once its world has gone, and then the next world loads its own.
   static inline engine::Ref<TutorialManager> instance_;
-  static inline TutorialKeys lastFinished_ = TutorialKeys::None;
+  static inline engine::PerWorld<TutorialKeys> lastFinished_{TutorialKeys::None};
 };

@@ -12,5 +12,6 @@ class TutorialManagerController final : public engine::Component {
  private:
   void OnCreate() override;
 
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<TutorialManagerController> instance_;
 };

@@ -55,6 +55,7 @@ class PlayAdvert final : public Flowkit::Command {
 
   /// Owns the callbacks of the request that the block is waiting for, so that no late answer counts.
   std::optional<engine::Object> request_;
-  /// The request of whichever command is waiting. A second one would take its answer, and so is refused.
+  /// The request of whichever command is waiting. A second one would take its answer, and so is refused. It
+  /// reads as none once its command, and so its world, has gone.
   static inline engine::Ref<engine::Object> pending_;
 };

@@ -12,7 +12,7 @@ class GlimStoreMenu final : public Flowkit::Command {
  public:
   static void Describe(engine::Type<GlimStoreMenu>& type);
 
-  /// Raised after each generic option is added.
+  /// Raised after each generic option is added. Its listeners go with their owners.
   static inline engine::Event<> onEnableMultiMenu;
 
   engine::Ref<NStoreObject> Store;

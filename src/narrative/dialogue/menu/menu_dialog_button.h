@@ -33,7 +33,8 @@ class MenuDialogButton : public engine::Button {
 
   static void Describe(engine::Type<MenuDialogButton>& type);
 
-  /// With the end of the event's name, and the flowchart and block that asked.
+  /// With the end of the event's name, and the flowchart and block that asked. Its listeners go with their
+  /// owners.
   static inline engine::Event<const std::string&, Flowkit::Flowchart&, Flowkit::Block&, const Parameters&>
       onButtonPress;
 

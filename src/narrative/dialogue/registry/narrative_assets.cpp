@@ -13,6 +13,7 @@ namespace {
 /// It comes with its table built.
 template <class Record>
 Ref<Record> LoadRecord(std::string_view route, std::string_view name) {
+  // Reads as none once its world has gone, and then the next world loads its own.
   static Ref<Record> record;
   if (record) return record;
   record = engine::Assets::Load<Record>(engine::Format(route, name));

@@ -53,6 +53,7 @@ class NarrativeAssets {
   static std::optional<std::vector<std::string>> GetDialogNames();
 
   /// The one that a tap on an activity started last.
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<Flowkit::Flowchart> lastFlowChart;
   static void AssignLastFlowchart(engine::Ref<Flowkit::Flowchart> flowchart) { lastFlowChart = flowchart; }
   /// Also stops the flowcharts below it, and forgets it.
@@ -66,6 +67,7 @@ class NarrativeAssets {
   template <class T>
   using Cache = engine::OrderedMap<std::string, engine::Ref<T>>;
 
+  // An instance reads as none once its world has gone, and then the next world makes its own.
   static inline Cache<GlimFlowchart> activeFlowcharts_;
   static inline Cache<GlimCharacter> activeCharacters_;
   static inline Cache<Flowkit::SayDialog> activeDialogs_;

@@ -17,6 +17,7 @@ class GlimSayDialog : public Flowkit::SayDialog, public IBackKeyBlocker {
  public:
   static void Describe(engine::Type<GlimSayDialog>& type);
 
+  // Its listeners go with their owners.
   static inline engine::Event<> onCharacterSetup;
 
   engine::Ref<engine::Image> characterNameBackground;
