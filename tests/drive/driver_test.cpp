@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/images/bitmap.h"
+#include "engine/scene/per_world.h"
 #include "support/sandbox.h"
 
 namespace engine {
@@ -15,19 +16,20 @@ using testing::HasSubstr;
 /// Notes what a game would hear.
 class Witness : public Component {
  public:
-  static inline std::vector<std::string> heard;
+  /// What the world that runs heard.
+  static inline PerWorld<std::vector<std::string>> heard;
 
  private:
   void OnFrame() override {
     for (const Touch& touch : Input::Touches()) {
-      heard.push_back(fmt::format("{} {} {}", EnumName(touch.phase), touch.position.x, touch.position.y));
+      heard->push_back(fmt::format("{} {} {}", EnumName(touch.phase), touch.position.x, touch.position.y));
     }
-    for (const Keystroke& stroke : Input::Keystrokes()) heard.push_back(EnumName(stroke.key) + stroke.text);
-    if (Input::Wheel() != 0) heard.push_back(fmt::format("wheel {}", Input::Wheel()));
+    for (const Keystroke& stroke : Input::Keystrokes()) heard->push_back(EnumName(stroke.key) + stroke.text);
+    if (Input::Wheel() != 0) heard->push_back(fmt::format("wheel {}", Input::Wheel()));
   }
-  void OnAppPause(bool paused) override { heard.push_back(fmt::format("pause {}", paused)); }
-  void OnAppFocus(bool focused) override { heard.push_back(fmt::format("focus {}", focused)); }
-  void OnAppQuit() override { heard.emplace_back("quit"); }
+  void OnAppPause(bool paused) override { heard->push_back(fmt::format("pause {}", paused)); }
+  void OnAppFocus(bool focused) override { heard->push_back(fmt::format("focus {}", focused)); }
+  void OnAppQuit() override { heard->emplace_back("quit"); }
 };
 
 TEST(Driver, InputReachesTheGameInItsOwnScreenBetweenTheBars) {
@@ -37,8 +39,8 @@ TEST(Driver, InputReachesTheGameInItsOwnScreenBetweenTheBars) {
        {"tap 210 100", "drag 200 800 220 800 0.03", "wheel -2", "key Escape", "type a  b\r"}) {
     sandbox.Do(line);
   }
-  EXPECT_THAT(Witness::heard, ElementsAre("Began 10 700", "Ended 10 700", "Began 0 0", "Moved 10 0",
-                                          "Moved 20 0", "Ended 20 0", "wheel -2", "Escape", "Nonea  b"));
+  EXPECT_THAT(*Witness::heard, ElementsAre("Began 10 700", "Ended 10 700", "Began 0 0", "Moved 10 0",
+                                           "Moved 20 0", "Ended 20 0", "wheel -2", "Escape", "Nonea  b"));
 }
 
 TEST(Driver, TheDevicesTimePassesWhileTheGameIsPaused) {
@@ -57,7 +59,7 @@ TEST(Driver, TheDevicesTimePassesWhileTheGameIsPaused) {
   EXPECT_LT(Time::Now(), 2.5);
 
   sandbox.GetEngine().Close();
-  EXPECT_THAT(Witness::heard,
+  EXPECT_THAT(*Witness::heard,
               ElementsAre("focus false", "pause true", "pause false", "focus true", "focus false", "quit"));
 }
 

@@ -186,4 +186,15 @@ TEST_F(Menus, TheWeeklyAndTheReturnReminderCanBeScheduled) {
   EXPECT_THAT(game_.log.TakeErrors(), ElementsAre("No notification messages found in Return"));
 }
 
+// A world that ended inside a level, with the bar put away, leaves the next one free to show it, also before
+// its menu says so.
+TEST(NavigationBar, IsAllowedAgainInTheWorldAfterALevel) {
+  {
+    const test::Sandbox last;
+    NavigationBarController::SetCanShowNavigationBar(false);
+  }
+  const test::Sandbox next;
+  EXPECT_TRUE(NavigationBarController::CanShowNavigationBar());
+}
+
 }  // namespace

@@ -37,15 +37,23 @@ using testing::HasSubstr;
 using VantorFramework::PoolManager;
 
 TEST(Singletons, AreCreatedOnFirstUseAndNeverAfterTheQuit) {
-  test::Sandbox game;
-  EXPECT_EQ(Till::Instance(), Till::Instance());
+  {
+    test::Sandbox game;
+    EXPECT_EQ(Till::Instance(), Till::Instance());
+    EXPECT_EQ(Till::Instance()->Name(), "Shop.Till");
+    EXPECT_EQ(Bell::Instance()->Name(), "(singleton) Shop.Bell");
+    EXPECT_FALSE(Till::Instance()->GetObject().GetScene() || Bell::Instance()->GetObject().GetScene());
+    game.GetEngine().Quit();
+    EXPECT_FALSE(Till::Instance() || Bell::Instance() || Kitchen::Instance());
+    EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(HasSubstr("'Shop.Till' already destroyed"),
+                                                     HasSubstr("Bell"), HasSubstr("Kitchen")));
+  }
+  // The quit was the last world's: the next one makes its own.
+  test::Sandbox next;
   EXPECT_EQ(Till::Instance()->Name(), "Shop.Till");
   EXPECT_EQ(Bell::Instance()->Name(), "(singleton) Shop.Bell");
-  EXPECT_FALSE(Till::Instance()->GetObject().GetScene() || Bell::Instance()->GetObject().GetScene());
-  game.GetEngine().Quit();
-  EXPECT_FALSE(Till::Instance() || Bell::Instance() || Kitchen::Instance());
-  EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(HasSubstr("'Shop.Till' already destroyed"),
-                                                   HasSubstr("Bell"), HasSubstr("Kitchen")));
+  EXPECT_TRUE(Kitchen::Instance());
+  EXPECT_THAT(next.log.TakeWarnings(), testing::IsEmpty());
 }
 
 TEST(Singletons, TakeTheFirstPlacedOne) {
@@ -64,6 +72,7 @@ TEST(Singletons, TakeTheFirstPlacedOne) {
 }
 
 TEST(Managers, AreSetUpOnceAfterTheirDependencies) {
+  setUp.clear();
   test::Sandbox game;
   const auto oven = game.Spawn<Oven>(R"({"Oven": {}})");
   const auto kitchen = Kitchen::Instance();

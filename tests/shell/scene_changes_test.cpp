@@ -203,4 +203,23 @@ TEST_F(SceneChanges, ASplashAsksOnceAndAnInitializerNoticesItsScene) {
   EXPECT_FALSE(LoadSceneManager::IsLoading());
 }
 
+// A world that ends in the middle of a load holds up none of the next world's.
+TEST(SceneLoads, AWorldThatEndsMidLoadLeavesTheNextFreeToLoad) {
+  const test::SandboxOptions options{.files = {{"scenes/Target.json", R"({"objects": []})"}}};
+  {
+    test::Sandbox last(options);
+    ScreenEffectsManager::Instance();
+    LoadSceneManager::LoadScene({"Target", LoadSceneType::LoadDirectly});
+    last.RunSeconds(0.5);
+    ASSERT_TRUE(LoadSceneManager::IsLoading());
+  }
+  test::Sandbox next(options);
+  ScreenEffectsManager::Instance();
+  EXPECT_FALSE(LoadSceneManager::IsLoading());
+  LoadSceneManager::LoadScene({"Target", LoadSceneType::LoadDirectly});
+  next.RunSeconds(2);
+  EXPECT_THAT(next.log.TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(next.Look().scene, "Target");
+}
+
 }  // namespace

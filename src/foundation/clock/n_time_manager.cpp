@@ -24,7 +24,7 @@ std::optional<DateTime> StoredDate(std::string_view key) {
 DateTime NTimeManager::CurrentTime() {
   const DateTime snapshot = SnapShotTime();
   const DateTime now = OstrelTime::Now();
-  return (snapshot == DateTime::MinValue() ? now : snapshot + (now - SnapShotRealTime())) + overwrittenTime_;
+  return (snapshot == DateTime::MinValue() ? now : snapshot + (now - SnapShotRealTime())) + *overwrittenTime_;
 }
 
 DateTime NTimeManager::Today() {
@@ -32,7 +32,7 @@ DateTime NTimeManager::Today() {
   const DateTime today = OstrelTime::Now().Date();
   const DateTime base =
       snapshot == DateTime::MinValue() ? today : snapshot.Date() + (today - SnapShotRealTime().Date());
-  return base.AddDays(overwrittenTime_.Days());
+  return base.AddDays(overwrittenTime_->Days());
 }
 
 engine::Ref<TimeConfiguration> NTimeManager::Config() {
@@ -47,7 +47,7 @@ DateTime NTimeManager::SnapShotRealTime() {
   return StoredDate("SnapShotRealTime").value_or(OstrelTime::Now());
 }
 
-void NTimeManager::OverwriteCurrentTime(DateTime date) { overwrittenTime_ = date - OstrelTime::Now(); }
+void NTimeManager::OverwriteCurrentTime(DateTime date) { *overwrittenTime_ = date - OstrelTime::Now(); }
 
 int NTimeManager::DayLenght() const { return Config()->dayDuration; }
 
@@ -74,7 +74,7 @@ void NTimeManager::ExecuteInUpdate(Callback<> action) {
   // Whether its owner lives may be asked on the main thread only.
   if (action == nullptr) return;
   const std::scoped_lock lock(queueMutex_);
-  actionQueuesUpdateFunc_.push_back(std::move(action));
+  actionQueuesUpdateFunc_->push_back(std::move(action));
   noActionQueueToExecuteUpdateFunc_ = false;
 }
 
@@ -82,7 +82,7 @@ void NTimeManager::OnFrame() {
   if (noActionQueueToExecuteUpdateFunc_) return;
   {
     const std::scoped_lock lock(queueMutex_);
-    actionCopiedQueueUpdateFunc_.swap(actionQueuesUpdateFunc_);
+    actionCopiedQueueUpdateFunc_.swap(*actionQueuesUpdateFunc_);
     noActionQueueToExecuteUpdateFunc_ = true;
   }
   for (const Callback<>& action : actionCopiedQueueUpdateFunc_) action();

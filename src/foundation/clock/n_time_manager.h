@@ -8,6 +8,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "foundation/clock/time_scheduler.h"
 
 namespace Glimmerbark::TimeManager {
@@ -30,8 +31,8 @@ class NTimeManager : public engine::Component, public ITimeHandler {
   /// The device's time when it was restored.
   static engine::DateTime SnapShotRealTime();
 
-  static engine::TimeSpan OverwrittenTime() { return overwrittenTime_; }
-  static void OverwriteCurrentTime(engine::TimeSpan offset) { overwrittenTime_ = offset; }
+  static engine::TimeSpan OverwrittenTime() { return *overwrittenTime_; }
+  static void OverwriteCurrentTime(engine::TimeSpan offset) { *overwrittenTime_ = offset; }
   static void OverwriteCurrentTime(engine::DateTime date);
 
   int DayLenght() const;
@@ -52,10 +53,15 @@ class NTimeManager : public engine::Component, public ITimeHandler {
   void OnFrame() override;
   void ForgetFinishedTasks();
 
+  // A `Ref` reads as none once its world has gone, and each world loads the asset again.
   static inline engine::Ref<TimeConfiguration> config_;
-  static inline engine::TimeSpan overwrittenTime_;
+  /// The testers' offset, of the world that runs.
+  static inline engine::PerWorld<engine::TimeSpan> overwrittenTime_;
+  // The process's lock over the queue.
   static inline std::mutex queueMutex_;
-  static inline std::vector<engine::Callback<>> actionQueuesUpdateFunc_;
+  /// Read and written under the lock only; what a world left undone goes with it.
+  static inline engine::PerWorld<std::vector<engine::Callback<>>> actionQueuesUpdateFunc_;
+  // Only a hint that the queue may hold something: a stale one costs a look at an empty queue.
   static inline std::atomic<bool> noActionQueueToExecuteUpdateFunc_ = true;
 
   std::vector<engine::Callback<>> actionCopiedQueueUpdateFunc_;

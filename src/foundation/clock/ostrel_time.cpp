@@ -52,27 +52,27 @@ int OstrelTime::Day() {
 }
 
 void OstrelTime::SetSimulatedTime(DateTime date) {
-  simulatedOstrelTime_ = date;
-  simulatedTime_ = true;
+  clock_->simulatedTime = date;
+  clock_->simulated = true;
 }
 
 void OstrelTime::UpdateCache() {
   const float seconds = engine::Time::DeltaTime();
   // In ticks: rounding each frame to milliseconds would gain over a minute an hour.
-  cachedTime_ += TimeSpan(std::llround(double{seconds} * TimeSpan::kTicksPerSecond));
-  if (isInitialized_) return;
-  tryInitTimer_ += seconds;
-  if (tryInitTimer_ <= 1) return;
-  tryInitTimer_ -= 1;
+  clock_->cachedTime += TimeSpan(std::llround(double{seconds} * TimeSpan::kTicksPerSecond));
+  if (clock_->initialized) return;
+  clock_->tryInitTimer += seconds;
+  if (clock_->tryInitTimer <= 1) return;
+  clock_->tryInitTimer -= 1;
   Init();
 }
 
 void OstrelTime::Init() {
-  const double milliseconds = failNum_ % 2 == 1 ? NtpTime() : GoogleTime();
-  isInitialized_ = milliseconds != kFailed;
-  if (isInitialized_) engine::Log("Time pulled from the internet!");
-  cachedTime_ =
-      isInitialized_ ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime() : DateTime::Now();
+  const double milliseconds = clock_->failNum % 2 == 1 ? NtpTime() : GoogleTime();
+  clock_->initialized = milliseconds != kFailed;
+  if (clock_->initialized) engine::Log("Time pulled from the internet!");
+  clock_->cachedTime = clock_->initialized ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime()
+                                           : DateTime::Now();
 }
 
 double OstrelTime::NtpTime() { return NetTime(Host::Current().GetSettings().Text("time.ntpServer")); }
@@ -83,7 +83,7 @@ double OstrelTime::NetTime(const std::string& server) {
   if (reply.errorCode != 0) {
     engine::Log("Could not get {} time", server);
     engine::Log("{}", reply.errorCode);
-    ++failNum_;
+    ++clock_->failNum;
     return kFailed;
   }
   engine::Log("Time pulled from {}", server);

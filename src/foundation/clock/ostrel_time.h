@@ -3,21 +3,35 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/scene/per_world.h"
+
+/// What `OstrelTime` keeps of the world that runs.
+struct OstrelClock {
+  bool simulated = false;
+  engine::DateTime simulatedTime;
+  /// The network time, run on by frames once fetched.
+  engine::DateTime cachedTime;
+  bool initialized = false;
+  float tryInitTimer = 0;
+  int failNum = 0;
+};
 
 /// The time source under the game clock: a simulated time, else a network time once one has been fetched,
 /// else the device's local time. The servers are the settings "time.ntpServer" and "time.secondServer".
 class OstrelTime {
  public:
-  static engine::DateTime Now() { return simulatedTime_ ? simulatedOstrelTime_ : CurrentTime(); }
+  static engine::DateTime Now() { return clock_->simulated ? clock_->simulatedTime : CurrentTime(); }
   /// Ignores the simulated time.
-  static engine::DateTime CurrentTime() { return isInitialized_ ? cachedTime_ : engine::DateTime::Now(); }
+  static engine::DateTime CurrentTime() {
+    return clock_->initialized ? clock_->cachedTime : engine::DateTime::Now();
+  }
 
   /// Days since 1899-12-30, by `CurrentTime`.
   static int Today();
   /// The same by `Now`, for days that run from 08:00 to 08:00.
   static int Day();
 
-  /// For the rest of the run.
+  /// For the rest of the world's run.
   static void SetSimulatedTime(engine::DateTime date);
 
   /// Whoever wants network time calls this once a frame. It tries a fetch each second until one succeeds.
@@ -31,10 +45,6 @@ class OstrelTime {
   static double NetTime(const std::string& server);
 
  private:
-  static inline bool simulatedTime_ = false;
-  static inline engine::DateTime simulatedOstrelTime_;
-  static inline engine::DateTime cachedTime_;
-  static inline bool isInitialized_ = false;
-  static inline float tryInitTimer_ = 0;
-  static inline int failNum_ = 0;
+  // Each world keeps its own clock: its simulated time, and the network time that it fetched.
+  static inline engine::PerWorld<OstrelClock> clock_;
 };

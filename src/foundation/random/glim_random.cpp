@@ -25,10 +25,10 @@ int NineDigitSeed() { return engine::Random::Range(100'000'000, 1'000'000'000); 
 }  // namespace
 
 std::shared_ptr<GlimRandom::Block> GlimRandom::GetBlock(const std::string& key) {
-  return blocks_.contains(key) ? blocks_.at(key) : nullptr;
+  return blocks_->contains(key) ? blocks_->at(key) : nullptr;
 }
 
-void GlimRandom::SetBlock(std::shared_ptr<Block> block) { blocks_[block->Key].swap(block); }
+void GlimRandom::SetBlock(std::shared_ptr<Block> block) { (*blocks_)[block->Key].swap(block); }
 
 void GlimRandom::Block::SavedData::Describe(engine::Type<SavedData>& type) {
   type.Field("seed", &SavedData::seed)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/scene/per_world.h"
 #include "foundation/random/subtractive_generator.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class GlimRandom {
   static void SetBlock(std::shared_ptr<Block> block);
 
  private:
-  static inline std::map<std::string, std::shared_ptr<Block>> blocks_;
+  // Each block keeps its stream in the save of the world that runs.
+  static inline engine::PerWorld<std::map<std::string, std::shared_ptr<Block>>> blocks_;
 };
 
 /// One stream. Its seed and its count of draws are saved, and it takes a new seed once its period is over on

@@ -39,20 +39,20 @@ void TimersManager::AddTimers(Owner owner, const std::vector<TimerPtr>& timers) 
   }
 }
 
-void TimersManager::ClearTimer(const Action& action) { std::erase(m_Timers, Find(action)); }
+void TimersManager::ClearTimer(const Action& action) { std::erase(*m_Timers, Find(action)); }
 
 void TimersManager::SetPaused(const Action& action, bool pause) {
   if (const auto found = Find(action)) found->timer->SetPaused(pause);
 }
 
 void TimersManager::Register(Owner owner, TimerPtr timer) {
-  m_Timers.push_back(std::make_shared<Registration>(Registration{owner, std::move(timer)}));
+  m_Timers->push_back(std::make_shared<Registration>(Registration{owner, std::move(timer)}));
 }
 
 std::shared_ptr<TimersManager::Registration> TimersManager::Find(const Action& action) {
   const auto found =
-      std::ranges::find_if(m_Timers, [&](const auto& each) { return each->timer->Delegate() == action; });
-  return action == nullptr || found == m_Timers.end() ? nullptr : *found;
+      std::ranges::find_if(*m_Timers, [&](const auto& each) { return each->timer->Delegate() == action; });
+  return action == nullptr || found == m_Timers->end() ? nullptr : *found;
 }
 
 void TimersManager::OnCreate() {
@@ -62,12 +62,12 @@ void TimersManager::OnCreate() {
 }
 
 void TimersManager::OnFrame() {
-  if (m_bPaused || m_instance != this) return;
-  walked_ = m_Timers;
+  if (*m_bPaused || m_instance != this) return;
+  walked_ = *m_Timers;
   for (const auto& each : walked_) {
-    if (std::ranges::find(m_Timers, each) == m_Timers.end()) continue;
+    if (std::ranges::find(*m_Timers, each) == m_Timers->end()) continue;
     if (each->owner) each->timer->UpdateTimer();
-    if (!each->owner || each->timer->ShouldClear()) std::erase(m_Timers, each);
+    if (!each->owner || each->timer->ShouldClear()) std::erase(*m_Timers, each);
   }
   walked_.clear();
 }

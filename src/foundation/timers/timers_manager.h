@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "foundation/timers/timer.h"
 
 namespace Puddlewhisk::TimerManager {
@@ -65,11 +66,13 @@ class TimersManager : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
-  void OnAppPause(bool paused) override { m_bPaused = paused; }
+  void OnAppPause(bool paused) override { *m_bPaused = paused; }
 
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<TimersManager> m_instance;
-  static inline Registrations m_Timers;
-  static inline bool m_bPaused = false;
+  /// The timers, and the pause, of the world that runs.
+  static inline engine::PerWorld<Registrations> m_Timers;
+  static inline engine::PerWorld<bool> m_bPaused;
 
   /// What this frame walks, since actions may set and clear timers.
   Registrations walked_;

@@ -78,5 +78,5 @@ void NavigationBarController::UpdateVisibility() {
   const auto isShowing = [](const auto& entry) {
     return MenuController::Instance()->IsWindowShowing(entry.second.windowID);
   };
-  myCanvas->SetEnabled(canShowNavigationBar_ && std::ranges::any_of(tabs_, isShowing));
+  myCanvas->SetEnabled(*canShowNavigationBar_ && std::ranges::any_of(tabs_, isShowing));
 }

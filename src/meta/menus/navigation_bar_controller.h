@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 namespace engine {
 class Canvas;
@@ -17,8 +18,8 @@ class NavigationBarController : public engine::Component {
   static inline engine::Ref<NavigationBarController> Instance;
 
   /// False inside a level.
-  static bool CanShowNavigationBar() { return canShowNavigationBar_; }
-  static void SetCanShowNavigationBar(bool canShow) { canShowNavigationBar_ = canShow; }
+  static bool CanShowNavigationBar() { return *canShowNavigationBar_; }
+  static void SetCanShowNavigationBar(bool canShow) { *canShowNavigationBar_ = canShow; }
 
   engine::Ref<engine::Canvas> myCanvas;
   engine::Ref<engine::SceneObject> homeActiveTab, homeInactiveTab;
@@ -52,7 +53,8 @@ class NavigationBarController : public engine::Component {
   void Select(const std::string& tabKey);
   void UpdateVisibility();
 
-  static inline bool canShowNavigationBar_ = true;
+  /// Of the world that runs, which starts with the bar allowed.
+  static inline engine::PerWorld<bool> canShowNavigationBar_{true};
 
   std::string selectedTabKey_;
   std::map<std::string, Tab> tabs_;

@@ -76,6 +76,7 @@ class AvatarEmotionController : public engine::Component {
   engine::Routine ResetHeadWeight(int layer, float seconds);
   engine::Routine ShowExpression(bool success);
 
+  // Each controller leaves it once disabled, as every one is when its world ends.
   static inline std::map<std::string, engine::Ref<AvatarEmotionController>> controllers_;
   engine::Ref<engine::Animator> animator_;
   /// By alias and layer: "Happy_HeadLayer".

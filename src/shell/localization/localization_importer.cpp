@@ -83,7 +83,7 @@ void LocalizationImporter::Refresh() {
 engine::Routine LocalizationImporter::Download(LocalizationDocument document,
                                                VeziRivezurev::GoogleDownload::ProgressBar progressbar,
                                                engine::Callback<std::string> done) {
-  listLanguagesChecked = false;
+  StartDocument();
   for (const LocalizationSheet& sheet : document.sheets) {
     auto download =
         VeziRivezurev::GoogleDownload::DownloadSheet(document.docsId, sheet.gid, &CheckDocument, progressbar);
@@ -91,6 +91,13 @@ engine::Routine LocalizationImporter::Download(LocalizationDocument document,
   }
   done(newCSV);
   co_await engine::NextFrame{};
+}
+
+void LocalizationImporter::StartDocument() {
+  listLanguages.clear();
+  indexLanguages.clear();
+  listLanguagesChecked = false;
+  newCSV.clear();
 }
 
 void LocalizationImporter::CheckDocument(std::optional<std::string> text) {

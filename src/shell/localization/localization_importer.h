@@ -17,7 +17,8 @@ class LocalizationImporter {
  public:
   using Texts = engine::OrderedMap<std::string, std::string>;
 
-  /// The language columns of each download's first sheet. It is never cleared.
+  // Of the latest document: `StartDocument` sets them again before each download reads them.
+  /// The language columns of the document's first sheet.
   static inline std::vector<std::string> listLanguages;
   /// Where those columns are in the latest sheet.
   static inline std::vector<int> indexLanguages;
@@ -29,10 +30,12 @@ class LocalizationImporter {
   /// The same, and has every label localized again.
   static void Refresh();
 
-  /// Folds in each sheet, enabled or not, and gives `newCSV` to `done`.
+  /// Starts a document, folds in each sheet, enabled or not, and gives `newCSV` to `done`.
   static engine::Routine Download(LocalizationDocument document,
                                   VeziRivezurev::GoogleDownload::ProgressBar progressbar,
                                   engine::Callback<std::string> done);
+  /// Forgets the last document's text and languages, for a new one.
+  static void StartDocument();
   /// Appends a sheet to `newCSV`: the first as it is, a later one in the first's column order and without its
   /// header. A sheet that did not arrive adds nothing.
   static void CheckDocument(std::optional<std::string> text);

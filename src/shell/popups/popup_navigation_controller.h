@@ -20,7 +20,8 @@ class PopupNavigationController : public GlimToolManager {
 
   static void Describe(engine::Type<PopupNavigationController>& type);
 
-  /// Cleared by whoever takes the back key for a while.
+  /// Cleared by whoever takes the back key for a while, who sets it again once disabled, as it is when its
+  /// world ends.
   static inline bool AllowBackButton = true;
   /// The variant that the tracking prompt's analytics events name.
   static inline int iOSpromptText = 0;

@@ -26,7 +26,7 @@ Routine LoadAfter(int frames, std::string scene, engine::LoadMode mode) {
 }  // namespace
 
 void LoadSceneManager::LoadScene(const LoadSceneConfig& config) {
-  if (isLoading_) return engine::LogError("A scene is already being loaded");
+  if (*isLoading_) return engine::LogError("A scene is already being loaded");
   loadingGameobjectHandler_ = engine::SceneObject::Create("LoadingSceneProcess");
   loadingGameobjectHandler_->AddComponent<RoutineHost>();
   engine::KeepAcrossScenes(loadingGameobjectHandler_);
@@ -45,7 +45,7 @@ Routine LoadSceneManager::LoadDirectly(LoadSceneConfig config) {
   co_await load;
   auto reveal = Reveal(config);
   co_await reveal;
-  isLoading_ = false;
+  *isLoading_ = false;
   config.OnFinishLoadingScene.Invoke();
 }
 
@@ -58,16 +58,16 @@ Routine LoadSceneManager::LoadWithLoadingScreen(LoadSceneConfig config) {
   co_await load;
   auto replace = Replace(previous, screen);
   co_await replace;
-  isLoading_ = false;
+  *isLoading_ = false;
   config.OnFinishLoadingScene.Invoke();
 }
 
 Routine LoadSceneManager::Begin(LoadSceneConfig config) {
-  isLoading_ = true;
+  *isLoading_ = true;
   auto cover = Cover(config, {config.applyTransitionInOnStartLoading, config.applyFadeInOnStartLoading});
   co_await cover;
   config.OnStartLoadingScene.Invoke();
-  loadSceneConfig_ = config;
+  *loadSceneConfig_ = config;
 }
 
 Routine LoadSceneManager::Replace(engine::Ref<engine::Scene> previous, std::string name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "shell/scenes/load_scene_config.h"
 
 namespace VantorFramework::SceneManagement {
@@ -13,8 +14,8 @@ class LoadSceneManager {
   /// Refused, with an error, while `IsLoading`. A scene that does not exist ends the load, uncovered.
   static void LoadScene(const LoadSceneConfig& config);
 
-  static bool IsLoading() { return isLoading_; }
-  static const LoadSceneConfig& LoadConfig() { return loadSceneConfig_; }
+  static bool IsLoading() { return *isLoading_; }
+  static const LoadSceneConfig& LoadConfig() { return *loadSceneConfig_; }
   /// Hosts the routines of the running load, and so outlives the scenes.
   static engine::Ref<engine::SceneObject> LoadingGameobjectHandler() { return loadingGameobjectHandler_; }
 
@@ -45,8 +46,10 @@ class LoadSceneManager {
   /// Makes the loaded scene `name` the active one, and a frame later starts unloading `previous`.
   static engine::Routine Replace(engine::Ref<engine::Scene> previous, std::string name);
 
-  static inline LoadSceneConfig loadSceneConfig_;
-  static inline bool isLoading_ = false;
+  /// The load of the world that runs: one that ended with its world holds up no other.
+  static inline engine::PerWorld<LoadSceneConfig> loadSceneConfig_;
+  static inline engine::PerWorld<bool> isLoading_;
+  // A `Ref` reads as none once its world has gone.
   static inline engine::Ref<engine::SceneObject> loadingGameobjectHandler_;
 };
 

@@ -32,12 +32,12 @@ engine::Routine LoadingScreenManager::LoadTarget(engine::Ref<LoadingScreenManage
   const LoadSceneConfig config = Loader::LoadConfig();
   const auto previous = engine::Scenes::Active();
   if (const auto load = engine::Scenes::Load(config.sceneToLoad, engine::LoadMode::Additive)) {
-    Loader::isLoading_ = true;
+    *Loader::isLoading_ = true;
     auto follow = screen->Follow(load);
     co_await follow;
     auto replace = Loader::Replace(previous, config.sceneToLoad);
     co_await replace;
-    Loader::isLoading_ = false;
+    *Loader::isLoading_ = false;
   }
   auto reveal = Loader::Reveal(config);
   co_await reveal;

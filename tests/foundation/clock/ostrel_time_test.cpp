@@ -85,16 +85,21 @@ TEST(OstrelTime, SilenceShortRepliesAndClosedPortsAreFailures) {
 TEST(OstrelTime, TriesTheServersInTurnAndThenRunsOnByFrames) {
   const DateTime noon(2030, 6, 1, 12);
   const TimeServer server({"short", Reply(std::uint32_t((noon - DateTime(1900, 1, 1)).TotalSeconds()), 0)});
-  test::Sandbox sandbox({.settings = server.Settings(), .utcOffset = TimeSpan::FromHours(2)});
-  const auto drive = [&](int frames) {
-    for (; frames > 0; --frames) sandbox.RunFrames(), OstrelTime::UpdateCache();
-  };
-  drive(90);
-  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Could not get 127.0.0.2 time"));
+  {
+    test::Sandbox sandbox({.settings = server.Settings(), .utcOffset = TimeSpan::FromHours(2)});
+    const auto drive = [&](int frames) {
+      for (; frames > 0; --frames) sandbox.RunFrames(), OstrelTime::UpdateCache();
+    };
+    drive(90);
+    EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Could not get 127.0.0.2 time"));
+    EXPECT_EQ(OstrelTime::Now(), DateTime::Now());
+    drive(630);
+    EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Time pulled from 127.0.0.1"));
+    EXPECT_NEAR((OstrelTime::Now() - noon.AddHours(2)).TotalSeconds(), 10, 0.02);
+  }
+  // The next world fetches a time of its own, from the first server again.
+  const test::Sandbox next;
   EXPECT_EQ(OstrelTime::Now(), DateTime::Now());
-  drive(630);
-  EXPECT_THAT(sandbox.log.TakeInfos(), Contains("Time pulled from 127.0.0.1"));
-  EXPECT_NEAR((OstrelTime::Now() - noon.AddHours(2)).TotalSeconds(), 10, 0.02);
 }
 
 TEST(OstrelTime, DaysTurnExactlyAtMidnightAndAtEight) {

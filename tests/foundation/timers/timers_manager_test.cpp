@@ -99,5 +99,26 @@ TEST_F(FrameTimers, AuthoredTimersRunOnceAFrameThoughManagersAreDuplicated) {
   EXPECT_FALSE(ticker->timers[1] <= ticker->timers[0]);
 }
 
+void Ring() { ADD_FAILURE() << "the last world's timer rang"; }
+
+// A world that ended paused, with a timer set, leaves the next world neither its pause nor its timer.
+TEST(Timers, ANewWorldRunsItsOwnTimersOnly) {
+  const engine::Callback<> ring = &Ring;
+  {
+    test::Sandbox last;
+    last.Spawn<TimersManager>(R"({"TimersManager": {}})");
+    TimersManager::SetLoopableTimer(last.Spawn<Ticker>(R"({"Ticker": {}})"), 0.25F, ring);
+    last.GetEngine().SetPaused(true);
+    last.GetEngine().RunFrame(0.25);
+  }
+  test::Sandbox next;
+  EXPECT_FALSE(TimersManager::IsTimerActive(ring));
+  next.Spawn<TimersManager>(R"({"TimersManager": {}})");
+  const auto ticker = next.Spawn<Ticker>(R"({"Ticker": {}})");
+  TimersManager::SetTimer(ticker, 0.25F, {ticker, &Ticker::Tick});
+  for (int frame = 0; frame < 2; ++frame) next.GetEngine().RunFrame(0.25);
+  EXPECT_EQ(ticker->ticks, 1);
+}
+
 }  // namespace
 }  // namespace Puddlewhisk::TimerManager

@@ -171,6 +171,7 @@ TEST(Localization, BreaksLongWordsByCharacters) {
 }
 
 TEST(LocalizationImporter, JoinsSheetsInTheFirstOnesColumnOrder) {
+  LocalizationImporter::StartDocument();
   LocalizationImporter::CheckDocument("Key,en,es\nA,a,á");
   LocalizationImporter::CheckDocument(std::nullopt);
   LocalizationImporter::CheckDocument("Key,es,note,en\nB,\"b,é\",x,\"say \"\"b\"\"\"\nC,c");
@@ -191,6 +192,13 @@ TEST(LocalizationImporter, DownloadsEverySheetAndSearchesKeys) {
   game.RunFrames(10);
   EXPECT_EQ(joined, "Key,en\nA,a\nA,a");
   EXPECT_THAT(server.Requests().at(1).target, HasSubstr("gid=2"));
+  // Another document, in its own columns, holds nothing of the last.
+  server.Answer("/spreadsheets/d/other/export", {.body = "Key,es\nB,b"});
+  host->StartRoutine(LocalizationImporter::Download({"other", {{"Only", "3"}}}, {},
+                                                    {host, [&](std::string text) { joined = text; }}));
+  game.RunFrames(10);
+  EXPECT_EQ(joined, "Key,es\nB,b");
+  EXPECT_THAT(LocalizationImporter::listLanguages, ElementsAre("es"));
   EXPECT_THAT(LocalizationImporter::GetLanguagesStartsWith("TEST_c"), ElementsAre(Pair("Test_Cat", "cat")));
   EXPECT_THAT(LocalizationImporter::GetLanguagesContains("st_noth"), ElementsAre(Pair("Test_Nothing", "")));
 }
