@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/lifetime.h"
+#include "engine/scene/per_world.h"
 #include "shell/managers/instance_lookup.h"
 #include "shell/managers/manager_base.h"
 
@@ -13,8 +14,9 @@ class GameManagerBase : public Core::ManagerBase {
  public:
   /// None, with a warning, once the game has begun to quit.
   static engine::Ref<T> Instance() {
+    // Its instance is a handle that reads as none once its world has gone.
     static InstanceLookup lookup(engine::TypeOf<T>(), InstanceLookup::Adopt::FoundOrCreated);
-    return engine::Ref<T>::FromId(lookup.Get(applicationIsQuitting_));
+    return engine::Ref<T>::FromId(lookup.Get(*applicationIsQuitting_));
   }
 
   void StartInitialization() override {
@@ -41,10 +43,11 @@ class GameManagerBase : public Core::ManagerBase {
     if (instance && instance.Id() != Id()) engine::Destroy(GetObject());
   }
 
-  void OnAppQuit() override { applicationIsQuitting_ = true; }
+  void OnAppQuit() override { *applicationIsQuitting_ = true; }
 
  private:
-  static inline bool applicationIsQuitting_ = false;
+  /// Set as the world that runs begins to quit; the next world starts without it.
+  static inline engine::PerWorld<bool> applicationIsQuitting_;
 };
 
 }  // namespace VantorFramework::GameManagement

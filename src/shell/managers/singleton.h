@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_world.h"
 #include "shell/managers/instance_lookup.h"
 
 namespace VantorFramework {
@@ -9,16 +10,18 @@ namespace VantorFramework {
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static inline bool applicationIsQuitting = false;
+  /// Set as the world that runs begins to quit; the next world starts without it.
+  static inline engine::PerWorld<bool> applicationIsQuitting;
 
   /// None, with a warning, once the game has begun to quit.
   static engine::Ref<T> Instance() {
+    // Its instance is a handle that reads as none once its world has gone.
     static InstanceLookup lookup(engine::TypeOf<T>(), InstanceLookup::Adopt::Created);
-    return engine::Ref<T>::FromId(lookup.Get(applicationIsQuitting));
+    return engine::Ref<T>::FromId(lookup.Get(*applicationIsQuitting));
   }
 
  protected:
-  void OnAppQuit() override { applicationIsQuitting = true; }
+  void OnAppQuit() override { *applicationIsQuitting = true; }
 };
 
 }  // namespace VantorFramework
