@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "online/firebase/firebase_manager.h"
 #include "support/journey.h"
+#include "support/regular.h"
 
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -64,6 +67,37 @@ TEST(BootJourney, AnUpdateFromBeforeTheOldestKeptVersionWipes) {
   EXPECT_EQ(game.Saved(kFinished), "False");
   EXPECT_EQ(game.Saved(kVersion), "1.2");
   EXPECT_EQ(game.Pref("PlayerAge"), "51");
+}
+
+// ---- Games one after another in this process
+
+// A game that was closed, on the way out or in the middle of a lesson, leaves the next one nothing of its
+// own: its managers are made again, and the tutorial's progress is reported from the new game's steps.
+TEST(ANewGame, BootsWholeAfterOneThatClosed) {
+  {
+    test::BootOptions options = test::Regular(3);
+    options.saved["Tutorial/hasFinishedFurniTutorial"] = "False";
+    options.saved["Currencies/Stars"] = "3";
+    test::Sandbox last({.scene = ""});
+    test::Boot(last, options);
+    last.WaitUntil([](const drive::View& view) { return view.dialogue; });
+    last.WaitUntil([&](const drive::View& view) {
+      if (view.dialogue) last.Tap({270, 300});
+      return !view.dialogue;
+    });
+    ASSERT_TRUE(FirebaseManager::lastFinishedTutorialStep->has_value()) << "the shop's lesson took no step";
+    last.GetEngine().Close();
+  }
+  test::Sandbox next({.scene = ""});
+  const drive::View view = test::Boot(next);
+  EXPECT_THAT(next.log.TakeWarnings(), Each(Not(HasSubstr("already destroyed"))));
+  EXPECT_THAT(view.windows, Contains("InGame")) << "a fresh save begins on its first level";
+  next.Events();
+  next.Set(kFinished, "True");
+  const auto events = next.Events();
+  const auto ftue = std::ranges::find(events, "FTUE", &test::AnalyticsEvent::name);
+  ASSERT_NE(ftue, events.end()) << "finishing the tutorial was not reported";
+  EXPECT_EQ(ftue->params.at("stepTutorial"), "0");
 }
 
 }  // namespace

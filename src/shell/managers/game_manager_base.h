@@ -14,7 +14,7 @@ class GameManagerBase : public Core::ManagerBase {
  public:
   /// None, with a warning, once the game has begun to quit.
   static engine::Ref<T> Instance() {
-    // Its instance is a `Ref`, which reads as none once its world has gone.
+    // Its instance is a handle that reads as none once its world has gone.
     static InstanceLookup lookup(engine::TypeOf<T>(), InstanceLookup::Adopt::FoundOrCreated);
     return engine::Ref<T>::FromId(lookup.Get(*applicationIsQuitting_));
   }
@@ -46,7 +46,7 @@ class GameManagerBase : public Core::ManagerBase {
   void OnAppQuit() override { *applicationIsQuitting_ = true; }
 
  private:
-  /// Whether the world that runs has begun to quit.
+  /// Set as the world that runs begins to quit; the next world starts without it.
   static inline engine::PerWorld<bool> applicationIsQuitting_;
 };
 

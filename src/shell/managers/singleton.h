@@ -10,12 +10,12 @@ namespace VantorFramework {
 template <class T>
 class Singleton : public engine::Component {
  public:
-  /// Whether the world that runs has begun to quit.
+  /// Set as the world that runs begins to quit; the next world starts without it.
   static inline engine::PerWorld<bool> applicationIsQuitting;
 
   /// None, with a warning, once the game has begun to quit.
   static engine::Ref<T> Instance() {
-    // Its instance is a `Ref`, which reads as none once its world has gone.
+    // Its instance is a handle that reads as none once its world has gone.
     static InstanceLookup lookup(engine::TypeOf<T>(), InstanceLookup::Adopt::Created);
     return engine::Ref<T>::FromId(lookup.Get(*applicationIsQuitting));
   }
