@@ -6,6 +6,7 @@
 
 #include "engine/animation/curve.h"
 #include "pipkin/template/audio/audio_source_case.h"
+#include "engine/scene/per_world.h"
 
 namespace engine {
 class AudioListener;
@@ -57,11 +58,18 @@ class AudioController {
   static std::shared_ptr<AudioSourceCase> SourceFor(engine::Ref<engine::AudioClip> clip, float spatialBlend,
                                                     float pitch);
 
-  static inline std::vector<std::shared_ptr<AudioSourceCase>> audioSourcesPool_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<std::shared_ptr<AudioSourceCase>> audioSourcesPool;
+    std::map<AudioType, float> volumeDictionary;
+    Settings3D defaults;
+  };
+  static engine::PerWorld<World> world_;
+  // Handles that read as none once their world has gone; `Init` sets them again.
   static inline engine::Ref<AudioClips> audioClips_;
   static inline engine::Ref<engine::AudioListener> audioListener_;
-  static inline std::map<AudioType, float> volumeDictionary_;
-  static Settings3D defaults_;
 };
+
+inline engine::PerWorld<AudioController::World> AudioController::world_;
 
 }  // namespace Pipkin

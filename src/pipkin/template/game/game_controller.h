@@ -4,6 +4,7 @@
 #include "pipkin/core/simple_callback.h"
 #include "puzzle/data/background_data.h"
 #include "puzzle/data/game_data.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -26,7 +27,7 @@ class GameController final : public engine::Component {
 
   static engine::Ref<GameData> Data() { return gameController_->data; }
   /// From a level's loading until it is won, lost or left.
-  static bool IsGameActive() { return isGameActive_; }
+  static bool IsGameActive() { return world_->isGameActive; }
 
   /// It waits for the main menu to close.
   static void LoadLevel(int index, SimpleCallback onLevelLoaded = {});
@@ -51,7 +52,13 @@ class GameController final : public engine::Component {
   static void BeginPlay();
 
   static inline engine::Ref<GameController> gameController_;
-  static inline bool isGameActive_ = false;
+  /// What it keeps of the world that runs.
+  struct World {
+    bool isGameActive = false;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<GameController::World> GameController::world_;
 
 }  // namespace Pipkin

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "pipkin/template/haptics/haptic_pattern.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -22,13 +23,13 @@ class Haptic {
 
   static void Init();
   static void UnloadStatic();
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return world_->isInitialized; }
 
-  static bool IsActive() { return isActive_; }
+  static bool IsActive() { return world_->isActive; }
   static void SetIsActive(bool active);
 
-  static bool VerboseLogging() { return verboseLogging_; }
-  static void EnableVerboseLogging() { verboseLogging_ = true; }
+  static bool VerboseLogging() { return world_->verboseLogging; }
+  static void EnableVerboseLogging() { world_->verboseLogging = true; }
 
   static void Play(float duration, float intensity = 1);
   static void Play(HapticData data) { Play(data.Duration, data.Intensity); }
@@ -44,10 +45,16 @@ class Haptic {
   /// Chosen on first use.
   static BaseHapticWrapper* Wrapper();
 
-  static inline bool isActive_ = false;
-  static inline bool isInitialized_ = false;
-  static inline bool verboseLogging_ = false;
-  static inline std::shared_ptr<HapticSave> save_;
+  /// What it keeps of the world that runs.
+  struct World {
+    bool isActive = false;
+    bool isInitialized = false;
+    bool verboseLogging = false;
+    std::shared_ptr<HapticSave> save;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<Haptic::World> Haptic::world_;
 
 }  // namespace Pipkin

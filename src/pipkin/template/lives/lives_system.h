@@ -7,6 +7,7 @@
 #include "pipkin/save/save_object.h"
 #include "pipkin/template/lives/lives_data.h"
 #include "pipkin/template/lives/lives_status.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -39,13 +40,13 @@ class LivesSystem {
   static void Init(const LivesData& data);
   static void UnloadStatic();
 
-  static int MaxLivesCount() { return maxLivesCount_; }
-  static engine::TimeSpan OneLifeSpan() { return oneLifeSpan_; }
-  static const LivesStatus& Status() { return status_; }
-  static int Lives() { return status_.LivesCount(); }
-  static void SetLives(int count) { status_.SetLives(count); }
-  static bool InfiniteMode() { return status_.InfiniteMode(); }
-  static bool IsFull() { return Lives() >= maxLivesCount_; }
+  static int MaxLivesCount() { return world_->maxLivesCount; }
+  static engine::TimeSpan OneLifeSpan() { return world_->oneLifeSpan; }
+  static const LivesStatus& Status() { return world_->status; }
+  static int Lives() { return world_->status.LivesCount(); }
+  static void SetLives(int count) { world_->status.SetLives(count); }
+  static bool InfiniteMode() { return world_->status.InfiniteMode(); }
+  static bool IsFull() { return Lives() >= world_->maxLivesCount; }
 
   static void AddLife(int amount = 1, bool overrideMax = false);
   static void TakeLife(int amount = 1);
@@ -65,7 +66,7 @@ class LivesSystem {
 
  private:
   static void SetLocked(bool locked);
-  static void Refill() { SetLives(std::max(Lives(), maxLivesCount_)); }
+  static void Refill() { SetLives(std::max(Lives(), world_->maxLivesCount)); }
   static void ResumeInfiniteMode(engine::DateTime end);
   static void CatchUp(engine::DateTime nextLife);
   static void StartTimer(engine::DateTime nextLife);
@@ -74,12 +75,18 @@ class LivesSystem {
   static engine::Routine Regenerate();
   static engine::Routine RunInfiniteMode();
 
-  static inline int maxLivesCount_ = 0;
-  static inline engine::TimeSpan oneLifeSpan_;
-  static inline LivesStatus status_;
-  static inline std::shared_ptr<LivesSave> save_ = std::make_shared<LivesSave>();
-  static inline engine::RoutineHandle regeneration_;
-  static inline engine::RoutineHandle infiniteMode_;
+  /// What it keeps of the world that runs.
+  struct World {
+    int maxLivesCount = 0;
+    engine::TimeSpan oneLifeSpan;
+    LivesStatus status;
+    std::shared_ptr<LivesSave> save = std::make_shared<LivesSave>();
+    engine::RoutineHandle regeneration;
+    engine::RoutineHandle infiniteMode;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<LivesSystem::World> LivesSystem::world_;
 
 }  // namespace Pipkin

@@ -7,6 +7,7 @@
 #include "pipkin/template/monetization/monetization.h"
 #include "pipkin/template/purchases/iap_wrapper.h"
 #include "services/store/purchase_failure.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -27,7 +28,7 @@ class IAPManager {
   static void UnloadStatic();
   static std::unique_ptr<IAPWrapper> GetPlatformWrapper();
   /// Once the store has answered.
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return world_->isInitialized; }
   /// Calls back at once when it has.
   static void SubscribeOnPurchaseModuleInitted(SimpleCallback callback);
 
@@ -36,7 +37,7 @@ class IAPManager {
   /// A placeholder until the module is ready; none, with a warning, for a product that is not on sale.
   static std::optional<ProductData> GetProductData(ProductKeyType key);
   static std::string GetProductLocalPriceString(ProductKeyType key);
-  static bool IsSubscribed(ProductKeyType key) { return IsReady() && wrapper_->IsSubscribed(key); }
+  static bool IsSubscribed(ProductKeyType key) { return IsReady() && world_->wrapper->IsSubscribed(key); }
   // Null when there is none. Use them at once.
   static const IAPItem* GetIAPItem(std::string_view productID);
   static const IAPItem* GetIAPItem(ProductKeyType key);
@@ -50,12 +51,18 @@ class IAPManager {
   }
 
  private:
-  static bool IsReady() { return Monetization::IsActive() && isInitialized_; }
+  static bool IsReady() { return Monetization::IsActive() && world_->isInitialized; }
 
-  static inline std::map<ProductKeyType, IAPItem> productsTypeToProductLink_;
-  static inline bool isInitialized_ = false;
-  static inline std::unique_ptr<IAPWrapper> wrapper_;
-  static inline engine::Ref<IAPSettings> settings_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::map<ProductKeyType, IAPItem> productsTypeToProductLink;
+    bool isInitialized = false;
+    std::unique_ptr<IAPWrapper> wrapper;
+    engine::Ref<IAPSettings> settings;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<IAPManager::World> IAPManager::world_;
 
 }  // namespace Pipkin
