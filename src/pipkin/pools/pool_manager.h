@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -53,9 +54,15 @@ class PoolManager {
   static void SetDefaultContainer(engine::Ref<engine::Transform> container) { defaultContainer_ = container; }
 
  private:
-  static inline std::vector<std::shared_ptr<IPool>> poolsList_;
-  static inline std::unordered_map<int, std::shared_ptr<IPool>> poolsDictionary_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<std::shared_ptr<IPool>> poolsList;
+    std::unordered_map<int, std::shared_ptr<IPool>> poolsDictionary;
+  };
+  static engine::PerWorld<World> world_;
   static inline engine::Ref<engine::Transform> defaultContainer_;
 };
+
+inline engine::PerWorld<PoolManager::World> PoolManager::world_;
 
 }  // namespace Pipkin

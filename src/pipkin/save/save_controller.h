@@ -63,6 +63,7 @@ class SaveController {
 
   /// Each world loads the save of its own data folder.
   static inline engine::PerWorld<std::optional<GlobalSave>> globalSave_;
+  /// The writer's thread may set it too. Each world clears it as it loads its save, and it is read only then.
   static inline std::atomic<bool> isSaveRequired_ = false;
 };
 

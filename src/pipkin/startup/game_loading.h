@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "pipkin/core/simple_callback.h"
 #include "pipkin/startup/loading_task.h"
+#include "engine/scene/per_world.h"
 
 namespace engine {
 class SceneLoad;
@@ -29,12 +30,12 @@ class GameLoading {
   static void SimpleLoad(SimpleCallback onSceneLoaded = {});
 
   /// A task may add others.
-  static void AddTask(std::shared_ptr<LoadingTask> task) { loadingTasks_.push_back(std::move(task)); }
+  static void AddTask(std::shared_ptr<LoadingTask> task) { world_->loadingTasks.push_back(std::move(task)); }
   static void SetLoadingMessage(std::string message);
 
   /// The sequence will not finish until `MarkAsReadyToHide`.
-  static void EnableManualControlMode() { manualControlMode_ = true; }
-  static void MarkAsReadyToHide() { isReadyToHide_ = true; }
+  static void EnableManualControlMode() { world_->manualControlMode = true; }
+  static void MarkAsReadyToHide() { world_->isReadyToHide = true; }
 
  private:
   static engine::Routine RunWithScene(SimpleCallback onSceneLoaded);
@@ -43,11 +44,17 @@ class GameLoading {
   static engine::Routine LoadNextScene(double earliestFinish);
   static engine::Routine AwaitHandOver();
 
-  static inline std::shared_ptr<engine::SceneLoad> loadingOperation_;
-  static inline bool isReadyToHide_ = false;
-  static inline bool manualControlMode_ = false;
-  static inline std::string loadingMessage_;
-  static inline std::vector<std::shared_ptr<LoadingTask>> loadingTasks_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::shared_ptr<engine::SceneLoad> loadingOperation;
+    bool isReadyToHide = false;
+    bool manualControlMode = false;
+    std::string loadingMessage;
+    std::vector<std::shared_ptr<LoadingTask>> loadingTasks;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<GameLoading::World> GameLoading::world_;
 
 }  // namespace Pipkin

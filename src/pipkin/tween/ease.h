@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -57,9 +58,15 @@ class Ease {
 
  private:
   static inline engine::Ref<CustomEasingFunction> defaultEasingFunction_;
-  static inline std::vector<engine::Ref<CustomEasingFunction>> customEasingFunctions_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<CustomEasingFunction>> customEasingFunctions;
+    std::unordered_map<int, std::size_t> customEasingFunctionsLink;
+  };
+  static engine::PerWorld<World> world_;
   /// From the hash of a name to its index.
-  static inline std::unordered_map<int, std::size_t> customEasingFunctionsLink_;
 };
+
+inline engine::PerWorld<Ease::World> Ease::world_;
 
 }  // namespace Pipkin

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "pipkin/tween/tween_extensions.h"
 #include "pipkin/tween/tweens_holder.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -53,8 +54,8 @@ class Tween final : public engine::Component {
   static void RemoveAll() { ForAll(&TweenCase::Kill); }
 
   /// Every case that is started until the end is added to the collection.
-  static TweenCaseCollection BeginTweenCaseCollection() { return activeTweenCaseCollection_.emplace(); }
-  static void EndTweenCaseCollection() { activeTweenCaseCollection_.reset(); }
+  static TweenCaseCollection BeginTweenCaseCollection() { return world_->activeTweenCaseCollection.emplace(); }
+  static void EndTweenCaseCollection() { world_->activeTweenCaseCollection.reset(); }
 
   /// Stops the routines and drops every case.
   static void DestroyObject();
@@ -68,7 +69,7 @@ class Tween final : public engine::Component {
   }
 
   /// By `UpdateMethod`; empty before `Init`.
-  static const std::vector<TweensHolder>& Tweens() { return tweens_; }
+  static const std::vector<TweensHolder>& Tweens() { return world_->tweens; }
 
  private:
   void OnFrame() override;
@@ -81,8 +82,14 @@ class Tween final : public engine::Component {
   static void UnloadLists();
 
   static inline engine::Ref<Tween> instance_;
-  static inline std::vector<TweensHolder> tweens_;
-  static inline std::optional<TweenCaseCollection> activeTweenCaseCollection_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<TweensHolder> tweens;
+    std::optional<TweenCaseCollection> activeTweenCaseCollection;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<Tween::World> Tween::world_;
 
 }  // namespace Pipkin

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -28,10 +29,16 @@ class NotchSaveArea final : public engine::Object {
   engine::Rect UsableArea() const;
 
   static inline engine::Ref<NotchSaveArea> notchSaveArea_;
-  static inline std::vector<engine::Ref<engine::RectTransform>> registeredTransforms_;
-  static inline engine::Rect lastSafeArea_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<engine::RectTransform>> registeredTransforms;
+    engine::Rect lastSafeArea;
+    engine::Vec2Int lastScreenSize{0};
+  };
+  static engine::PerWorld<World> world_;
   /// The screen is always upright, so its size also stands for its orientation.
-  static inline engine::Vec2Int lastScreenSize_{0};
 };
+
+inline engine::PerWorld<NotchSaveArea::World> NotchSaveArea::world_;
 
 }  // namespace Pipkin

@@ -58,8 +58,8 @@ std::unique_ptr<BaseHapticWrapper> Haptic::GetPlatformWrapper() {
 }
 
 BaseHapticWrapper* Haptic::Wrapper() {
-  static const std::unique_ptr<BaseHapticWrapper> WRAPPER = GetPlatformWrapper();
-  return WRAPPER.get();
+  if (!std::exchange(world_->isWrapperChosen, true)) world_->wrapper = GetPlatformWrapper();
+  return world_->wrapper.get();
 }
 
 }  // namespace Pipkin

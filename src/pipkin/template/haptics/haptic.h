@@ -42,7 +42,7 @@ class Haptic {
   static std::unique_ptr<BaseHapticWrapper> GetPlatformWrapper();
 
  private:
-  /// Chosen on first use.
+  /// Chosen on the world's first use.
   static BaseHapticWrapper* Wrapper();
 
   /// What it keeps of the world that runs.
@@ -51,6 +51,9 @@ class Haptic {
     bool isInitialized = false;
     bool verboseLogging = false;
     std::shared_ptr<HapticSave> save;
+    /// The platform's, chosen on first use.
+    std::shared_ptr<BaseHapticWrapper> wrapper;
+    bool isWrapperChosen = false;
   };
   static engine::PerWorld<World> world_;
 };
