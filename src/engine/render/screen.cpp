@@ -27,9 +27,7 @@ Rect Screen::SafeArea() {
   return {0, insets->bottom, float(Width()), Height() - insets->top - insets->bottom};
 }
 
-void Screen::SetSafeInsets(float top, float bottom) {
-  *insets = {top, bottom};
-}
+void Screen::SetSafeInsets(float top, float bottom) { *insets = {top, bottom}; }
 
 float Screen::Dpi() { return Height() / kPhoneHeightInInches; }
 

@@ -20,8 +20,7 @@ template <class T>
 class PerWorld {
  public:
   PerWorld() = default;
-  explicit PerWorld(T first)
-    requires std::copyable<T>
+  explicit PerWorld(T first) requires std::copyable<T>
       : first_(first), value_(std::move(first)), again_(&CopyFirst) {}
 
   T& operator*() { return Get(); }

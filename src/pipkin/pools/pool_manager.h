@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/transform.h"
 #include "engine/scene/per_world.h"
+#include "engine/scene/transform.h"
 
 namespace Pipkin {
 
@@ -60,6 +60,7 @@ class PoolManager {
     std::unordered_map<int, std::shared_ptr<IPool>> poolsDictionary;
   };
   static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<engine::Transform> defaultContainer_;
 };
 

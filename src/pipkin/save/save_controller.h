@@ -17,6 +17,7 @@ class SaveController {
  public:
   static constexpr std::string_view SAVE_FILE_NAME = "save";
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> OnSaveLoaded;
 
   /// Without a delay there is no auto-save. An `overrideTime` of -1 is the present time.

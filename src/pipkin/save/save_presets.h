@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/scene/per_world.h"
 #include "engine/host/file_system.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 

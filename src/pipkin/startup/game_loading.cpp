@@ -26,7 +26,8 @@ void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
 
 void GameLoading::SetLoadingMessage(std::string message) {
   world_->loadingMessage = std::move(message);
-  OnLoading.Invoke(world_->loadingOperation ? world_->loadingOperation->Progress() : 0, world_->loadingMessage);
+  OnLoading.Invoke(world_->loadingOperation ? world_->loadingOperation->Progress() : 0,
+                   world_->loadingMessage);
 }
 
 Routine GameLoading::RunWithScene(SimpleCallback onSceneLoaded) {
@@ -60,7 +61,8 @@ Routine GameLoading::RunTasks() {
 }
 
 Routine GameLoading::LoadNextScene(double earliestFinish) {
-  const auto load = world_->loadingOperation = engine::Scenes::Load(engine::Scenes::Active()->BuildIndex() + 1);
+  const auto load = world_->loadingOperation =
+      engine::Scenes::Load(engine::Scenes::Active()->BuildIndex() + 1);
   if (!load) co_return;
   load->allowActivation = false;
   while (!load->IsDone() || !Time::Reached(Time::UnscaledNow(), earliestFinish)) {

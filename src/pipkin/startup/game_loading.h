@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/routine.h"
 #include "pipkin/core/simple_callback.h"
 #include "pipkin/startup/loading_task.h"
-#include "engine/scene/per_world.h"
 
 namespace engine {
 class SceneLoad;
@@ -21,6 +21,7 @@ class GameLoading {
   /// Real seconds, so that the loading screen does not flash by.
   static constexpr double MINIMUM_LOADING_TIME = 2;
 
+  // Listeners go with their owners, and so with their world.
   /// The progress from 0 to 1, and a message.
   static inline engine::Event<float, const std::string&> OnLoading;
   static inline engine::Event<> OnLoadingFinished;

@@ -80,7 +80,8 @@ void Ease::Init(std::vector<engine::Ref<CustomEasingFunction>> easingFunctions) 
 }
 
 const Ease::IEasingFunction& Ease::GetCustomEasingFunction(std::string_view name) {
-  if (world_->customEasingFunctionsLink.contains(NameHash(name))) return GetCustomEasingFunction(NameHash(name));
+  if (world_->customEasingFunctionsLink.contains(NameHash(name)))
+    return GetCustomEasingFunction(NameHash(name));
   engine::LogError("[Tween]: Custom easing {0} is missing!", name);
   return *defaultEasingFunction_;
 }

@@ -57,6 +57,7 @@ class Ease {
   static float BounceEaseInOut(float p);
 
  private:
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<CustomEasingFunction> defaultEasingFunction_;
   /// What it keeps of the world that runs.
   struct World {

@@ -12,8 +12,8 @@ void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLa
   engine::KeepAcrossScenes(GetObject());
   UnloadLists();
   world_->tweens = {{tweensUpdateCount, UpdateMethod::Update},
-             {tweensFixedUpdateCount, UpdateMethod::FixedUpdate},
-             {tweensLateUpdateCount, UpdateMethod::LateUpdate}};
+                    {tweensFixedUpdateCount, UpdateMethod::FixedUpdate},
+                    {tweensLateUpdateCount, UpdateMethod::LateUpdate}};
 }
 
 TweenCasePtr Tween::DelayedCall(float delay, SimpleCallback callback, bool unscaledTime,

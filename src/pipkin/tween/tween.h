@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/tween/tween_extensions.h"
 #include "pipkin/tween/tweens_holder.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -54,7 +54,9 @@ class Tween final : public engine::Component {
   static void RemoveAll() { ForAll(&TweenCase::Kill); }
 
   /// Every case that is started until the end is added to the collection.
-  static TweenCaseCollection BeginTweenCaseCollection() { return world_->activeTweenCaseCollection.emplace(); }
+  static TweenCaseCollection BeginTweenCaseCollection() {
+    return world_->activeTweenCaseCollection.emplace();
+  }
   static void EndTweenCaseCollection() { world_->activeTweenCaseCollection.reset(); }
 
   /// Stops the routines and drops every case.
@@ -81,6 +83,7 @@ class Tween final : public engine::Component {
   static void ForAll(TweenCasePtr (TweenCase::*operation)());
   static void UnloadLists();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<Tween> instance_;
   /// What it keeps of the world that runs.
   struct World {

@@ -31,11 +31,13 @@ void NotchSaveArea::RegisterRectTransform(engine::Ref<engine::RectTransform> rec
 }
 
 void NotchSaveArea::Add(engine::Ref<engine::RectTransform> rect) {
-  if (std::ranges::count(world_->registeredTransforms, rect) == 0) world_->registeredTransforms.push_back(rect);
+  if (std::ranges::count(world_->registeredTransforms, rect) == 0)
+    world_->registeredTransforms.push_back(rect);
 }
 
 void NotchSaveArea::Refresh(bool forceRefresh) {
-  const bool hasChanged = Screen::SafeArea() != world_->lastSafeArea || Screen::Size() != world_->lastScreenSize;
+  const bool hasChanged =
+      Screen::SafeArea() != world_->lastSafeArea || Screen::Size() != world_->lastScreenSize;
   if (!notchSaveArea_ || !(forceRefresh || hasChanged)) return;
   world_->lastSafeArea = Screen::SafeArea();
   world_->lastScreenSize = Screen::Size();
@@ -43,7 +45,8 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
   const engine::Rect area = notchSaveArea_->UsableArea();
   const Vec2 screen = Screen::Size();
   std::erase(world_->registeredTransforms, nullptr);
-  for (const auto rect : world_->registeredTransforms) rect->SetAnchors(area.Min() / screen, area.Max() / screen);
+  for (const auto rect : world_->registeredTransforms)
+    rect->SetAnchors(area.Min() / screen, area.Max() / screen);
 }
 
 engine::Rect NotchSaveArea::UsableArea() const {

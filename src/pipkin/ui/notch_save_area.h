@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/per_world.h"
+#include "engine/scene/rect_transform.h"
 
 namespace Pipkin {
 
@@ -28,6 +28,7 @@ class NotchSaveArea final : public engine::Object {
   static void Add(engine::Ref<engine::RectTransform> rect);
   engine::Rect UsableArea() const;
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<NotchSaveArea> notchSaveArea_;
   /// What it keeps of the world that runs.
   struct World {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "engine/ui/events/pointer_event.h"
 #include "pipkin/core/simple_callback.h"
-#include "engine/scene/per_world.h"
 
 namespace engine {
 class BoxCollider;
@@ -52,6 +52,7 @@ class WorldSpaceRaycaster {
     std::vector<engine::Ref<WorldSpaceButton>> buttons;
   };
   static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<WorldSpaceButton> pressedButton_;
 };
 

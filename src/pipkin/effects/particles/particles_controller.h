@@ -3,10 +3,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/core/hashed_name.h"
 #include "pipkin/effects/particles/particle.h"
 #include "pipkin/tween/tween_case.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 

@@ -38,11 +38,13 @@ bool AdsManager::IsInterstitialLoaded() {
   return handler && IsForcedAdEnabled() && handler->IsInterstitialLoaded();
 }
 
-void AdsManager::SetInterstitialDelayTime(float seconds) { world_->lastInterstitialTime = Time::Now() + seconds; }
+void AdsManager::SetInterstitialDelayTime(float seconds) {
+  world_->lastInterstitialTime = Time::Now() + seconds;
+}
 
 bool AdsManager::CheckInterstitialTime() {
-  Monetization::LogVerbose(
-      engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}", world_->lastInterstitialTime, Time::Now()));
+  Monetization::LogVerbose(engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}",
+                                          world_->lastInterstitialTime, Time::Now()));
   return world_->lastInterstitialTime < Time::Now();
 }
 
@@ -54,7 +56,8 @@ bool AdsManager::CheckExtraInterstitialCondition() {
 }
 
 void AdsManager::ExecuteInterstitialCallback(bool result) {
-  if (world_->interstitalCallback) Answer(SimpleCallback::Unowned([result] { world_->interstitalCallback(result); }));
+  if (world_->interstitalCallback)
+    Answer(SimpleCallback::Unowned([result] { world_->interstitalCallback(result); }));
 }
 
 void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showErrorMessage) {
@@ -96,7 +99,8 @@ void AdsManager::ShowAfterLoadingPanel(SimpleCallback show) {
     show();
     SystemMessage::HideLoadingPanel();
   };
-  world_->delayTweenCase = Tween::DelayedCall(world_->settings->loadingAdDuration, SimpleCallback::Unowned(open));
+  world_->delayTweenCase =
+      Tween::DelayedCall(world_->settings->loadingAdDuration, SimpleCallback::Unowned(open));
 }
 
 void AdsManager::OnProviderAdDisplayed(AdProvider provider, AdType type) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/save/save_object.h"
 #include "pipkin/startup/loading_task.h"
 #include "pipkin/template/ads/ad_provider_handler.h"
 #include "pipkin/tween/tween_case.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -42,6 +42,7 @@ class AdsManager {
 
   static constexpr std::string_view FIRST_LAUNCH_PREFS = "FIRST_LAUNCH";
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> ForcedAdDisabled;
   static inline AdsModuleCallback AdProviderInitialized;
   static inline AdsEventsCallback AdLoaded;
@@ -59,7 +60,9 @@ class AdsManager {
   static bool IsInterstitialLoaded();
   /// No interstitial shows for that many game seconds.
   static void SetInterstitialDelayTime(float seconds);
-  static void ResetInterstitialDelayTime() { SetInterstitialDelayTime(world_->settings->interstitialShowingDelay); }
+  static void ResetInterstitialDelayTime() {
+    SetInterstitialDelayTime(world_->settings->interstitialShowingDelay);
+  }
   static bool CheckInterstitialTime();
   static bool CheckExtraInterstitialCondition();
 
@@ -96,7 +99,9 @@ class AdsManager {
   /// None unless it is in use.
   static engine::Ref<AdProviderHandler> GetAdProvider(AdProvider provider);
   /// All that there are, in use or not.
-  static const std::vector<std::unique_ptr<AdProviderHandler>>& GetProviders() { return world_->AD_PROVIDERS; }
+  static const std::vector<std::unique_ptr<AdProviderHandler>>& GetProviders() {
+    return world_->AD_PROVIDERS;
+  }
 
   // For the handlers.
   static void OnProviderInitialized(AdProvider provider) { AdProviderInitialized.Invoke(provider); }

@@ -106,8 +106,8 @@ bool AdsManager::LoadFirstAds() {
   if (!world_->settings) return false;
   if (world_->isFirstAdLoaded) return true;
   if (world_->settings->isIDFAEnabled && !IsIDFADetermined()) return false;
-  for (const auto choice :
-       {world_->settings->bannerType, world_->settings->interstitialType, world_->settings->rewardedVideoType}) {
+  for (const auto choice : {world_->settings->bannerType, world_->settings->interstitialType,
+                            world_->settings->rewardedVideoType}) {
     if (choice != AdProvider::Disable && !IsModuleInititalized(choice)) return false;
   }
   RequestRewardBasedVideo();

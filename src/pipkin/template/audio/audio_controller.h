@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
-#include "pipkin/template/audio/audio_source_case.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/template/audio/audio_source_case.h"
 
 namespace engine {
 class AudioListener;
@@ -26,6 +26,7 @@ class AudioController {
     engine::Curve rolloffCurve = engine::Curve::Linear(0, 1, 1, 0);
   };
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<AudioType, float> VolumeChanged;
 
   static void Init(engine::Ref<AudioClips> audioClips, int poolSize);
@@ -65,6 +66,7 @@ class AudioController {
     Settings3D defaults;
   };
   static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   // Handles that read as none once their world has gone; `Init` sets them again.
   static inline engine::Ref<AudioClips> audioClips_;
   static inline engine::Ref<engine::AudioListener> audioListener_;

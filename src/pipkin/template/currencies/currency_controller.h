@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "pipkin/template/currencies/currency.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/template/currencies/currency.h"
 
 namespace Pipkin {
 

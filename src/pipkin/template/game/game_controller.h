@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/core/simple_callback.h"
 #include "puzzle/data/background_data.h"
 #include "puzzle/data/game_data.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -51,6 +51,7 @@ class GameController final : public engine::Component {
   static void ShowMenu();
   static void BeginPlay();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<GameController> gameController_;
   /// What it keeps of the world that runs.
   struct World {

@@ -32,7 +32,8 @@ void Haptic::SetIsActive(bool active) {
   world_->isActive = active;
   if (world_->save) world_->save->IsActive = active;
   SaveController::MarkAsSaveIsRequired();
-  if (world_->verboseLogging) engine::Log("[Haptic]: Haptic state changed: {0}", active ? "Active" : "Disabled");
+  if (world_->verboseLogging)
+    engine::Log("[Haptic]: Haptic state changed: {0}", active ? "Active" : "Disabled");
   StateChanged.Invoke(active);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "pipkin/template/haptics/haptic_pattern.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/template/haptics/haptic_pattern.h"
 
 namespace Pipkin {
 
@@ -19,6 +19,7 @@ class Haptic {
   static constexpr HapticData HAPTIC_HARD{0.12F, 0.6F};
   static inline const HapticPattern PATTERN_LIGHT{"light", {{.Intensity = 1, .Duration = 0.3F}}};
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<bool> StateChanged;
 
   static void Init();

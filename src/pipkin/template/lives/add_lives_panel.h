@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pipkin/template/lives/lives_popup.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/template/lives/lives_popup.h"
 
 namespace Pipkin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "pipkin/template/lives/lives_stock.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/template/lives/lives_stock.h"
 
 namespace Pipkin {
 
@@ -49,6 +49,7 @@ class BasicLivesManager : public engine::Component {
     world_->stock.Start(data);
   }
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<BasicLivesManager> instance_;
   /// What it keeps of the world that runs.
   struct World {

@@ -36,7 +36,8 @@ void LivesSystem::Init(const LivesData& data) {
   const bool isNew = world_->save->LivesCount == LivesSave::kNeverWritten;
   const bool wasLocked = std::exchange(world_->save->LifeLocked, false);
   SetLives(isNew ? world_->maxLivesCount : std::max(0, world_->save->LivesCount - (wasLocked ? 1 : 0)));
-  if (world_->save->InfiniteLives) ResumeInfiniteMode(DateTime::FromBinary(world_->save->InfiniteLivesDateBinary));
+  if (world_->save->InfiniteLives)
+    ResumeInfiniteMode(DateTime::FromBinary(world_->save->InfiniteLivesDateBinary));
   if (!InfiniteMode() && !IsFull()) CatchUp(DateTime::FromBinary(world_->save->NewLifeDateBinary));
   UpdateStatus();
 }

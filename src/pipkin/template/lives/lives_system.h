@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/routine.h"
 #include "pipkin/save/save_object.h"
 #include "pipkin/template/lives/lives_data.h"
 #include "pipkin/template/lives/lives_status.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -34,6 +34,7 @@ class LivesSystem {
   static constexpr std::string_view TEXT_TIMESPAN_FORMAT = R"({0:mm\:ss})";
   static constexpr std::string_view TEXT_LONG_TIMESPAN_FORMAT = R"({0:hh\:mm\:ss})";
 
+  // Listeners go with their owners, and so with their world.
   /// Also with each tick of a countdown.
   static inline engine::Event<const LivesStatus&> StatusChanged;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "pipkin/startup/init_module.h"
 #include "engine/scene/per_world.h"
+#include "pipkin/startup/init_module.h"
 
 namespace Pipkin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "puzzle/power_ups/power_up_set.h"
 #include "engine/scene/per_world.h"
+#include "puzzle/power_ups/power_up_set.h"
 
 namespace engine {
 class AudioClip;
@@ -18,12 +18,15 @@ class PUController final : public engine::Component {
  public:
   static void Describe(engine::Type<PUController>& type);
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<PUType> OnPowerUpUsed;
 
   /// After the page controller's: it makes the buttons of the game page.
   void Init();
 
-  static const std::vector<engine::Ref<PUBehavior>>& ActivePowerUps() { return world_->powerUps.ActivePowerUps(); }
+  static const std::vector<engine::Ref<PUBehavior>>& ActivePowerUps() {
+    return world_->powerUps.ActivePowerUps();
+  }
   static engine::Ref<PUBehavior> GetPowerUpBehavior(PUType type) { return world_->powerUps.Find(type); }
   static engine::Ref<PUUIController> PowerUpsUIController() { return powerUpsUIController_; }
 
@@ -43,12 +46,14 @@ class PUController final : public engine::Component {
  private:
   static void SetEveryAmount(int amount);
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<PUController> instance_;
   /// What it keeps of the world that runs.
   struct World {
     PowerUpSet powerUps;
   };
   static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<PUUIController> powerUpsUIController_;
 
   engine::Ref<PUDatabase> database_;

@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/core/simple_callback.h"
 #include "pipkin/template/monetization/monetization.h"
 #include "pipkin/template/purchases/iap_wrapper.h"
 #include "services/store/purchase_failure.h"
-#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -19,6 +19,7 @@ class IAPManager {
   using ProductCallback = engine::Event<ProductKeyType>;
   using ProductFailCallback = engine::Event<ProductKeyType, PurchaseFailureReason>;
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> OnPurchaseModuleInitted;
   static inline ProductCallback OnPurchaseComplete;
   static inline ProductFailCallback OnPurchaseFailded;

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/rect_transform.h"
 #include "pipkin/core/hashed_name.h"
 #include "pipkin/core/simple_callback.h"
-#include "engine/scene/per_world.h"
 
 namespace engine {
 class AudioClip;

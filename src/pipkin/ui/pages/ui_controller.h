@@ -4,10 +4,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/ui/cloud/floating_cloud.h"
 #include "pipkin/ui/notch_save_area.h"
 #include "pipkin/ui/pages/ui_page.h"
-#include "engine/scene/per_world.h"
 
 namespace engine {
 class Camera;
@@ -24,6 +24,7 @@ class UIController final : public engine::Component {
 
   static void Describe(engine::Type<UIController>& type);
 
+  // Listeners go with their owners, and so with their world.
   static inline PageEvent PageOpened;
   static inline PageEvent PageClosed;
   static inline PopupEvent PopupOpened;
@@ -83,6 +84,7 @@ class UIController final : public engine::Component {
   void RegisterPages();
   static void HidePage(UIPage& page, SimpleCallback onPageClosed);
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<UIController> uiController_;
   /// What it keeps of the world that runs.
   struct World {
@@ -93,6 +95,7 @@ class UIController final : public engine::Component {
     std::map<engine::ObjectId, std::vector<SimpleCallback>> localPageClosedCallbacks;
   };
   static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<engine::Canvas> mainCanvas_;
   static inline engine::Ref<engine::CanvasScaler> canvasScaler_;
   static inline engine::Ref<engine::Camera> mainCamera_;
