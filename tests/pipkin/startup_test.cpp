@@ -60,8 +60,8 @@ TEST(PipkinStartup, TasksRunInTurnAndMayFailOrAddOthers) {
     GameLoading::AddTask(slow);
     throw std::runtime_error("no consent form");
   });
-  GameLoading::AddTask(broken);
   test::Sandbox game(LoadingGame());
+  GameLoading::AddTask(broken);  // Before the first frame, which starts the tasks.
   game.Wait(5);
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("no consent form")));
   EXPECT_EQ(broken->Status(), Status::Failed);
@@ -71,6 +71,20 @@ TEST(PipkinStartup, TasksRunInTurnAndMayFailOrAddOthers) {
   game.Wait(1);
   EXPECT_EQ(slow->Status(), Status::Completed);
   EXPECT_EQ(game.Look().scene, "Empty");
+}
+
+// A task that the last world never finished, and its hand-over that it waited for, are not this world's.
+TEST(PipkinStartup, ANewWorldLoadsWithoutWhatTheLastOneLeftWaiting) {
+  {
+    test::Sandbox last(LoadingGame(R"(, {"$type": "InitializerInitModule", "manualControlMode": true})"));
+    GameLoading::AddTask(std::make_shared<Task>([](Task&) {}));
+    last.Wait(0.5);
+    last.log.TakeErrors();
+  }
+  test::Sandbox game(LoadingGame());
+  game.Wait(3);
+  EXPECT_EQ(game.Look().scene, "Empty");
+  EXPECT_FALSE(engine::FindObject("Screen"));
 }
 
 TEST(PipkinStartup, ManualControlWaitsForTheGameAndReminds) {

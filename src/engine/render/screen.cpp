@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/scene/per_world.h"
+
 namespace engine {
 namespace {
 
@@ -7,21 +9,25 @@ constexpr float kNarrowest = 9.0F / 21;
 constexpr float kWidest = 3.0F / 4;
 constexpr float kPhoneHeightInInches = 5.5F;
 
+// Each world's render system fits them to its display before anything is drawn.
 Vec2Int displaySize{540, 960};
 Vec2Int screenSize = displaySize;
-float topInset = 0;
-float bottomInset = 0;
+/// Each world's screen has no notch until its platform says so.
+struct Insets {
+  float top = 0;
+  float bottom = 0;
+};
+PerWorld<Insets> insets;
 
 }  // namespace
 
 Vec2Int Screen::Size() { return screenSize; }
 
-Rect Screen::SafeArea() { return {0, bottomInset, float(Width()), Height() - topInset - bottomInset}; }
-
-void Screen::SetSafeInsets(float top, float bottom) {
-  topInset = top;
-  bottomInset = bottom;
+Rect Screen::SafeArea() {
+  return {0, insets->bottom, float(Width()), Height() - insets->top - insets->bottom};
 }
+
+void Screen::SetSafeInsets(float top, float bottom) { *insets = {top, bottom}; }
 
 float Screen::Dpi() { return Height() / kPhoneHeightInInches; }
 

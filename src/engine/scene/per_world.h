@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -12,12 +14,14 @@ std::uint64_t WorldsMade();
 
 /// A value of the world that runs, for state that code without an object of its own keeps on that world's
 /// clock or about its objects: each new world finds it as it was first, as though it were a member of
-/// `World`. Only one world runs at a time, so one value is enough.
+/// `World`. Only one world runs at a time, so one value is enough. Without a first value each world makes
+/// its own `T{}`, so what `T`'s initialisers make (a `make_shared`, say) is never shared between worlds.
 template <class T>
 class PerWorld {
  public:
   PerWorld() = default;
-  explicit PerWorld(T first) : first_(first), value_(std::move(first)) {}
+  explicit PerWorld(T first) requires std::copyable<T>
+      : first_(first), value_(std::move(first)), again_(&CopyFirst) {}
 
   T& operator*() { return Get(); }
   T* operator->() { return &Get(); }
@@ -25,14 +29,18 @@ class PerWorld {
  private:
   T& Get() {
     if (const std::uint64_t world = detail::WorldsMade(); world != world_) {
-      value_ = first_;
+      again_ ? again_(*this) : void(value_ = T{});
       world_ = world;
     }
     return value_;
   }
 
-  T first_{};
+  static void CopyFirst(PerWorld& self) { self.value_ = *self.first_; }
+
+  std::optional<T> first_;
   T value_{};
+  /// How a new world starts when there is a first value: a copy of it.
+  void (*again_)(PerWorld&) = nullptr;
   std::uint64_t world_ = 0;
 };
 

@@ -11,17 +11,17 @@ void PoolManager::AddPool(const std::shared_ptr<IPool>& pool) {
     return engine::LogError(
         "[Pool]: Attempted to add a null pool reference. Please ensure a valid IPool instance is provided.");
   }
-  if (!poolsDictionary_.emplace(NameHash(pool->Name()), pool).second) {
+  if (!world_->poolsDictionary.emplace(NameHash(pool->Name()), pool).second) {
     return engine::LogError("[Pool] Adding a new pool failed. Name \"{}\" already exists.", pool->Name());
   }
-  poolsList_.push_back(pool);
+  world_->poolsList.push_back(pool);
 }
 
-bool PoolManager::HasPool(std::string_view name) { return poolsDictionary_.contains(NameHash(name)); }
+bool PoolManager::HasPool(std::string_view name) { return world_->poolsDictionary.contains(NameHash(name)); }
 
 std::shared_ptr<IPool> PoolManager::GetPoolByName(std::string_view name) {
-  const auto found = poolsDictionary_.find(NameHash(name));
-  if (found != poolsDictionary_.end()) return found->second;
+  const auto found = world_->poolsDictionary.find(NameHash(name));
+  if (found != world_->poolsDictionary.end()) return found->second;
   engine::LogError("[Pool] Not found pool with name: '{}'", name);
   return nullptr;
 }
@@ -33,16 +33,16 @@ void PoolManager::DestroyPool(const std::shared_ptr<IPool>& pool) {
         "provided.");
   }
   pool->Clear();
-  if (std::erase(poolsList_, pool) > 0) poolsDictionary_.erase(NameHash(pool->Name()));
+  if (std::erase(world_->poolsList, pool) > 0) world_->poolsDictionary.erase(NameHash(pool->Name()));
 }
 
 void PoolManager::ReturnToPool() {
-  for (const auto& pool : std::vector(poolsList_)) pool->ReturnToPoolEverything(true);
+  for (const auto& pool : std::vector(world_->poolsList)) pool->ReturnToPoolEverything(true);
 }
 
 void PoolManager::UnloadStatic() {
-  poolsList_.clear();
-  poolsDictionary_.clear();
+  world_->poolsList.clear();
+  world_->poolsDictionary.clear();
 }
 
 std::string PoolManager::FormatName(std::string_view name, int elementIndex) {

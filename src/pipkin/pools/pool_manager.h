@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/transform.h"
 
 namespace Pipkin {
@@ -53,9 +54,16 @@ class PoolManager {
   static void SetDefaultContainer(engine::Ref<engine::Transform> container) { defaultContainer_ = container; }
 
  private:
-  static inline std::vector<std::shared_ptr<IPool>> poolsList_;
-  static inline std::unordered_map<int, std::shared_ptr<IPool>> poolsDictionary_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<std::shared_ptr<IPool>> poolsList;
+    std::unordered_map<int, std::shared_ptr<IPool>> poolsDictionary;
+  };
+  static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<engine::Transform> defaultContainer_;
 };
+
+inline engine::PerWorld<PoolManager::World> PoolManager::world_;
 
 }  // namespace Pipkin

@@ -8,7 +8,7 @@
 namespace Pipkin {
 namespace {
 
-/// The latest write on a worker. Each waits for the one before it.
+/// The latest write on a worker. Each waits for the one before it, and a world waits for it as it ends.
 std::future<void> lastWrite;
 
 class SaveCallbackReceiver final : public engine::Component {
@@ -56,6 +56,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
 void SaveController::Load(float time) {
   if (IsSaveLoaded()) return;
   *globalSave_ = BaseSaveWrapper::ActiveWrapper->Load(SAVE_FILE_NAME);
+  isSaveRequired_ = false;
   (*globalSave_)->Init(time);
   engine::Log("[Save Controller]: Save is loaded!");
   OnSaveLoaded.Invoke();
@@ -63,6 +64,7 @@ void SaveController::Load(float time) {
 
 void SaveController::InitClear(float time) {
   *globalSave_ = GlobalSave();
+  isSaveRequired_ = false;
   (*globalSave_)->Init(time);
   engine::Log("[Save Controller]: Created clear save!");
 }

@@ -17,6 +17,7 @@ class SaveController {
  public:
   static constexpr std::string_view SAVE_FILE_NAME = "save";
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> OnSaveLoaded;
 
   /// Without a delay there is no auto-save. An `overrideTime` of -1 is the present time.
@@ -63,6 +64,7 @@ class SaveController {
 
   /// Each world loads the save of its own data folder.
   static inline engine::PerWorld<std::optional<GlobalSave>> globalSave_;
+  /// The writer's thread may set it too. Each world clears it as it loads its save, and it is read only then.
   static inline std::atomic<bool> isSaveRequired_ = false;
 };
 

@@ -18,7 +18,7 @@ Path SideFileOf(Path preset) { return preset += kSideExtension; }
 void Remove(const Path& preset) {
   Serializer::DeleteFileAtPath(preset);
   Serializer::DeleteFileAtPath(SideFileOf(preset));
-  SavePresets::saveDataMofied = true;
+  *SavePresets::saveDataMofied = true;
 }
 
 }  // namespace

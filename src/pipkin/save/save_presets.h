@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/host/file_system.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -10,8 +11,8 @@ namespace Pipkin {
 /// it. Only the authoring tools create and load them.
 class SavePresets {
  public:
-  /// Set by each removal.
-  static inline bool saveDataMofied = false;
+  /// Set by each removal in the world that runs.
+  static inline engine::PerWorld<bool> saveDataMofied;
 
   static engine::Path GetSavePath();
   /// Empty when no preset has that id.

@@ -10,7 +10,8 @@ namespace Pipkin {
 /// Where the save is kept.
 class BaseSaveWrapper {
  public:
-  /// A `DefaultSaveWrapper` unless it is replaced.
+  /// A `DefaultSaveWrapper` unless it is replaced. It keeps nothing of a world: each call asks the
+  /// world that runs for its folder, so it belongs to the process.
   static std::shared_ptr<BaseSaveWrapper> ActiveWrapper;
 
   virtual ~BaseSaveWrapper() = default;

@@ -30,11 +30,11 @@ void SetTrouble(const std::string& path, Trouble trouble) {
 
 }  // namespace
 
-void Serializer::Init() { persistentDataPath_ = engine::Application::DataFolder(); }
+void Serializer::Init() { *persistentDataPath_ = engine::Application::DataFolder(); }
 
 const engine::Path& Serializer::GetPersistentDataPath() {
-  if (persistentDataPath_.empty()) Init();
-  return persistentDataPath_;
+  if (persistentDataPath_->empty()) Init();
+  return *persistentDataPath_;
 }
 
 bool Serializer::FileExistsAtPath(const engine::Path& absolutePath) {

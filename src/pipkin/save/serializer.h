@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/host/file_system.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -49,7 +50,8 @@ class Serializer {
                        const std::function<void(std::string_view)>& decode);
   static bool WriteFile(std::string_view fileName, std::string_view bytes);
 
-  static inline engine::Path persistentDataPath_;
+  /// Each world keeps its files in its own data folder.
+  static inline engine::PerWorld<engine::Path> persistentDataPath_;
 };
 
 }  // namespace Pipkin

@@ -25,18 +25,19 @@ void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
 }
 
 void GameLoading::SetLoadingMessage(std::string message) {
-  loadingMessage_ = std::move(message);
-  OnLoading.Invoke(loadingOperation_ ? loadingOperation_->Progress() : 0, loadingMessage_);
+  world_->loadingMessage = std::move(message);
+  OnLoading.Invoke(world_->loadingOperation ? world_->loadingOperation->Progress() : 0,
+                   world_->loadingMessage);
 }
 
 Routine GameLoading::RunWithScene(SimpleCallback onSceneLoaded) {
-  isReadyToHide_ = false;
+  world_->isReadyToHide = false;
   auto scene = LoadNextScene(Time::UnscaledNow() + MINIMUM_LOADING_TIME);
   auto tasks = RunTasks();
   auto handOver = AwaitHandOver();
   co_await tasks;
   co_await scene;
-  if (manualControlMode_) co_await handOver;
+  if (world_->manualControlMode) co_await handOver;
   OnLoading.Invoke(1, "Done");
   co_await NextFrame{};
   onSceneLoaded();
@@ -51,8 +52,8 @@ Routine GameLoading::RunWithoutScene(SimpleCallback onSceneLoaded) {
 }
 
 Routine GameLoading::RunTasks() {
-  for (std::size_t index = 0; index < loadingTasks_.size();) {
-    const auto task = loadingTasks_[index];
+  for (std::size_t index = 0; index < world_->loadingTasks.size();) {
+    const auto task = world_->loadingTasks[index];
     if (!task->IsActive()) task->Activate();
     if (task->IsFinished()) ++index;
     co_await NextFrame{};
@@ -60,23 +61,24 @@ Routine GameLoading::RunTasks() {
 }
 
 Routine GameLoading::LoadNextScene(double earliestFinish) {
-  const auto load = loadingOperation_ = engine::Scenes::Load(engine::Scenes::Active()->BuildIndex() + 1);
+  const auto load = world_->loadingOperation =
+      engine::Scenes::Load(engine::Scenes::Active()->BuildIndex() + 1);
   if (!load) co_return;
   load->allowActivation = false;
   while (!load->IsDone() || !Time::Reached(Time::UnscaledNow(), earliestFinish)) {
     co_await NextFrame{};
-    OnLoading.Invoke(1, loadingMessage_);
+    OnLoading.Invoke(1, world_->loadingMessage);
     if (load->Progress() >= engine::SceneLoad::kReady) load->allowActivation = true;
   }
 }
 
 Routine GameLoading::AwaitHandOver() {
   Tween::DelayedCall(kHandOverReminderDelay, [] {
-    if (isReadyToHide_) return;
+    if (world_->isReadyToHide) return;
     engine::LogError(
         "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish the loading process.");
   });
-  while (!isReadyToHide_) co_await NextFrame{};
+  while (!world_->isReadyToHide) co_await NextFrame{};
 }
 
 }  // namespace Pipkin

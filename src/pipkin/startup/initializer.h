@@ -25,6 +25,7 @@ class Initializer final : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<Initializer> initializer_;
 
   engine::Ref<ProjectInitSettings> initSettings_;

@@ -68,11 +68,11 @@ float Ease::BounceEaseIn(float p) { return engine::Mirrored(BounceEaseOut, p); }
 float Ease::BounceEaseInOut(float p) { return engine::BothEnds(BounceEaseIn, p); }
 
 void Ease::Init(std::vector<engine::Ref<CustomEasingFunction>> easingFunctions) {
-  customEasingFunctions_ = std::move(easingFunctions);
-  customEasingFunctionsLink_.clear();
-  for (std::size_t index = 0; index < customEasingFunctions_.size(); ++index) {
-    customEasingFunctions_[index]->Init();
-    customEasingFunctionsLink_.emplace(NameHash(customEasingFunctions_[index]->name), index);
+  world_->customEasingFunctions = std::move(easingFunctions);
+  world_->customEasingFunctionsLink.clear();
+  for (std::size_t index = 0; index < world_->customEasingFunctions.size(); ++index) {
+    world_->customEasingFunctions[index]->Init();
+    world_->customEasingFunctionsLink.emplace(NameHash(world_->customEasingFunctions[index]->name), index);
   }
   if (defaultEasingFunction_) return;
   defaultEasingFunction_ =
@@ -80,14 +80,15 @@ void Ease::Init(std::vector<engine::Ref<CustomEasingFunction>> easingFunctions) 
 }
 
 const Ease::IEasingFunction& Ease::GetCustomEasingFunction(std::string_view name) {
-  if (customEasingFunctionsLink_.contains(NameHash(name))) return GetCustomEasingFunction(NameHash(name));
+  if (world_->customEasingFunctionsLink.contains(NameHash(name)))
+    return GetCustomEasingFunction(NameHash(name));
   engine::LogError("[Tween]: Custom easing {0} is missing!", name);
   return *defaultEasingFunction_;
 }
 
 const Ease::IEasingFunction& Ease::GetCustomEasingFunction(int hash) {
-  const auto link = customEasingFunctionsLink_.find(hash);
-  if (link != customEasingFunctionsLink_.end()) return *customEasingFunctions_[link->second];
+  const auto link = world_->customEasingFunctionsLink.find(hash);
+  if (link != world_->customEasingFunctionsLink.end()) return *world_->customEasingFunctions[link->second];
   engine::LogError("[Tween]: Custom easing is missing!");
   return *defaultEasingFunction_;
 }

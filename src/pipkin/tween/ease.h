@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/per_world.h"
 
 namespace Pipkin {
 
@@ -56,10 +57,17 @@ class Ease {
   static float BounceEaseInOut(float p);
 
  private:
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<CustomEasingFunction> defaultEasingFunction_;
-  static inline std::vector<engine::Ref<CustomEasingFunction>> customEasingFunctions_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<CustomEasingFunction>> customEasingFunctions;
+    std::unordered_map<int, std::size_t> customEasingFunctionsLink;
+  };
+  static engine::PerWorld<World> world_;
   /// From the hash of a name to its index.
-  static inline std::unordered_map<int, std::size_t> customEasingFunctionsLink_;
 };
+
+inline engine::PerWorld<Ease::World> Ease::world_;
 
 }  // namespace Pipkin

@@ -11,9 +11,9 @@ void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLa
   instance_ = this;
   engine::KeepAcrossScenes(GetObject());
   UnloadLists();
-  tweens_ = {{tweensUpdateCount, UpdateMethod::Update},
-             {tweensFixedUpdateCount, UpdateMethod::FixedUpdate},
-             {tweensLateUpdateCount, UpdateMethod::LateUpdate}};
+  world_->tweens = {{tweensUpdateCount, UpdateMethod::Update},
+                    {tweensFixedUpdateCount, UpdateMethod::FixedUpdate},
+                    {tweensLateUpdateCount, UpdateMethod::LateUpdate}};
 }
 
 TweenCasePtr Tween::DelayedCall(float delay, SimpleCallback callback, bool unscaledTime,
@@ -72,7 +72,7 @@ void Tween::UnloadStatic() {
 void Tween::AddTween(const TweenCasePtr& tween) {
   if (tween->ActiveID >= 0 || tween->IsKilling()) return;
   Holder(tween->GetUpdateMethod()).AddTween(tween);
-  if (activeTweenCaseCollection_) activeTweenCaseCollection_->AddTween(tween);
+  if (world_->activeTweenCaseCollection) world_->activeTweenCaseCollection->AddTween(tween);
 }
 
 void Tween::OnFrame() { RunPass(TWEEN_UPDATE, Time::UnscaledDeltaTime()); }
@@ -84,20 +84,20 @@ void Tween::OnFixedStep() {
 }
 
 void Tween::RunPass(int list, float unscaledDeltaTime) const {
-  if (instance_ == this) tweens_[list].Update(Time::DeltaTime(), unscaledDeltaTime);
+  if (instance_ == this) world_->tweens[list].Update(Time::DeltaTime(), unscaledDeltaTime);
 }
 
 TweensHolder& Tween::Holder(UpdateMethod method) {
-  if (tweens_.empty()) throw std::logic_error("the tween engine has not been initialised");
-  return tweens_.at(static_cast<std::size_t>(method));
+  if (world_->tweens.empty()) throw std::logic_error("the tween engine has not been initialised");
+  return world_->tweens.at(static_cast<std::size_t>(method));
 }
 
 void Tween::ForAll(TweenCasePtr (TweenCase::*operation)()) {
-  for (TweensHolder& holder : tweens_) holder.ForEach(operation);
+  for (TweensHolder& holder : world_->tweens) holder.ForEach(operation);
 }
 
 void Tween::UnloadLists() {
-  for (TweensHolder& holder : tweens_) holder.Unload();
+  for (TweensHolder& holder : world_->tweens) holder.Unload();
 }
 
 }  // namespace Pipkin

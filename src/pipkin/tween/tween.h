@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/tween/tween_extensions.h"
 #include "pipkin/tween/tweens_holder.h"
 
@@ -53,8 +54,10 @@ class Tween final : public engine::Component {
   static void RemoveAll() { ForAll(&TweenCase::Kill); }
 
   /// Every case that is started until the end is added to the collection.
-  static TweenCaseCollection BeginTweenCaseCollection() { return activeTweenCaseCollection_.emplace(); }
-  static void EndTweenCaseCollection() { activeTweenCaseCollection_.reset(); }
+  static TweenCaseCollection BeginTweenCaseCollection() {
+    return world_->activeTweenCaseCollection.emplace();
+  }
+  static void EndTweenCaseCollection() { world_->activeTweenCaseCollection.reset(); }
 
   /// Stops the routines and drops every case.
   static void DestroyObject();
@@ -68,7 +71,7 @@ class Tween final : public engine::Component {
   }
 
   /// By `UpdateMethod`; empty before `Init`.
-  static const std::vector<TweensHolder>& Tweens() { return tweens_; }
+  static const std::vector<TweensHolder>& Tweens() { return world_->tweens; }
 
  private:
   void OnFrame() override;
@@ -80,9 +83,16 @@ class Tween final : public engine::Component {
   static void ForAll(TweenCasePtr (TweenCase::*operation)());
   static void UnloadLists();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<Tween> instance_;
-  static inline std::vector<TweensHolder> tweens_;
-  static inline std::optional<TweenCaseCollection> activeTweenCaseCollection_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<TweensHolder> tweens;
+    std::optional<TweenCaseCollection> activeTweenCaseCollection;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<Tween::World> Tween::world_;
 
 }  // namespace Pipkin

@@ -31,19 +31,22 @@ void NotchSaveArea::RegisterRectTransform(engine::Ref<engine::RectTransform> rec
 }
 
 void NotchSaveArea::Add(engine::Ref<engine::RectTransform> rect) {
-  if (std::ranges::count(registeredTransforms_, rect) == 0) registeredTransforms_.push_back(rect);
+  if (std::ranges::count(world_->registeredTransforms, rect) == 0)
+    world_->registeredTransforms.push_back(rect);
 }
 
 void NotchSaveArea::Refresh(bool forceRefresh) {
-  const bool hasChanged = Screen::SafeArea() != lastSafeArea_ || Screen::Size() != lastScreenSize_;
+  const bool hasChanged =
+      Screen::SafeArea() != world_->lastSafeArea || Screen::Size() != world_->lastScreenSize;
   if (!notchSaveArea_ || !(forceRefresh || hasChanged)) return;
-  lastSafeArea_ = Screen::SafeArea();
-  lastScreenSize_ = Screen::Size();
+  world_->lastSafeArea = Screen::SafeArea();
+  world_->lastScreenSize = Screen::Size();
   if (Screen::Width() < 1 || Screen::Height() < 1) return;
   const engine::Rect area = notchSaveArea_->UsableArea();
   const Vec2 screen = Screen::Size();
-  std::erase(registeredTransforms_, nullptr);
-  for (const auto rect : registeredTransforms_) rect->SetAnchors(area.Min() / screen, area.Max() / screen);
+  std::erase(world_->registeredTransforms, nullptr);
+  for (const auto rect : world_->registeredTransforms)
+    rect->SetAnchors(area.Min() / screen, area.Max() / screen);
 }
 
 engine::Rect NotchSaveArea::UsableArea() const {

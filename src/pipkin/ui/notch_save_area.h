@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/rect_transform.h"
 
 namespace Pipkin {
@@ -27,11 +28,18 @@ class NotchSaveArea final : public engine::Object {
   static void Add(engine::Ref<engine::RectTransform> rect);
   engine::Rect UsableArea() const;
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<NotchSaveArea> notchSaveArea_;
-  static inline std::vector<engine::Ref<engine::RectTransform>> registeredTransforms_;
-  static inline engine::Rect lastSafeArea_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<engine::RectTransform>> registeredTransforms;
+    engine::Rect lastSafeArea;
+    engine::Vec2Int lastScreenSize{0};
+  };
+  static engine::PerWorld<World> world_;
   /// The screen is always upright, so its size also stands for its orientation.
-  static inline engine::Vec2Int lastScreenSize_{0};
 };
+
+inline engine::PerWorld<NotchSaveArea::World> NotchSaveArea::world_;
 
 }  // namespace Pipkin

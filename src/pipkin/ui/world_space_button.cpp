@@ -26,15 +26,15 @@ void WorldSpaceButton::OnCreate() {
   boxCollider_ = GetComponent<engine::BoxCollider>();
 }
 
-void WorldSpaceButton::OnEnable() { WorldSpaceRaycaster::buttons_.push_back(this); }
-void WorldSpaceButton::OnDisable() { std::erase(WorldSpaceRaycaster::buttons_, this); }
+void WorldSpaceButton::OnEnable() { WorldSpaceRaycaster::world_->buttons.push_back(this); }
+void WorldSpaceButton::OnDisable() { std::erase(WorldSpaceRaycaster::world_->buttons, this); }
 
 bool WorldSpaceRaycaster::Raycast(engine::Vec2 screenPoint) {
   pressedButton_ = nullptr;
-  if (buttons_.empty()) return false;
+  if (world_->buttons.empty()) return false;
   const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(screenPoint);
   float nearest = std::numeric_limits<float>::infinity();
-  for (const auto button : buttons_) {
+  for (const auto button : world_->buttons) {
     const auto distance = button->IsInitialized() ? button->boxCollider_->Raycast(ray) : std::nullopt;
     if (!distance || *distance >= nearest) continue;
     nearest = *distance;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "engine/ui/events/pointer_event.h"
 #include "pipkin/core/simple_callback.h"
 
@@ -46,8 +47,15 @@ class WorldSpaceRaycaster {
  private:
   friend class WorldSpaceButton;
 
-  static inline std::vector<engine::Ref<WorldSpaceButton>> buttons_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<WorldSpaceButton>> buttons;
+  };
+  static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<WorldSpaceButton> pressedButton_;
 };
+
+inline engine::PerWorld<WorldSpaceRaycaster::World> WorldSpaceRaycaster::world_;
 
 }  // namespace Pipkin

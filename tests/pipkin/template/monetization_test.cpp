@@ -52,7 +52,7 @@ TEST(TemplateAds, InterstitialsKeepTheirDistanceAndStopWithNoAds) {
   EXPECT_FALSE(showsAfter(39));
   EXPECT_TRUE(showsAfter(1));
   EXPECT_FALSE(showsAfter(29));
-  AdsManager::InterstitialConditions = {[] { return true; }, [] { return false; }};
+  *AdsManager::InterstitialConditions = {[] { return true; }, [] { return false; }};
   EXPECT_FALSE(showsAfter(2));
   EXPECT_TRUE(showsAfter(0, true));
   AdsManager::DisableForcedAd();

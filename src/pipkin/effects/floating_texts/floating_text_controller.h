@@ -50,6 +50,7 @@ class FloatingTextController final : public engine::Component {
 
   bool Accepts(const FloatingTextCase& textCase) const;
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<FloatingTextController> floatingTextController_;
 
   std::unordered_map<int, FloatingTextCase> floatingTextLink_;

@@ -23,11 +23,11 @@ void ParticlesController::Init() {
 }
 
 void ParticlesController::OnDestroy() {
-  KillActive(delayedParticles_);
-  delayedParticles_.clear();
-  activeParticles_.clear();
-  for (const auto& [hash, particle] : registerParticles_) particle->Destroy();
-  registerParticles_.clear();
+  KillActive(world_->delayedParticles);
+  world_->delayedParticles.clear();
+  world_->activeParticles.clear();
+  for (const auto& [hash, particle] : world_->registerParticles) particle->Destroy();
+  world_->registerParticles.clear();
 }
 
 int ParticlesController::RegisterParticle(const std::shared_ptr<Particle>& particle) {
@@ -40,7 +40,7 @@ int ParticlesController::RegisterParticle(const std::shared_ptr<Particle>& parti
     return kRefused;
   }
   const int hash = NameHash(particle->ParticleName());
-  if (!registerParticles_.try_emplace(hash, particle).second) {
+  if (!world_->registerParticles.try_emplace(hash, particle).second) {
     LogError("[Particle Controller]: Particle with name {} already register!", particle->ParticleName());
     return kRefused;
   }
@@ -61,7 +61,7 @@ ParticleCasePtr ParticlesController::PlayParticle(std::string_view name, float d
 }
 
 ParticleCasePtr ParticlesController::PlayParticle(int hash, float delay) {
-  if (HasParticle(hash)) return PlayParticle(registerParticles_.at(hash), delay);
+  if (HasParticle(hash)) return PlayParticle(world_->registerParticles.at(hash), delay);
   LogError("[Particles System]: Particle with hash {0} is missing!", hash);
   return nullptr;
 }
@@ -88,36 +88,36 @@ ParticleCasePtr ParticlesController::Start(engine::Ref<engine::ParticleSystem> p
                                            bool resetParent) {
   if (particleSystem) particleSystem->GetObject().SetActive(true);
   auto particleCase = std::make_shared<ParticleCase>(particleSystem, delay > 0, resetParent);
-  delay > 0 ? PlayLater(particleCase, delay) : activeParticles_.push_back(particleCase);
+  delay > 0 ? PlayLater(particleCase, delay) : world_->activeParticles.push_back(particleCase);
   return particleCase;
 }
 
 void ParticlesController::PlayLater(const ParticleCasePtr& particleCase, float delay) {
   const auto play = [particleCase] {
-    std::erase_if(delayedParticles_, [](const TweenCasePtr& wait) { return wait->IsCompleted(); });
+    std::erase_if(world_->delayedParticles, [](const TweenCasePtr& wait) { return wait->IsCompleted(); });
     if (const auto system = particleCase->ParticleSystem()) system->Play();
-    activeParticles_.push_back(particleCase);
+    world_->activeParticles.push_back(particleCase);
   };
-  delayedParticles_.push_back(Tween::DelayedCall(delay, SimpleCallback::Unowned(play)));
+  world_->delayedParticles.push_back(Tween::DelayedCall(delay, SimpleCallback::Unowned(play)));
 }
 
 engine::Routine ParticlesController::Watch() {
   for (;;) {
     for (int frame = 0; frame < kFramesBetweenChecks; ++frame) co_await engine::NextFrame{};
     // What a case's listeners do may change the list.
-    for (auto index = activeParticles_.size(); index-- > 0;) {
-      if (index < activeParticles_.size()) Check(activeParticles_[index]);
+    for (auto index = world_->activeParticles.size(); index-- > 0;) {
+      if (index < world_->activeParticles.size()) Check(world_->activeParticles[index]);
     }
   }
 }
 
-// By value: the case may be an element of `activeParticles_`, from which it is erased.
+// By value: the case may be an element of `world_->activeParticles`, from which it is erased.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ParticlesController::Check(ParticleCasePtr particleCase) {
   const auto system = particleCase->ParticleSystem();
   const bool isCutShort = particleCase->IsForceDisabledRequired();
   if (system && !isCutShort && system->IsAlive()) return;
-  std::erase(activeParticles_, particleCase);
+  std::erase(world_->activeParticles, particleCase);
   if (system) isCutShort ? system->Stop() : particleCase->OnDisable();
 }
 

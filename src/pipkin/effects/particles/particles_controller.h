@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/core/hashed_name.h"
 #include "pipkin/effects/particles/particle.h"
 #include "pipkin/tween/tween_case.h"
@@ -23,7 +24,7 @@ class ParticlesController final : public engine::Component {
   /// Gives the hash of the name.
   static int RegisterParticle(const std::shared_ptr<Particle>& particle);
   static int RegisterParticle(std::string name, engine::Ref<engine::SceneObject> particleTemplate);
-  static bool HasParticle(HashedName name) { return registerParticles_.contains(name.hash); }
+  static bool HasParticle(HashedName name) { return world_->registerParticles.contains(name.hash); }
 
   static ParticleCasePtr PlayParticle(std::string_view name, float delay = 0);
   static ParticleCasePtr PlayParticle(int hash, float delay = 0);
@@ -40,10 +41,16 @@ class ParticlesController final : public engine::Component {
                                bool resetParent);
   static void PlayLater(const ParticleCasePtr& particleCase, float delay);
 
-  static inline std::unordered_map<int, std::shared_ptr<Particle>> registerParticles_;
-  static inline std::vector<ParticleCasePtr> activeParticles_;
-  static inline std::vector<TweenCasePtr> delayedParticles_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::unordered_map<int, std::shared_ptr<Particle>> registerParticles;
+    std::vector<ParticleCasePtr> activeParticles;
+    std::vector<TweenCasePtr> delayedParticles;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<ParticlesController::World> ParticlesController::world_;
 
 inline ParticleCasePtr PlayCase(engine::Ref<engine::ParticleSystem> particleSystem, float delay = 0) {
   return ParticlesController::PlayParticle(particleSystem, delay);

@@ -19,7 +19,7 @@ constexpr float kLateRewardSeconds = 1;
 }  // namespace
 
 void AdsManager::ShowInterstitial(AdvertisementCallback callback, bool ignoreConditions) {
-  interstitalCallback_ = callback;
+  world_->interstitalCallback = callback;
   const auto handler = HandlerFor(&AdsSettings::interstitialType);
   const bool mayShow = handler && IsForcedAdEnabled() &&
                        (ignoreConditions || (CheckInterstitialTime() && CheckExtraInterstitialCondition()));
@@ -38,32 +38,35 @@ bool AdsManager::IsInterstitialLoaded() {
   return handler && IsForcedAdEnabled() && handler->IsInterstitialLoaded();
 }
 
-void AdsManager::SetInterstitialDelayTime(float seconds) { lastInterstitialTime_ = Time::Now() + seconds; }
+void AdsManager::SetInterstitialDelayTime(float seconds) {
+  world_->lastInterstitialTime = Time::Now() + seconds;
+}
 
 bool AdsManager::CheckInterstitialTime() {
-  Monetization::LogVerbose(
-      engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}", lastInterstitialTime_, Time::Now()));
-  return lastInterstitialTime_ < Time::Now();
+  Monetization::LogVerbose(engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}",
+                                          world_->lastInterstitialTime, Time::Now()));
+  return world_->lastInterstitialTime < Time::Now();
 }
 
 bool AdsManager::CheckExtraInterstitialCondition() {
   const bool agreed =
-      std::ranges::all_of(InterstitialConditions, [](const auto& condition) { return condition(); });
+      std::ranges::all_of(*InterstitialConditions, [](const auto& condition) { return condition(); });
   Monetization::LogVerbose("[AdsManager]: Extra condition interstitial state: " + engine::ToText(agreed));
   return agreed;
 }
 
 void AdsManager::ExecuteInterstitialCallback(bool result) {
-  if (interstitalCallback_) Answer(SimpleCallback::Unowned([result] { interstitalCallback_(result); }));
+  if (world_->interstitalCallback)
+    Answer(SimpleCallback::Unowned([result] { world_->interstitalCallback(result); }));
 }
 
 void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showErrorMessage) {
-  if (KillActive(lateRewardCase_)) ExecuteRewardVideoCallback(false);
-  rewardedVideoCallback_ = callback;
-  waitingForRewardVideoCallback_ = true;
+  if (KillActive(world_->lateRewardCase)) ExecuteRewardVideoCallback(false);
+  world_->rewardedVideoCallback = callback;
+  world_->waitingForRewardVideoCallback = true;
   if (!CheckActive()) return ExecuteRewardVideoCallback(false);
   if (IsRewardBasedVideoLoaded()) {
-    const auto handler = ReadyHandler(settings_->rewardedVideoType);
+    const auto handler = ReadyHandler(world_->settings->rewardedVideoType);
     return ShowAfterLoadingPanel(
         {handler, [handler, callback = std::move(callback)] { handler->ShowRewardedVideo(callback); }});
   }
@@ -82,21 +85,22 @@ bool AdsManager::IsRewardBasedVideoLoaded() {
 }
 
 void AdsManager::ExecuteRewardVideoCallback(bool result) {
-  if (!rewardedVideoCallback_ || !std::exchange(waitingForRewardVideoCallback_, false)) return;
-  Answer(SimpleCallback::Unowned([callback = rewardedVideoCallback_, result] { callback(result); }));
+  if (!world_->rewardedVideoCallback || !std::exchange(world_->waitingForRewardVideoCallback, false)) return;
+  Answer(SimpleCallback::Unowned([callback = world_->rewardedVideoCallback, result] { callback(result); }));
   Monetization::LogVerbose("[AdsManager]: Reward received: " + engine::ToText(result));
 }
 
 void AdsManager::ShowAfterLoadingPanel(SimpleCallback show) {
-  KillActive(delayTweenCase_);
-  if (settings_->loadingAdDuration <= 0) return show();
+  KillActive(world_->delayTweenCase);
+  if (world_->settings->loadingAdDuration <= 0) return show();
   SystemMessage::ShowLoadingPanel();
-  SystemMessage::ChangeLoadingMessage(settings_->loadingMessage);
+  SystemMessage::ChangeLoadingMessage(world_->settings->loadingMessage);
   const auto open = [show = std::move(show)] {
     show();
     SystemMessage::HideLoadingPanel();
   };
-  delayTweenCase_ = Tween::DelayedCall(settings_->loadingAdDuration, SimpleCallback::Unowned(open));
+  world_->delayTweenCase =
+      Tween::DelayedCall(world_->settings->loadingAdDuration, SimpleCallback::Unowned(open));
 }
 
 void AdsManager::OnProviderAdDisplayed(AdProvider provider, AdType type) {
@@ -105,8 +109,8 @@ void AdsManager::OnProviderAdDisplayed(AdProvider provider, AdType type) {
 }
 
 void AdsManager::OnProviderAdClosed(AdProvider provider, AdType type) {
-  if (type == AdType::RewardedVideo && waitingForRewardVideoCallback_)
-    lateRewardCase_ = Tween::DelayedCall(
+  if (type == AdType::RewardedVideo && world_->waitingForRewardVideoCallback)
+    world_->lateRewardCase = Tween::DelayedCall(
         kLateRewardSeconds, [] { ExecuteRewardVideoCallback(false); }, true);
   AdClosed.Invoke(provider, type);
   if (type != AdType::Banner) ResetInterstitialDelayTime();
@@ -114,7 +118,7 @@ void AdsManager::OnProviderAdClosed(AdProvider provider, AdType type) {
 
 void AdsManager::ShowBanner() {
   const auto handler = HandlerFor(&AdsSettings::bannerType);
-  if (handler && isBannerActive_ && IsForcedAdEnabled()) handler->ShowBanner();
+  if (handler && world_->isBannerActive && IsForcedAdEnabled()) handler->ShowBanner();
 }
 
 void AdsManager::HideBanner() {
@@ -126,22 +130,22 @@ void AdsManager::DestroyBanner() {
 }
 
 void AdsManager::EnableBanner() {
-  isBannerActive_ = true;
+  world_->isBannerActive = true;
   ShowBanner();
 }
 
 void AdsManager::DisableBanner() {
-  isBannerActive_ = false;
+  world_->isBannerActive = false;
   HideBanner();
 }
 
 bool AdsManager::NeedsRoomForBanner() {
-  return settings_ && settings_->bannerType != AdProvider::Disable && IsForcedAdEnabled();
+  return world_->settings && world_->settings->bannerType != AdProvider::Disable && IsForcedAdEnabled();
 }
 
 void AdsManager::DisableForcedAd() {
-  if (!save_) throw std::logic_error("The ad module has not been started");
-  if (!std::exchange(save_->IsForcedAdEnabled, false)) return;
+  if (!world_->save) throw std::logic_error("The ad module has not been started");
+  if (!std::exchange(world_->save->IsForcedAdEnabled, false)) return;
   engine::Log("[Ads Manager]: Banners and interstitials are disabled!");
   SaveController::MarkAsSaveIsRequired();
   NotchSaveArea::Refresh(true);
@@ -150,29 +154,29 @@ void AdsManager::DisableForcedAd() {
 }
 
 bool AdsManager::CheckActive() {
-  const bool active = Monetization::IsActive() && settings_;
+  const bool active = Monetization::IsActive() && world_->settings;
   if (!active) Monetization::WarnDisabled();
   return active;
 }
 
 engine::Ref<AdProviderHandler> AdsManager::HandlerFor(AdProvider AdsSettings::*choice) {
-  return CheckActive() ? ReadyHandler((*settings_).*choice) : nullptr;
+  return CheckActive() ? ReadyHandler((*world_->settings).*choice) : nullptr;
 }
 
 void AdsManager::CallEventInMainThread(SimpleCallback callback) {
   const std::scoped_lock lock(queueMutex_);
-  mainThreadEvents_.push_back(std::move(callback));
+  mainThreadEvents_->push_back(std::move(callback));
 }
 
 void AdsManager::Answer(SimpleCallback result) {
   CallEventInMainThread(std::move(result));
-  if (!settings_) Tween::NextFrame(&DrainQueue);
+  if (!world_->settings) Tween::NextFrame(&DrainQueue);
 }
 
 void AdsManager::DrainQueue() {
   const auto take = [] {
     const std::scoped_lock lock(queueMutex_);
-    return std::exchange(mainThreadEvents_, {});
+    return std::exchange(*mainThreadEvents_, {});
   };
   for (auto batch = take(); !batch.empty(); batch = take()) {
     for (const SimpleCallback& callback : batch) callback();
@@ -180,9 +184,9 @@ void AdsManager::DrainQueue() {
 }
 
 void AdsManager::Update() {
-  if (!settings_) return;
+  if (!world_->settings) return;
   DrainQueue();
-  if (!settings_->autoShowInterstitial || lastInterstitialTime_ >= Time::Now()) return;
+  if (!world_->settings->autoShowInterstitial || world_->lastInterstitialTime >= Time::Now()) return;
   ShowInterstitial(nullptr);
   ResetInterstitialDelayTime();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/save/save_object.h"
 #include "pipkin/startup/loading_task.h"
 #include "pipkin/template/ads/ad_provider_handler.h"
@@ -41,24 +42,27 @@ class AdsManager {
 
   static constexpr std::string_view FIRST_LAUNCH_PREFS = "FIRST_LAUNCH";
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> ForcedAdDisabled;
   static inline AdsModuleCallback AdProviderInitialized;
   static inline AdsEventsCallback AdLoaded;
   static inline AdsEventsCallback AdDisplayed;
   static inline AdsEventsCallback AdClosed;
   /// Each must agree before an interstitial shows.
-  static inline std::vector<AdsBoolCallback> InterstitialConditions;
+  static inline engine::PerWorld<std::vector<AdsBoolCallback>> InterstitialConditions;
 
   static void Init(engine::Ref<MonetizationSettings> monetizationSettings);
   static void UnloadStatic();
-  static engine::Ref<AdsSettings> Settings() { return settings_; }
+  static engine::Ref<AdsSettings> Settings() { return world_->settings; }
 
   static void ShowInterstitial(AdvertisementCallback callback, bool ignoreConditions = false);
   static void RequestInterstitial();
   static bool IsInterstitialLoaded();
   /// No interstitial shows for that many game seconds.
   static void SetInterstitialDelayTime(float seconds);
-  static void ResetInterstitialDelayTime() { SetInterstitialDelayTime(settings_->interstitialShowingDelay); }
+  static void ResetInterstitialDelayTime() {
+    SetInterstitialDelayTime(world_->settings->interstitialShowingDelay);
+  }
   static bool CheckInterstitialTime();
   static bool CheckExtraInterstitialCondition();
 
@@ -75,7 +79,7 @@ class AdsManager {
   static void DisableBanner();
   static bool NeedsRoomForBanner();
 
-  static bool IsForcedAdEnabled() { return !save_ || save_->IsForcedAdEnabled; }
+  static bool IsForcedAdEnabled() { return !world_->save || world_->save->IsForcedAdEnabled; }
   /// For good. It throws before `Init`, when there is nowhere to keep that.
   static void DisableForcedAd();
 
@@ -95,7 +99,9 @@ class AdsManager {
   /// None unless it is in use.
   static engine::Ref<AdProviderHandler> GetAdProvider(AdProvider provider);
   /// All that there are, in use or not.
-  static const std::vector<std::unique_ptr<AdProviderHandler>>& GetProviders() { return AD_PROVIDERS; }
+  static const std::vector<std::unique_ptr<AdProviderHandler>>& GetProviders() {
+    return world_->AD_PROVIDERS;
+  }
 
   // For the handlers.
   static void OnProviderInitialized(AdProvider provider) { AdProviderInitialized.Invoke(provider); }
@@ -132,26 +138,31 @@ class AdsManager {
   static engine::Ref<AdProviderHandler> HandlerFor(AdProvider AdsSettings::*choice);
   static void ShowAfterLoadingPanel(SimpleCallback show);
 
-  static inline std::vector<std::unique_ptr<AdProviderHandler>> AD_PROVIDERS;
-  static inline std::vector<engine::Ref<AdProviderHandler>> advertisingActiveModules_;
-  static inline std::deque<std::shared_ptr<LoadingTask>> loadingTasks_;
-  static inline bool isModuleInitialized_ = false;
-  static inline engine::Ref<AdsSettings> settings_;
-  static inline std::shared_ptr<AdSave> save_;
-
-  /// The game time after which the next interstitial may show.
-  static inline double lastInterstitialTime_ = 0;
-  static inline AdvertisementCallback rewardedVideoCallback_;
-  static inline AdvertisementCallback interstitalCallback_;
-  static inline bool waitingForRewardVideoCallback_ = false;
-  static inline bool isFirstAdLoaded_ = false;
-  static inline bool isBannerActive_ = true;
-  static inline std::optional<engine::RoutineHandle> firstAdsRoutine_;
-  static inline TweenCasePtr delayTweenCase_;
-  static inline TweenCasePtr lateRewardCase_;
-
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<std::unique_ptr<AdProviderHandler>> AD_PROVIDERS;
+    std::vector<engine::Ref<AdProviderHandler>> advertisingActiveModules;
+    std::deque<std::shared_ptr<LoadingTask>> loadingTasks;
+    bool isModuleInitialized = false;
+    engine::Ref<AdsSettings> settings;
+    std::shared_ptr<AdSave> save;
+    /// The game time after which the next interstitial may show.
+    double lastInterstitialTime = 0;
+    AdvertisementCallback rewardedVideoCallback;
+    AdvertisementCallback interstitalCallback;
+    bool waitingForRewardVideoCallback = false;
+    bool isFirstAdLoaded = false;
+    bool isBannerActive = true;
+    std::optional<engine::RoutineHandle> firstAdsRoutine;
+    TweenCasePtr delayTweenCase;
+    TweenCasePtr lateRewardCase;
+  };
+  static engine::PerWorld<World> world_;
+  /// Any thread may queue: it is read and written only under the lock, which belongs to the process.
   static inline std::mutex queueMutex_;
-  static inline std::vector<SimpleCallback> mainThreadEvents_;
+  static inline engine::PerWorld<std::vector<SimpleCallback>> mainThreadEvents_;
 };
+
+inline engine::PerWorld<AdsManager::World> AdsManager::world_;
 
 }  // namespace Pipkin

@@ -19,17 +19,17 @@ using engine::Preferences;
 using services::ConsentStatus;
 
 void AdsManager::Init(engine::Ref<MonetizationSettings> monetizationSettings) {
-  if (std::exchange(isModuleInitialized_, true))
+  if (std::exchange(world_->isModuleInitialized, true))
     return engine::LogWarning("[AdsManager]: Module already exists!");
-  isFirstAdLoaded_ = false;
-  settings_ = monetizationSettings->adsSettings;
-  save_ = SaveController::GetSaveObject<AdSave>("advertisement_forced_ad");
-  if (!settings_) return engine::LogError("[AdsManager]: Settings don't exist!");
+  world_->isFirstAdLoaded = false;
+  world_->settings = monetizationSettings->adsSettings;
+  world_->save = SaveController::GetSaveObject<AdSave>("advertisement_forced_ad");
+  if (!world_->settings) return engine::LogError("[AdsManager]: Settings don't exist!");
 
   const bool isFirstLaunch = !Preferences::HasKey(FIRST_LAUNCH_PREFS);
   if (isFirstLaunch) Preferences::SetInt(FIRST_LAUNCH_PREFS, 1);
-  SetInterstitialDelayTime(isFirstLaunch ? settings_->interstitialFirstStartDelay
-                                         : settings_->interstitialStartDelay);
+  SetInterstitialDelayTime(isFirstLaunch ? world_->settings->interstitialFirstStartDelay
+                                         : world_->settings->interstitialStartDelay);
   Initializer::Instance()->GetObject().GetOrAddComponent<AdEventExecutor>();
   ChooseHandlers(monetizationSettings);
   WarnOfMissingHandlers();
@@ -37,13 +37,13 @@ void AdsManager::Init(engine::Ref<MonetizationSettings> monetizationSettings) {
 }
 
 void AdsManager::ChooseHandlers(engine::Ref<MonetizationSettings> monetizationSettings) {
-  AD_PROVIDERS.push_back(std::make_unique<AdDummyHandler>());
-  AD_PROVIDERS.push_back(std::make_unique<AdMobHandler>());
-  AD_PROVIDERS.push_back(std::make_unique<LevelPlayHandler>());
-  for (const auto& handler : AD_PROVIDERS) {
+  world_->AD_PROVIDERS.push_back(std::make_unique<AdDummyHandler>());
+  world_->AD_PROVIDERS.push_back(std::make_unique<AdMobHandler>());
+  world_->AD_PROVIDERS.push_back(std::make_unique<LevelPlayHandler>());
+  for (const auto& handler : world_->AD_PROVIDERS) {
     if (!IsModuleEnabled(handler->ProviderType())) continue;
     handler->LinkSettings(monetizationSettings);
-    advertisingActiveModules_.push_back(handler.get());
+    world_->advertisingActiveModules.push_back(handler.get());
   }
 }
 
@@ -53,33 +53,33 @@ void AdsManager::WarnOfMissingHandlers() {
     Monetization::LogVerbose(start + EnumName(provider) + ") is selected, but isn't active!",
                              engine::LogLevel::Warning);
   };
-  check(settings_->bannerType, "[AdsManager]: Banner type (");
-  check(settings_->interstitialType, "[AdsManager]: Interstitial type (");
-  check(settings_->rewardedVideoType, "[AdsManager]: Rewarded Video type (");
+  check(world_->settings->bannerType, "[AdsManager]: Banner type (");
+  check(world_->settings->interstitialType, "[AdsManager]: Interstitial type (");
+  check(world_->settings->rewardedVideoType, "[AdsManager]: Rewarded Video type (");
 }
 
 void AdsManager::GatherConsent(engine::Ref<MonetizationSettings> monetizationSettings) {
-  if (settings_->isUMPEnabled)
-    loadingTasks_.push_back(std::make_shared<UMPLoadingTask>(monetizationSettings));
-  if (settings_->isIDFAEnabled) loadingTasks_.push_back(std::make_shared<IDFALoadingTask>());
-  loadingTasks_.empty() ? InitializeModules(settings_->loadAdsOnStart) : RunNextTask();
+  if (world_->settings->isUMPEnabled)
+    world_->loadingTasks.push_back(std::make_shared<UMPLoadingTask>(monetizationSettings));
+  if (world_->settings->isIDFAEnabled) world_->loadingTasks.push_back(std::make_shared<IDFALoadingTask>());
+  world_->loadingTasks.empty() ? InitializeModules(world_->settings->loadAdsOnStart) : RunNextTask();
 }
 
 void AdsManager::RunNextTask() {
-  loadingTasks_.front()->OnTaskCompleted.Add(&LoadingTaskCompleted);
-  GameLoading::AddTask(loadingTasks_.front());
-  loadingTasks_.pop_front();
+  world_->loadingTasks.front()->OnTaskCompleted.Add(&LoadingTaskCompleted);
+  GameLoading::AddTask(world_->loadingTasks.front());
+  world_->loadingTasks.pop_front();
 }
 
 void AdsManager::LoadingTaskCompleted(LoadingTask::CompleteStatus status) {
   if (status == LoadingTask::CompleteStatus::Failed) return;
-  if (!loadingTasks_.empty()) return RunNextTask();
-  CallEventInMainThread([] { InitializeModules(settings_->loadAdsOnStart); });
+  if (!world_->loadingTasks.empty()) return RunNextTask();
+  CallEventInMainThread([] { InitializeModules(world_->settings->loadAdsOnStart); });
 }
 
 void AdsManager::InitializeModules(bool loadAds, std::size_t firstHandler) {
-  if (firstHandler == advertisingActiveModules_.size()) return loadAds ? TryToLoadFirstAds() : void();
-  const auto handler = advertisingActiveModules_[firstHandler];
+  if (firstHandler == world_->advertisingActiveModules.size()) return loadAds ? TryToLoadFirstAds() : void();
+  const auto handler = world_->advertisingActiveModules[firstHandler];
   const std::string name = EnumName(handler->ProviderType());
   const auto goOn = [=](bool started) {
     started ? Monetization::LogVerbose(fmt::format("[AdsManager]: {0} initialized successfully.", name))
@@ -91,9 +91,9 @@ void AdsManager::InitializeModules(bool loadAds, std::size_t firstHandler) {
 }
 
 void AdsManager::TryToLoadFirstAds() {
-  if (firstAdsRoutine_) return;
+  if (world_->firstAdsRoutine) return;
   engine::Log("[AdsManager]: Loading first ads..");
-  firstAdsRoutine_ = Tween::InvokeCoroutine(KeepLoadingFirstAds());
+  world_->firstAdsRoutine = Tween::InvokeCoroutine(KeepLoadingFirstAds());
 }
 
 engine::Routine AdsManager::KeepLoadingFirstAds() {
@@ -103,46 +103,38 @@ engine::Routine AdsManager::KeepLoadingFirstAds() {
 }
 
 bool AdsManager::LoadFirstAds() {
-  if (!settings_) return false;
-  if (isFirstAdLoaded_) return true;
-  if (settings_->isIDFAEnabled && !IsIDFADetermined()) return false;
-  for (const auto choice :
-       {settings_->bannerType, settings_->interstitialType, settings_->rewardedVideoType}) {
+  if (!world_->settings) return false;
+  if (world_->isFirstAdLoaded) return true;
+  if (world_->settings->isIDFAEnabled && !IsIDFADetermined()) return false;
+  for (const auto choice : {world_->settings->bannerType, world_->settings->interstitialType,
+                            world_->settings->rewardedVideoType}) {
     if (choice != AdProvider::Disable && !IsModuleInititalized(choice)) return false;
   }
   RequestRewardBasedVideo();
   RequestInterstitial();
   ShowBanner();
-  return isFirstAdLoaded_ = true;
+  return world_->isFirstAdLoaded = true;
 }
 
 void AdsManager::UnloadStatic() {
-  isModuleInitialized_ = waitingForRewardVideoCallback_ = false;
-  isBannerActive_ = true;
-  lastInterstitialTime_ = 0;
-  settings_ = nullptr;
-  save_ = nullptr;
-  rewardedVideoCallback_ = interstitalCallback_ = nullptr;
-  advertisingActiveModules_.clear();
-  AD_PROVIDERS.clear();
-  loadingTasks_.clear();
-  if (const auto routine = std::exchange(firstAdsRoutine_, {})) routine->Stop();
+  if (const auto routine = world_->firstAdsRoutine) routine->Stop();
+  *world_ = {};
 
   ForcedAdDisabled.Clear();
   AdProviderInitialized.Clear();
   for (auto* event : {&AdLoaded, &AdDisplayed, &AdClosed}) event->Clear();
-  InterstitialConditions.clear();
+  InterstitialConditions->clear();
   const std::scoped_lock lock(queueMutex_);
-  mainThreadEvents_.clear();
+  mainThreadEvents_->clear();
 }
 
 bool AdsManager::IsModuleEnabled(AdProvider provider) {
-  return Monetization::IsActive() && provider != AdProvider::Disable && settings_ &&
-         settings_->Uses(provider);
+  return Monetization::IsActive() && provider != AdProvider::Disable && world_->settings &&
+         world_->settings->Uses(provider);
 }
 
 engine::Ref<AdProviderHandler> AdsManager::GetAdProvider(AdProvider provider) {
-  for (const auto handler : advertisingActiveModules_) {
+  for (const auto handler : world_->advertisingActiveModules) {
     if (handler->ProviderType() == provider) return handler;
   }
   return nullptr;
@@ -154,7 +146,7 @@ engine::Ref<AdProviderHandler> AdsManager::ReadyHandler(AdProvider provider) {
 }
 
 bool AdsManager::CheckUMPEnabled() {
-  if (settings_ && settings_->isUMPEnabled) return true;
+  if (world_->settings && world_->settings->isUMPEnabled) return true;
   Monetization::LogVerbose("[AdsManager]: UMP is disabled in Monetization Settings!",
                            engine::LogLevel::Warning);
   return false;

@@ -33,8 +33,6 @@ struct AudioSave final : ISaveObject {
 
 }  // namespace
 
-AudioController::Settings3D AudioController::defaults_;
-
 void AudioController::Init(Ref<AudioClips> audioClips, int poolSize) {
   if (!audioClips) {
     return engine::LogError(
@@ -42,31 +40,31 @@ void AudioController::Init(Ref<AudioClips> audioClips, int poolSize) {
         "script.");
   }
   if (const auto save = SaveController::GetSaveObject<AudioSave>("audio")) {
-    for (const auto& [type, volume] : save->VolumeDatas) volumeDictionary_[type] = volume;
+    for (const auto& [type, volume] : save->VolumeDatas) world_->volumeDictionary[type] = volume;
   }
   CreateAudioListener();
   audioClips_ = audioClips;
-  while (std::ssize(audioSourcesPool_) < poolSize)
-    audioSourcesPool_.push_back(std::make_shared<AudioSourceCase>());
+  while (std::ssize(world_->audioSourcesPool) < poolSize)
+    world_->audioSourcesPool.push_back(std::make_shared<AudioSourceCase>());
 }
 
 void AudioController::UnloadStatic() {
-  audioSourcesPool_.clear();
+  world_->audioSourcesPool.clear();
   audioClips_ = nullptr;
   audioListener_ = nullptr;
-  volumeDictionary_.clear();
+  world_->volumeDictionary.clear();
   VolumeChanged.Clear();
 }
 
 void AudioController::OverrideDefault3DAudioSettings(float maxDistance, float spread,
                                                      engine::Curve rolloffCurve) {
-  defaults_ = {maxDistance, spread, std::move(rolloffCurve)};
+  world_->defaults = {maxDistance, spread, std::move(rolloffCurve)};
 }
 
 void AudioController::ApplyDefaultSettings(engine::AudioSource& source) {
-  source.maxDistance = defaults_.maxDistance;
-  source.spread = defaults_.spread;
-  source.rolloff = [curve = defaults_.rolloffCurve](float share) { return curve.Evaluate(share); };
+  source.maxDistance = world_->defaults.maxDistance;
+  source.spread = world_->defaults.spread;
+  source.rolloff = [curve = world_->defaults.rolloffCurve](float share) { return curve.Evaluate(share); };
 }
 
 void AudioController::CreateAudioListener() {
@@ -122,25 +120,25 @@ std::shared_ptr<AudioSourceCase> AudioController::SourceFor(Ref<engine::AudioCli
 
 std::shared_ptr<AudioSourceCase> AudioController::GetAudioSource() {
   if (!audioClips_) return nullptr;
-  const auto idle = std::ranges::find_if_not(audioSourcesPool_, &AudioSourceCase::IsPlaying);
-  return idle != audioSourcesPool_.end()
+  const auto idle = std::ranges::find_if_not(world_->audioSourcesPool, &AudioSourceCase::IsPlaying);
+  return idle != world_->audioSourcesPool.end()
              ? *idle
-             : audioSourcesPool_.emplace_back(std::make_shared<AudioSourceCase>());
+             : world_->audioSourcesPool.emplace_back(std::make_shared<AudioSourceCase>());
 }
 
 void AudioController::ReleaseSources() {
-  for (const auto& source : audioSourcesPool_) source->AudioSource()->Stop();
+  for (const auto& source : world_->audioSourcesPool) source->AudioSource()->Stop();
 }
 
 float AudioController::GetVolume(AudioType type) {
-  const auto found = volumeDictionary_.find(type);
-  return found == volumeDictionary_.end() ? 1 : found->second;
+  const auto found = world_->volumeDictionary.find(type);
+  return found == world_->volumeDictionary.end() ? 1 : found->second;
 }
 
 void AudioController::SetVolume(AudioType type, float volume) {
   if (!audioClips_) return;
-  for (const auto& source : audioSourcesPool_) source->OverrideVolume(type, volume);
-  volumeDictionary_[type] = volume;
+  for (const auto& source : world_->audioSourcesPool) source->OverrideVolume(type, volume);
+  world_->volumeDictionary[type] = volume;
   SaveController::MarkAsSaveIsRequired();
   VolumeChanged.Invoke(type, volume);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/template/audio/audio_source_case.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class AudioController {
     engine::Curve rolloffCurve = engine::Curve::Linear(0, 1, 1, 0);
   };
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<AudioType, float> VolumeChanged;
 
   static void Init(engine::Ref<AudioClips> audioClips, int poolSize);
@@ -57,11 +59,19 @@ class AudioController {
   static std::shared_ptr<AudioSourceCase> SourceFor(engine::Ref<engine::AudioClip> clip, float spatialBlend,
                                                     float pitch);
 
-  static inline std::vector<std::shared_ptr<AudioSourceCase>> audioSourcesPool_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<std::shared_ptr<AudioSourceCase>> audioSourcesPool;
+    std::map<AudioType, float> volumeDictionary;
+    Settings3D defaults;
+  };
+  static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
+  // Handles that read as none once their world has gone; `Init` sets them again.
   static inline engine::Ref<AudioClips> audioClips_;
   static inline engine::Ref<engine::AudioListener> audioListener_;
-  static inline std::map<AudioType, float> volumeDictionary_;
-  static Settings3D defaults_;
 };
+
+inline engine::PerWorld<AudioController::World> AudioController::world_;
 
 }  // namespace Pipkin

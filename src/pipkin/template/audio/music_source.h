@@ -35,6 +35,7 @@ class MusicSource final : public engine::Component {
 
   void Silence();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<MusicSource> defaultMusicSource_;
   static inline engine::Ref<MusicSource> activeMusicSource_;
 

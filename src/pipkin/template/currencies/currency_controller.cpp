@@ -6,28 +6,28 @@
 namespace Pipkin {
 
 void CurrencyController::Init(engine::Ref<CurrencyDatabase> database) {
-  if (database_) return;
+  if (world_->database) return;
   for (std::size_t index = 0; Currency & currency : database->currencies) {
-    if (!currenciesLink_.try_emplace(currency.GetCurrencyType(), index++).second) {
+    if (!world_->currenciesLink.try_emplace(currency.GetCurrencyType(), index++).second) {
       engine::LogError("[Currency Syste]: Currency with type {0} added to database twice!",
                        engine::EnumName(currency.GetCurrencyType()));
     }
     currency.Init();
   }
-  database_ = database;
+  world_->database = database;
 }
 
 void CurrencyController::UnloadStatic() {
-  database_ = nullptr;
-  currenciesLink_.clear();
+  world_->database = nullptr;
+  world_->currenciesLink.clear();
 }
 
 std::span<Currency> CurrencyController::Currencies() {
-  return database_ ? std::span(database_->currencies) : std::span<Currency>();
+  return world_->database ? std::span(world_->database->currencies) : std::span<Currency>();
 }
 
 Currency& CurrencyController::GetCurrency(CurrencyType type) {
-  return database_->currencies[currenciesLink_.at(type)];
+  return world_->database->currencies[world_->currenciesLink.at(type)];
 }
 
 void CurrencyController::Change(CurrencyType type, int amount, int difference) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/template/currencies/currency.h"
 
 namespace Pipkin {
@@ -42,9 +43,15 @@ class CurrencyController {
  private:
   static void Change(CurrencyType type, int amount, int difference);
 
-  static inline engine::Ref<CurrencyDatabase> database_;
-  static inline std::map<CurrencyType, std::size_t> currenciesLink_;
+  /// What it keeps of the world that runs.
+  struct World {
+    engine::Ref<CurrencyDatabase> database;
+    std::map<CurrencyType, std::size_t> currenciesLink;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<CurrencyController::World> CurrencyController::world_;
 
 class CurrencyPrice {
  public:

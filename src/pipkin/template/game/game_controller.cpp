@@ -60,7 +60,7 @@ void GameController::ShowMenu() {
 
 void GameController::BeginPlay() {
   UIController::ShowPage<UIGame>();
-  isGameActive_ = true;
+  world_->isGameActive = true;
 }
 
 void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
@@ -88,14 +88,14 @@ void GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
 }
 
 void GameController::ReplayLevel() {
-  isGameActive_ = false;
+  world_->isGameActive = false;
   SaveController::Save();
   UIController::ShowPage<UIMainMenu>();
   LoadNextLevel();
 }
 
 void GameController::ReturnToMenu() {
-  isGameActive_ = false;
+  world_->isGameActive = false;
   LevelController::Instance()->UnloadLevel();
   AdsManager::ShowInterstitial({}, false);
   ShowMenu();
@@ -105,19 +105,19 @@ void GameController::ReturnToMenu() {
 void GameController::Revive() {
   LevelController::Instance()->Revive();
   Tween::NextFrame([] {
-    isGameActive_ = true;
+    world_->isGameActive = true;
     LevelController::Instance()->OnMatchCompleted();  // Time may have run out as the last triple went.
   });
 }
 
 void GameController::OnLevelCompleted() {
-  if (!std::exchange(isGameActive_, false)) return;
+  if (!std::exchange(world_->isGameActive, false)) return;
   SaveController::Save();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIComplete>(); });
 }
 
 void GameController::OnLevelFailed() {
-  if (!std::exchange(isGameActive_, false)) return;
+  if (!std::exchange(world_->isGameActive, false)) return;
   RaycastController::Disable(RaycastController::Hold::Loss);
   SaveController::Save();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/core/simple_callback.h"
 #include "puzzle/data/background_data.h"
 #include "puzzle/data/game_data.h"
@@ -26,7 +27,7 @@ class GameController final : public engine::Component {
 
   static engine::Ref<GameData> Data() { return gameController_->data; }
   /// From a level's loading until it is won, lost or left.
-  static bool IsGameActive() { return isGameActive_; }
+  static bool IsGameActive() { return world_->isGameActive; }
 
   /// It waits for the main menu to close.
   static void LoadLevel(int index, SimpleCallback onLevelLoaded = {});
@@ -50,8 +51,15 @@ class GameController final : public engine::Component {
   static void ShowMenu();
   static void BeginPlay();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<GameController> gameController_;
-  static inline bool isGameActive_ = false;
+  /// What it keeps of the world that runs.
+  struct World {
+    bool isGameActive = false;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<GameController::World> GameController::world_;
 
 }  // namespace Pipkin

@@ -33,6 +33,7 @@ class LevelController final : public LevelControllerBase, public MapLinker::IPro
   void ReportWin() override;
   void ReportLoss() override;
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<LevelController> instance_;
 };
 

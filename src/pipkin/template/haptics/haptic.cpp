@@ -14,34 +14,35 @@ struct HapticSave final : ISaveObject {
 };
 
 void Haptic::Init() {
-  save_ = SaveController::GetSaveObject<HapticSave>("haptic");
-  isActive_ = !save_ || save_->IsActive;
+  world_->save = SaveController::GetSaveObject<HapticSave>("haptic");
+  world_->isActive = !world_->save || world_->save->IsActive;
   if (!Wrapper()) return engine::LogWarning("[Haptic]: Unsupported platform");
-  isInitialized_ = true;
+  world_->isInitialized = true;
   Wrapper()->Init();
   RegisterPattern(PATTERN_LIGHT);
 }
 
 void Haptic::UnloadStatic() {
-  isActive_ = isInitialized_ = verboseLogging_ = false;
-  save_ = nullptr;
+  world_->isActive = world_->isInitialized = world_->verboseLogging = false;
+  world_->save = nullptr;
   StateChanged.Clear();
 }
 
 void Haptic::SetIsActive(bool active) {
-  isActive_ = active;
-  if (save_) save_->IsActive = active;
+  world_->isActive = active;
+  if (world_->save) world_->save->IsActive = active;
   SaveController::MarkAsSaveIsRequired();
-  if (verboseLogging_) engine::Log("[Haptic]: Haptic state changed: {0}", active ? "Active" : "Disabled");
+  if (world_->verboseLogging)
+    engine::Log("[Haptic]: Haptic state changed: {0}", active ? "Active" : "Disabled");
   StateChanged.Invoke(active);
 }
 
 void Haptic::Play(float duration, float intensity) {
-  if (isActive_ && duration > 0 && Wrapper()) Wrapper()->Play(duration, intensity);
+  if (world_->isActive && duration > 0 && Wrapper()) Wrapper()->Play(duration, intensity);
 }
 
 void Haptic::Play(const std::string& patternID) {
-  if (isActive_ && Wrapper()) Wrapper()->Play(patternID);
+  if (world_->isActive && Wrapper()) Wrapper()->Play(patternID);
 }
 
 void Haptic::RegisterPattern(const HapticPattern& pattern) {
@@ -58,8 +59,8 @@ std::unique_ptr<BaseHapticWrapper> Haptic::GetPlatformWrapper() {
 }
 
 BaseHapticWrapper* Haptic::Wrapper() {
-  static const std::unique_ptr<BaseHapticWrapper> WRAPPER = GetPlatformWrapper();
-  return WRAPPER.get();
+  if (!std::exchange(world_->isWrapperChosen, true)) world_->wrapper = GetPlatformWrapper();
+  return world_->wrapper.get();
 }
 
 }  // namespace Pipkin

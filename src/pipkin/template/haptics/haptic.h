@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/template/haptics/haptic_pattern.h"
 
 namespace Pipkin {
@@ -18,17 +19,18 @@ class Haptic {
   static constexpr HapticData HAPTIC_HARD{0.12F, 0.6F};
   static inline const HapticPattern PATTERN_LIGHT{"light", {{.Intensity = 1, .Duration = 0.3F}}};
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<bool> StateChanged;
 
   static void Init();
   static void UnloadStatic();
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return world_->isInitialized; }
 
-  static bool IsActive() { return isActive_; }
+  static bool IsActive() { return world_->isActive; }
   static void SetIsActive(bool active);
 
-  static bool VerboseLogging() { return verboseLogging_; }
-  static void EnableVerboseLogging() { verboseLogging_ = true; }
+  static bool VerboseLogging() { return world_->verboseLogging; }
+  static void EnableVerboseLogging() { world_->verboseLogging = true; }
 
   static void Play(float duration, float intensity = 1);
   static void Play(HapticData data) { Play(data.Duration, data.Intensity); }
@@ -41,13 +43,22 @@ class Haptic {
   static std::unique_ptr<BaseHapticWrapper> GetPlatformWrapper();
 
  private:
-  /// Chosen on first use.
+  /// Chosen on the world's first use.
   static BaseHapticWrapper* Wrapper();
 
-  static inline bool isActive_ = false;
-  static inline bool isInitialized_ = false;
-  static inline bool verboseLogging_ = false;
-  static inline std::shared_ptr<HapticSave> save_;
+  /// What it keeps of the world that runs.
+  struct World {
+    bool isActive = false;
+    bool isInitialized = false;
+    bool verboseLogging = false;
+    std::shared_ptr<HapticSave> save;
+    /// The platform's, chosen on first use.
+    std::shared_ptr<BaseHapticWrapper> wrapper;
+    bool isWrapperChosen = false;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<Haptic::World> Haptic::world_;
 
 }  // namespace Pipkin

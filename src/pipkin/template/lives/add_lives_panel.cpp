@@ -12,14 +12,14 @@ void AddLivesPanel::OnDisable() { LivesManager::RemovePanel(this); }
 void AddLivesPanel::Show(SimpleBoolCallback onPanelClosed) {
   GetObject().SetActive(true);
   SlideIn();
-  if (!std::exchange(isOpened_, true)) ++openedStack_;
+  if (!std::exchange(isOpened_, true)) ++world_->openedStack;
   onPanelClosedCallback_ = std::move(onPanelClosed);
   UIController::OnPopupWindowOpened(this);
 }
 
 void AddLivesPanel::Hide() {
   SlideOut({this, [this] { GetObject().SetActive(false); }});
-  if (std::exchange(isOpened_, false)) --openedStack_;
+  if (std::exchange(isOpened_, false)) --world_->openedStack;
   UIController::OnPopupWindowClosed(this);
   std::exchange(onPanelClosedCallback_, nullptr)(false);
 }

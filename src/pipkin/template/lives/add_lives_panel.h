@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_world.h"
 #include "pipkin/template/lives/lives_popup.h"
 
 namespace Pipkin {
@@ -9,7 +10,7 @@ class AddLivesPanel final : public engine::Component, public LivesPopup {
  public:
   static void Describe(engine::Type<AddLivesPanel>& type) { DescribePopup(type); }
 
-  static bool IsPanelOpened() { return openedStack_ > 0; }
+  static bool IsPanelOpened() { return world_->openedStack > 0; }
   bool IsOpened() const override { return isOpened_; }
 
   void Init() { Prepare({this, &AddLivesPanel::OnButtonClick}, {this, &AddLivesPanel::Hide}); }
@@ -26,10 +27,16 @@ class AddLivesPanel final : public engine::Component, public LivesPopup {
 
   void OnVideoFinished(bool rewarded);
 
-  static inline int openedStack_ = 0;
+  /// What it keeps of the world that runs.
+  struct World {
+    int openedStack = 0;
+  };
+  static engine::PerWorld<World> world_;
 
   bool isOpened_ = false;
   SimpleBoolCallback onPanelClosedCallback_;
 };
+
+inline engine::PerWorld<AddLivesPanel::World> AddLivesPanel::world_;
 
 }  // namespace Pipkin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/template/lives/lives_stock.h"
 
 namespace Pipkin {
@@ -21,35 +22,40 @@ class BasicLivesManager : public engine::Component {
 
   engine::Ref<LivesData> data;
 
-  static int Lives() { return stock_.Lives(); }
-  static engine::DateTime LivesDate() { return stock_.LivesDate(); }
+  static int Lives() { return world_->stock.Lives(); }
+  static engine::DateTime LivesDate() { return world_->stock.LivesDate(); }
   /// Not when there are more.
-  static bool IsMaxLives() { return stock_.IsMaxLives(); }
+  static bool IsMaxLives() { return world_->stock.IsMaxLives(); }
 
-  static void SetLifes(int value) { stock_.SetLifes(value); }
-  static void AddLife() { stock_.AddLife(); }
+  static void SetLifes(int value) { world_->stock.SetLifes(value); }
+  static void AddLife() { world_->stock.AddLife(); }
   static void RemoveLife() {
-    if (Self::CanBeSpent()) stock_.RemoveLife();
+    if (Self::CanBeSpent()) world_->stock.RemoveLife();
   }
   static void StartInfiniteLives(float seconds) { instance_->InfiniteLives(seconds); }
 
-  static void AddIndicator(engine::Ref<LivesIndicator> indicator) { stock_.Add(indicator); }
-  static void RemoveIndicator(engine::Ref<LivesIndicator> indicator) { stock_.Remove(indicator); }
-  static void AddPanel(engine::Ref<AddLivesPanel> panel) { stock_.Add(panel); }
-  static void RemovePanel(engine::Ref<AddLivesPanel> panel) { stock_.Remove(panel); }
+  static void AddIndicator(engine::Ref<LivesIndicator> indicator) { world_->stock.Add(indicator); }
+  static void RemoveIndicator(engine::Ref<LivesIndicator> indicator) { world_->stock.Remove(indicator); }
+  static void AddPanel(engine::Ref<AddLivesPanel> panel) { world_->stock.Add(panel); }
+  static void RemovePanel(engine::Ref<AddLivesPanel> panel) { world_->stock.Remove(panel); }
 
-  void InfiniteLives(float seconds) { stock_.InfiniteLives(seconds); }
+  void InfiniteLives(float seconds) { world_->stock.InfiniteLives(seconds); }
   void AddLifeDev() { AddLife(); }
   void RemoveLifeDev() { RemoveLife(); }
 
  private:
   void OnStart() override {
     instance_ = this;
-    stock_.Start(data);
+    world_->stock.Start(data);
   }
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<BasicLivesManager> instance_;
-  static inline LivesStock stock_;
+  /// What it keeps of the world that runs.
+  struct World {
+    LivesStock stock;
+  };
+  static inline engine::PerWorld<World> world_;
 };
 
 /// The one that indicators and panels register with.

@@ -28,25 +28,26 @@ void LivesSave::Flush() {
 }
 
 void LivesSystem::Init(const LivesData& data) {
-  maxLivesCount_ = data.maxLivesCount;
-  oneLifeSpan_ = data.OneLifeSpan();
-  status_ = {};
-  if (auto save = SaveController::GetSaveObject<LivesSave>(kLivesSaveKey)) save_ = std::move(save);
-  save_->status = &status_;
-  const bool isNew = save_->LivesCount == LivesSave::kNeverWritten;
-  const bool wasLocked = std::exchange(save_->LifeLocked, false);
-  SetLives(isNew ? maxLivesCount_ : std::max(0, save_->LivesCount - (wasLocked ? 1 : 0)));
-  if (save_->InfiniteLives) ResumeInfiniteMode(DateTime::FromBinary(save_->InfiniteLivesDateBinary));
-  if (!InfiniteMode() && !IsFull()) CatchUp(DateTime::FromBinary(save_->NewLifeDateBinary));
+  world_->maxLivesCount = data.maxLivesCount;
+  world_->oneLifeSpan = data.OneLifeSpan();
+  world_->status = {};
+  if (auto save = SaveController::GetSaveObject<LivesSave>(kLivesSaveKey)) world_->save = std::move(save);
+  world_->save->status = &world_->status;
+  const bool isNew = world_->save->LivesCount == LivesSave::kNeverWritten;
+  const bool wasLocked = std::exchange(world_->save->LifeLocked, false);
+  SetLives(isNew ? world_->maxLivesCount : std::max(0, world_->save->LivesCount - (wasLocked ? 1 : 0)));
+  if (world_->save->InfiniteLives)
+    ResumeInfiniteMode(DateTime::FromBinary(world_->save->InfiniteLivesDateBinary));
+  if (!InfiniteMode() && !IsFull()) CatchUp(DateTime::FromBinary(world_->save->NewLifeDateBinary));
   UpdateStatus();
 }
 
 void LivesSystem::UnloadStatic() {
-  regeneration_.Stop();
-  infiniteMode_.Stop();
-  save_->Flush();
-  std::exchange(save_, std::make_shared<LivesSave>())->status = nullptr;
-  status_ = {};
+  world_->regeneration.Stop();
+  world_->infiniteMode.Stop();
+  world_->save->Flush();
+  std::exchange(world_->save, std::make_shared<LivesSave>())->status = nullptr;
+  world_->status = {};
   StatusChanged.Clear();
 }
 
@@ -57,58 +58,58 @@ void LivesSystem::ResumeInfiniteMode(DateTime end) {
 
 void LivesSystem::CatchUp(DateTime nextLife) {
   const DateTime now = DateTime::Now();
-  for (; nextLife <= now && !IsFull(); nextLife += oneLifeSpan_) SetLives(Lives() + 1);
+  for (; nextLife <= now && !IsFull(); nextLife += world_->oneLifeSpan) SetLives(Lives() + 1);
   if (!IsFull()) StartTimer(nextLife);
 }
 
 void LivesSystem::AddLife(int amount, bool overrideMax) {
   const int count = std::max(0, Lives() + amount);
-  SetLives(overrideMax ? count : std::min(count, maxLivesCount_));
+  SetLives(overrideMax ? count : std::min(count, world_->maxLivesCount));
   UpdateNewLife();
 }
 
 void LivesSystem::TakeLife(int amount) { AddLife(-amount, true); }
 
 void LivesSystem::UnlockLife(bool decrease) {
-  if (!save_->LifeLocked) return;
+  if (!world_->save->LifeLocked) return;
   SetLocked(false);
   if (decrease) TakeLife();
 }
 
 void LivesSystem::SetLocked(bool locked) {
-  save_->LifeLocked = locked;
+  world_->save->LifeLocked = locked;
   SaveController::MarkAsSaveIsRequired();
 }
 
 void LivesSystem::EnableInfiniteMode(double seconds) {
   if (InfiniteMode()) return;
   StopTimer();
-  status_.SetInfiniteModeState(true);
-  status_.SetInfiniteModeTime(TimeSpan::FromSeconds(seconds));
-  status_.SetInfiniteModeDate(DateTime::Now().AddSeconds(seconds));
-  infiniteMode_ = Tween::InvokeCoroutine(RunInfiniteMode());
+  world_->status.SetInfiniteModeState(true);
+  world_->status.SetInfiniteModeTime(TimeSpan::FromSeconds(seconds));
+  world_->status.SetInfiniteModeDate(DateTime::Now().AddSeconds(seconds));
+  world_->infiniteMode = Tween::InvokeCoroutine(RunInfiniteMode());
 }
 
 void LivesSystem::DisableInfiniteMode() {
   if (!InfiniteMode()) return;
-  status_.SetInfiniteModeState(false);
-  infiniteMode_.Stop();
+  world_->status.SetInfiniteModeState(false);
+  world_->infiniteMode.Stop();
   UpdateNewLife();
 }
 
 void LivesSystem::UpdateNewLife() {
   if (IsFull()) {
     StopTimer();
-  } else if (!InfiniteMode() && !status_.NewLifeTimerEnabled()) {
-    StartTimer(DateTime::Now() + oneLifeSpan_);
+  } else if (!InfiniteMode() && !world_->status.NewLifeTimerEnabled()) {
+    StartTimer(DateTime::Now() + world_->oneLifeSpan);
   }
   AnnounceAndSave();
 }
 
 void LivesSystem::UpdateStatus() {
-  if (!status_.RequireUpdate()) return;
-  status_.MarkAsUpdated();
-  StatusChanged.Invoke(status_);
+  if (!world_->status.RequireUpdate()) return;
+  world_->status.MarkAsUpdated();
+  StatusChanged.Invoke(world_->status);
 }
 
 void LivesSystem::AnnounceAndSave() {
@@ -121,25 +122,25 @@ std::string LivesSystem::GetFormatedTime(TimeSpan span) {
 }
 
 void LivesSystem::StartTimer(DateTime nextLife) {
-  regeneration_.Stop();
-  status_.SetNewLifeDate(nextLife);
-  status_.SetNewLifeTimerState(true);
-  regeneration_ = Tween::InvokeCoroutine(Regenerate());
+  world_->regeneration.Stop();
+  world_->status.SetNewLifeDate(nextLife);
+  world_->status.SetNewLifeTimerState(true);
+  world_->regeneration = Tween::InvokeCoroutine(Regenerate());
 }
 
 void LivesSystem::StopTimer() {
-  regeneration_.Stop();
-  status_.SetNewLifeTimerState(false);
+  world_->regeneration.Stop();
+  world_->status.SetNewLifeTimerState(false);
 }
 
 engine::Routine LivesSystem::Regenerate() {
   for (;;) {
     const DateTime now = DateTime::Now();
-    if (!IsFull() && now > status_.NewLifeDate()) {
+    if (!IsFull() && now > world_->status.NewLifeDate()) {
       SetLives(Lives() + 1);
-      status_.SetNewLifeDate(now + oneLifeSpan_);
+      world_->status.SetNewLifeDate(now + world_->oneLifeSpan);
     }
-    status_.SetNewLifeTime(now - status_.NewLifeDate());
+    world_->status.SetNewLifeTime(now - world_->status.NewLifeDate());
     if (IsFull()) co_return UpdateNewLife();
     AnnounceAndSave();
     co_await engine::Seconds{kLivesTickSeconds};
@@ -147,12 +148,12 @@ engine::Routine LivesSystem::Regenerate() {
 }
 
 engine::Routine LivesSystem::RunInfiniteMode() {
-  while (DateTime::Now() < status_.InfiniteModeDate()) {
-    status_.SetInfiniteModeTime(status_.InfiniteModeDate() - DateTime::Now());
+  while (DateTime::Now() < world_->status.InfiniteModeDate()) {
+    world_->status.SetInfiniteModeTime(world_->status.InfiniteModeDate() - DateTime::Now());
     AnnounceAndSave();
     co_await engine::Seconds{kLivesTickSeconds};
   }
-  status_.SetInfiniteModeState(false);
+  world_->status.SetInfiniteModeState(false);
   Refill();
   AnnounceAndSave();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/routine.h"
 #include "pipkin/save/save_object.h"
 #include "pipkin/template/lives/lives_data.h"
@@ -33,19 +34,20 @@ class LivesSystem {
   static constexpr std::string_view TEXT_TIMESPAN_FORMAT = R"({0:mm\:ss})";
   static constexpr std::string_view TEXT_LONG_TIMESPAN_FORMAT = R"({0:hh\:mm\:ss})";
 
+  // Listeners go with their owners, and so with their world.
   /// Also with each tick of a countdown.
   static inline engine::Event<const LivesStatus&> StatusChanged;
 
   static void Init(const LivesData& data);
   static void UnloadStatic();
 
-  static int MaxLivesCount() { return maxLivesCount_; }
-  static engine::TimeSpan OneLifeSpan() { return oneLifeSpan_; }
-  static const LivesStatus& Status() { return status_; }
-  static int Lives() { return status_.LivesCount(); }
-  static void SetLives(int count) { status_.SetLives(count); }
-  static bool InfiniteMode() { return status_.InfiniteMode(); }
-  static bool IsFull() { return Lives() >= maxLivesCount_; }
+  static int MaxLivesCount() { return world_->maxLivesCount; }
+  static engine::TimeSpan OneLifeSpan() { return world_->oneLifeSpan; }
+  static const LivesStatus& Status() { return world_->status; }
+  static int Lives() { return world_->status.LivesCount(); }
+  static void SetLives(int count) { world_->status.SetLives(count); }
+  static bool InfiniteMode() { return world_->status.InfiniteMode(); }
+  static bool IsFull() { return Lives() >= world_->maxLivesCount; }
 
   static void AddLife(int amount = 1, bool overrideMax = false);
   static void TakeLife(int amount = 1);
@@ -65,7 +67,7 @@ class LivesSystem {
 
  private:
   static void SetLocked(bool locked);
-  static void Refill() { SetLives(std::max(Lives(), maxLivesCount_)); }
+  static void Refill() { SetLives(std::max(Lives(), world_->maxLivesCount)); }
   static void ResumeInfiniteMode(engine::DateTime end);
   static void CatchUp(engine::DateTime nextLife);
   static void StartTimer(engine::DateTime nextLife);
@@ -74,12 +76,18 @@ class LivesSystem {
   static engine::Routine Regenerate();
   static engine::Routine RunInfiniteMode();
 
-  static inline int maxLivesCount_ = 0;
-  static inline engine::TimeSpan oneLifeSpan_;
-  static inline LivesStatus status_;
-  static inline std::shared_ptr<LivesSave> save_ = std::make_shared<LivesSave>();
-  static inline engine::RoutineHandle regeneration_;
-  static inline engine::RoutineHandle infiniteMode_;
+  /// What it keeps of the world that runs.
+  struct World {
+    int maxLivesCount = 0;
+    engine::TimeSpan oneLifeSpan;
+    LivesStatus status;
+    std::shared_ptr<LivesSave> save = std::make_shared<LivesSave>();
+    engine::RoutineHandle regeneration;
+    engine::RoutineHandle infiniteMode;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<LivesSystem::World> LivesSystem::world_;
 
 }  // namespace Pipkin

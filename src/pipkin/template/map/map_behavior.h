@@ -24,6 +24,7 @@ class MapBehavior final : public MapBase {
   void Hold();
   void Release();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<MapBehavior> instance_;
   bool isMouseDown_ = false;
   bool isPopupOpened_ = false;

@@ -17,6 +17,7 @@ class MapLevelAbstractBehavior : public engine::Component {
   static void Describe(engine::Type<MapLevelAbstractBehavior>& type);
   static void UnloadStatic() { OnLevelClicked.Clear(); }
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<int> OnLevelClicked;
 
   engine::Ref<engine::Button> button;

@@ -17,6 +17,7 @@ class MapLinker {
     virtual std::optional<int> LevelLimit() const = 0;
   };
 
+  // Handles, which read as none once their world has gone.
   /// Set by the game before it shows the map.
   static inline engine::Ref<IProgress> progress;
 

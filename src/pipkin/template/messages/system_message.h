@@ -42,6 +42,7 @@ class SystemMessage final : public engine::Component {
   void HideToast();
   void SetLoading(bool loading);
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<SystemMessage> floatingMessage_;
 
   TweenCasePtr animationTweenCase_;

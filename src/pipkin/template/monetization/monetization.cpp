@@ -18,18 +18,18 @@ void MonetizationSettings::Describe(engine::Type<MonetizationSettings>& type) {
 }
 
 void Monetization::Init(engine::Ref<MonetizationSettings> settings) {
-  settings_ = settings;
+  world_->settings = settings;
   UpdateData(*settings);
 }
 
 void Monetization::UpdateData(const MonetizationSettings& settings) {
-  isActive_ = settings.isModuleActive;
-  debugMode_ = settings.debugMode;
-  verboseLogging_ = settings.verboseLogging;
+  world_->isActive = settings.isModuleActive;
+  world_->debugMode = settings.debugMode;
+  world_->verboseLogging = settings.verboseLogging;
 }
 
 void Monetization::LogVerbose(std::string_view text, engine::LogLevel level) {
-  if (verboseLogging_) engine::Log(level, text);
+  if (world_->verboseLogging) engine::Log(level, text);
 }
 
 void Monetization::WarnDisabled() { engine::LogWarning("[IAP Manager]: Mobile monetization is disabled!"); }

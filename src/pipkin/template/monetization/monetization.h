@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/per_world.h"
 #include "pipkin/startup/init_module.h"
 
 namespace Pipkin {
@@ -33,23 +34,29 @@ class Monetization {
   static void Init(engine::Ref<MonetizationSettings> settings);
   static void UpdateData(const MonetizationSettings& settings);
 
-  static bool IsActive() { return isActive_; }
-  static bool DebugMode() { return debugMode_; }
-  static bool VerboseLogging() { return verboseLogging_; }
-  static engine::Ref<MonetizationSettings> Settings() { return settings_; }
-  static engine::Ref<AdsSettings> GetAdsSettings() { return settings_->adsSettings; }
-  static engine::Ref<IAPSettings> GetIAPSettings() { return settings_->iapSettings; }
+  static bool IsActive() { return world_->isActive; }
+  static bool DebugMode() { return world_->debugMode; }
+  static bool VerboseLogging() { return world_->verboseLogging; }
+  static engine::Ref<MonetizationSettings> Settings() { return world_->settings; }
+  static engine::Ref<AdsSettings> GetAdsSettings() { return world_->settings->adsSettings; }
+  static engine::Ref<IAPSettings> GetIAPSettings() { return world_->settings->iapSettings; }
 
   static void LogVerbose(std::string_view text, engine::LogLevel level = engine::LogLevel::Info);
   static void WarnDisabled();
   static void ShowNetworkError();
 
  private:
-  static inline engine::Ref<MonetizationSettings> settings_;
-  static inline bool isActive_ = false;
-  static inline bool debugMode_ = false;
-  static inline bool verboseLogging_ = false;
+  /// What it keeps of the world that runs.
+  struct World {
+    engine::Ref<MonetizationSettings> settings;
+    bool isActive = false;
+    bool debugMode = false;
+    bool verboseLogging = false;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<Monetization::World> Monetization::world_;
 
 /// Starts ads and purchases. It needs the tween and save modules before it.
 class MonetizationInitModule final : public InitModule {

@@ -15,6 +15,7 @@ class DevPanelEnabler {
   }
 
  private:
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<engine::SceneObject> panel_;
 };
 

@@ -30,6 +30,7 @@ class UILevelNumberText final : public engine::Component {
 
   void SetDisplayed(bool displayed);
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<UILevelNumberText> instance_;
 
   engine::Ref<engine::Label> levelNumberText_;

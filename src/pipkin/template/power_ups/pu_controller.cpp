@@ -19,13 +19,13 @@ void PUController::Describe(engine::Type<PUController>& type) {
 
 void PUController::Init() {
   instance_ = this;
-  behaviorsContainer_ = powerUps_.Create(*database_);
+  behaviorsContainer_ = world_->powerUps.Create(*database_);
   powerUpsUIController_ = UIController::GetPage<UIGame>()->PowerUpsUIController();
   powerUpsUIController_->Init(*this);
 }
 
 bool PUController::UsePowerUp(PUType type) {
-  const auto behavior = powerUps_.Find(type);
+  const auto behavior = world_->powerUps.Find(type);
   if (!behavior || behavior->IsBusy() || !behavior->Activate()) return false;
   AudioController::PlaySound(instance_->activateSound_, 0.45F);
   AddPowerUp(type, -1);
@@ -35,7 +35,7 @@ bool PUController::UsePowerUp(PUType type) {
 }
 
 bool PUController::PurchasePowerUp(PUType type) {
-  const auto behavior = powerUps_.Find(type);
+  const auto behavior = world_->powerUps.Find(type);
   if (!behavior) return false;
   const PUSettings& settings = behavior->Settings();
   if (!settings.HasEnoughCurrency()) {
@@ -48,12 +48,12 @@ bool PUController::PurchasePowerUp(PUType type) {
 }
 
 void PUController::AddPowerUp(PUType type, int amount) {
-  if (const auto behavior = powerUps_.Find(type))
+  if (const auto behavior = world_->powerUps.Find(type))
     SetPowerUpAmount(type, behavior->Settings().save->Amount + amount);
 }
 
 void PUController::SetPowerUpAmount(PUType type, int amount) {
-  const auto behavior = powerUps_.Find(type);
+  const auto behavior = world_->powerUps.Find(type);
   if (!behavior) return;
   behavior->Settings().save->Amount = amount;
   SaveController::MarkAsSaveIsRequired();

@@ -17,22 +17,22 @@ void WarnNotFound(ProductKeyType key) {
 
 void IAPManager::Init(engine::Ref<MonetizationSettings> monetizationSettings,
                       std::unique_ptr<IAPWrapper> wrapper) {
-  if (wrapper_) return engine::LogError("[IAP Manager]: Module is already initialized!");
-  settings_ = monetizationSettings->iapSettings;
-  for (const IAPItem& item : settings_->storeItems) {
-    if (productsTypeToProductLink_.try_emplace(item.productKeyType, item).second) continue;
+  if (world_->wrapper) return engine::LogError("[IAP Manager]: Module is already initialized!");
+  world_->settings = monetizationSettings->iapSettings;
+  for (const IAPItem& item : world_->settings->storeItems) {
+    if (world_->productsTypeToProductLink.try_emplace(item.productKeyType, item).second) continue;
     engine::LogError("[IAP Manager]: Product with the type {0} has duplicates in the list!",
                      engine::EnumName(item.productKeyType));
   }
-  wrapper_ = std::move(wrapper);
-  wrapper_->Init(*settings_);
+  world_->wrapper = std::move(wrapper);
+  world_->wrapper->Init(*world_->settings);
 }
 
 void IAPManager::UnloadStatic() {
-  productsTypeToProductLink_.clear();
-  isInitialized_ = false;
-  wrapper_ = nullptr;
-  settings_ = nullptr;
+  world_->productsTypeToProductLink.clear();
+  world_->isInitialized = false;
+  world_->wrapper = nullptr;
+  world_->settings = nullptr;
   OnPurchaseModuleInitted.Clear();
   OnPurchaseComplete.Clear();
   OnPurchaseFailded.Clear();
@@ -41,28 +41,28 @@ void IAPManager::UnloadStatic() {
 std::unique_ptr<IAPWrapper> IAPManager::GetPlatformWrapper() { return std::make_unique<MotorIAPWrapper>(); }
 
 void IAPManager::OnModuleInitialized() {
-  isInitialized_ = true;
+  world_->isInitialized = true;
   OnPurchaseModuleInitted.Invoke();
   Monetization::LogVerbose("[IAPManager]: Module is initialized!");
 }
 
 void IAPManager::SubscribeOnPurchaseModuleInitted(SimpleCallback callback) {
-  isInitialized_ ? callback() : OnPurchaseModuleInitted.Add(std::move(callback));
+  world_->isInitialized ? callback() : OnPurchaseModuleInitted.Add(std::move(callback));
 }
 
 void IAPManager::BuyProduct(ProductKeyType key) {
   if (!Monetization::IsActive()) return Monetization::WarnDisabled();
-  if (!isInitialized_) return engine::LogWarning("[IAP Manager]: The module is not initialized!");
-  wrapper_->BuyProduct(key);
+  if (!world_->isInitialized) return engine::LogWarning("[IAP Manager]: The module is not initialized!");
+  world_->wrapper->BuyProduct(key);
 }
 
 void IAPManager::RestorePurchases() {
-  if (IsReady()) wrapper_->RestorePurchases();
+  if (IsReady()) world_->wrapper->RestorePurchases();
 }
 
 std::optional<ProductData> IAPManager::GetProductData(ProductKeyType key) {
   if (!IsReady()) return ProductData();
-  auto product = wrapper_->GetProductData(key);
+  auto product = world_->wrapper->GetProductData(key);
   if (!product) WarnNotFound(key);
   return product;
 }
@@ -74,15 +74,15 @@ std::string IAPManager::GetProductLocalPriceString(ProductKeyType key) {
 }
 
 const IAPItem* IAPManager::GetIAPItem(std::string_view productID) {
-  for (const auto& [key, item] : productsTypeToProductLink_) {
+  for (const auto& [key, item] : world_->productsTypeToProductLink) {
     if (item.ID() == productID) return &item;
   }
   return nullptr;
 }
 
 const IAPItem* IAPManager::GetIAPItem(ProductKeyType key) {
-  const auto found = productsTypeToProductLink_.find(key);
-  return found == productsTypeToProductLink_.end() ? nullptr : &found->second;
+  const auto found = world_->productsTypeToProductLink.find(key);
+  return found == world_->productsTypeToProductLink.end() ? nullptr : &found->second;
 }
 
 const services::Product* IAPManager::GetProduct(ProductKeyType key) {

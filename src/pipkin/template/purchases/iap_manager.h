@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/core/simple_callback.h"
 #include "pipkin/template/monetization/monetization.h"
 #include "pipkin/template/purchases/iap_wrapper.h"
@@ -18,6 +19,7 @@ class IAPManager {
   using ProductCallback = engine::Event<ProductKeyType>;
   using ProductFailCallback = engine::Event<ProductKeyType, PurchaseFailureReason>;
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<> OnPurchaseModuleInitted;
   static inline ProductCallback OnPurchaseComplete;
   static inline ProductFailCallback OnPurchaseFailded;
@@ -27,7 +29,7 @@ class IAPManager {
   static void UnloadStatic();
   static std::unique_ptr<IAPWrapper> GetPlatformWrapper();
   /// Once the store has answered.
-  static bool IsInitialized() { return isInitialized_; }
+  static bool IsInitialized() { return world_->isInitialized; }
   /// Calls back at once when it has.
   static void SubscribeOnPurchaseModuleInitted(SimpleCallback callback);
 
@@ -36,7 +38,7 @@ class IAPManager {
   /// A placeholder until the module is ready; none, with a warning, for a product that is not on sale.
   static std::optional<ProductData> GetProductData(ProductKeyType key);
   static std::string GetProductLocalPriceString(ProductKeyType key);
-  static bool IsSubscribed(ProductKeyType key) { return IsReady() && wrapper_->IsSubscribed(key); }
+  static bool IsSubscribed(ProductKeyType key) { return IsReady() && world_->wrapper->IsSubscribed(key); }
   // Null when there is none. Use them at once.
   static const IAPItem* GetIAPItem(std::string_view productID);
   static const IAPItem* GetIAPItem(ProductKeyType key);
@@ -50,12 +52,18 @@ class IAPManager {
   }
 
  private:
-  static bool IsReady() { return Monetization::IsActive() && isInitialized_; }
+  static bool IsReady() { return Monetization::IsActive() && world_->isInitialized; }
 
-  static inline std::map<ProductKeyType, IAPItem> productsTypeToProductLink_;
-  static inline bool isInitialized_ = false;
-  static inline std::unique_ptr<IAPWrapper> wrapper_;
-  static inline engine::Ref<IAPSettings> settings_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::map<ProductKeyType, IAPItem> productsTypeToProductLink;
+    bool isInitialized = false;
+    std::unique_ptr<IAPWrapper> wrapper;
+    engine::Ref<IAPSettings> settings;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<IAPManager::World> IAPManager::world_;
 
 }  // namespace Pipkin

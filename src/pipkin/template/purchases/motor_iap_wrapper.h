@@ -24,6 +24,7 @@ class MotorIAPWrapper final : public IAPWrapper, public services::IStoreListener
                         const services::PurchaseFailureDescription& description) override;
 
  private:
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<services::Store> controller_;
   static inline engine::Ref<services::IStoreExtensions> extensions_;
 };

@@ -25,6 +25,7 @@ class SkinController final : public engine::Component {
   }
   static engine::Ref<SkinController> Instance() { return instance_; }
 
+  // Listeners go with their owners, and so with their world.
   static inline engine::Event<ISkinData&> SkinUnlocked;
   static inline engine::Event<ISkinData&> SkinSelected;
 
@@ -74,6 +75,7 @@ class SkinController final : public engine::Component {
  private:
   void OnCreate() override { Init(); }
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<SkinController> instance_;
   SkinsHandler handler_;
   std::shared_ptr<SkinControllerSave> save_ = std::make_shared<SkinControllerSave>();

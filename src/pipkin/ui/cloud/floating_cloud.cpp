@@ -44,18 +44,18 @@ void FloatingCloud::Init() const {
 }
 
 void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
-  const auto [entry, isNew] = floatingCloudLink_.try_emplace(NameHash(settings.name), Data{settings});
+  const auto [entry, isNew] = world_->floatingCloudLink.try_emplace(NameHash(settings.name), Data{settings});
   if (!isNew) return engine::LogError("[Floating Cloud]: The name {} is already taken.", settings.name);
   entry->second.pool = Pool::Create(settings.prefab ? settings.prefab : MakePicture(settings), settings.name);
 }
 
 void FloatingCloud::Clear() {
-  for (const auto& cloud : std::exchange(activeClouds_, {})) cloud->Clear();
+  for (const auto& cloud : std::exchange(world_->activeClouds, {})) cloud->Clear();
 }
 
 void FloatingCloud::Unload() {
   Clear();
-  for (const auto& [hash, data] : std::exchange(floatingCloudLink_, {})) {
+  for (const auto& [hash, data] : std::exchange(world_->floatingCloudLink, {})) {
     if (!data.prefab && data.pool->Template()) engine::Destroy(data.pool->Template());
     PoolManager::DestroyPool(data.pool);
   }
@@ -64,19 +64,19 @@ void FloatingCloud::Unload() {
 void FloatingCloud::SpawnCurrency(HashedName kind, engine::Ref<engine::RectTransform> source,
                                   engine::Ref<engine::RectTransform> target, int elementsAmount,
                                   const std::string& text, SimpleCallback onCurrencyHittedTarget) {
-  const auto found = floatingCloudLink_.find(kind.hash);
-  if (found == floatingCloudLink_.end()) {
+  const auto found = world_->floatingCloudLink.find(kind.hash);
+  if (found == world_->floatingCloudLink.end()) {
     engine::LogError("[Floating Cloud]: There is no cloud with the hash {}.", kind.hash);
     return onCurrencyHittedTarget();
   }
   const auto cloud =
       std::make_shared<CloudAnimation>(found->second, target, std::move(onCurrencyHittedTarget), &Drop);
-  activeClouds_.push_back(cloud);
+  world_->activeClouds.push_back(cloud);
   cloud->Play(*source, elementsAmount, text);
 }
 
 void FloatingCloud::Drop(CloudAnimation& cloud) {
-  std::erase_if(activeClouds_, [&](const auto& active) { return active.get() == &cloud; });
+  std::erase_if(world_->activeClouds, [&](const auto& active) { return active.get() == &cloud; });
 }
 
 }  // namespace Pipkin

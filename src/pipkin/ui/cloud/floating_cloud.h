@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/rect_transform.h"
 #include "pipkin/core/hashed_name.h"
 #include "pipkin/core/simple_callback.h"
@@ -64,8 +65,14 @@ class FloatingCloud {
  private:
   static void Drop(CloudAnimation& cloud);
 
-  static inline std::unordered_map<int, Data> floatingCloudLink_;
-  static inline std::vector<std::shared_ptr<CloudAnimation>> activeClouds_;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::unordered_map<int, Data> floatingCloudLink;
+    std::vector<std::shared_ptr<CloudAnimation>> activeClouds;
+  };
+  static engine::PerWorld<World> world_;
 };
+
+inline engine::PerWorld<FloatingCloud::World> FloatingCloud::world_;
 
 }  // namespace Pipkin

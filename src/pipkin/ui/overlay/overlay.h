@@ -33,6 +33,7 @@ class Overlay {
  private:
   static void Conceal();
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<IOverlayPanel> overlayPanel_;
 };
 

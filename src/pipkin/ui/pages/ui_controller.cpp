@@ -19,23 +19,23 @@ void UIController::Init() {
   mainCanvas_ = GetComponent<engine::Canvas>();
   canvasScaler_ = GetComponent<engine::CanvasScaler>();
   mainCamera_ = engine::Camera::Main();
-  isTablet_ = UIUtils::IsWideScreen(*mainCamera_);
-  canvasScaler_->matchWidthOrHeight = isTablet_ ? 1 : 0;
-  popupWindows_.clear();
+  world_->isTablet = UIUtils::IsWideScreen(*mainCamera_);
+  canvasScaler_->matchWidthOrHeight = world_->isTablet ? 1 : 0;
+  world_->popupWindows.clear();
   RegisterPages();
   Overlay::Init(*this);
 }
 
 void UIController::RegisterPages() {
-  pages_.clear();
-  pagesLink_.clear();
+  world_->pages.clear();
+  world_->pagesLink.clear();
   for (const auto child : GetTransform().Children()) {
     const auto page = child->GetComponent<UIPage>();
     if (!page) continue;
     page->CacheComponents();
     const UIPage& held = *page;
-    if (pagesLink_.try_emplace(typeid(held), page).second) {
-      pages_.push_back(page);
+    if (world_->pagesLink.try_emplace(typeid(held), page).second) {
+      world_->pages.push_back(page);
     } else {
       engine::LogError(
           "[UI Controller] Page {0} is already added to the UIController. Please remove the duplicate object "
@@ -48,7 +48,7 @@ void UIController::RegisterPages() {
 void UIController::InitPages() {
   notchSaveArea.Init();
   currencyCloud.Init();
-  for (const auto page : pages_) {
+  for (const auto page : world_->pages) {
     page->Init();
     page->DisableCanvas();
   }
@@ -76,13 +76,13 @@ void UIController::ShowPage(UIPage& page) {
 
 void UIController::HidePage(UIPage& page, SimpleCallback onPageClosed) {
   if (!page.IsPageDisplayed()) return onPageClosed();
-  localPageClosedCallbacks_[page.Id()].push_back(std::move(onPageClosed));
+  world_->localPageClosedCallbacks[page.Id()].push_back(std::move(onPageClosed));
   page.GetGraphicRaycaster()->SetEnabled(false);
   page.PlayHideAnimation();
 }
 
 void UIController::ResetPages() {
-  for (const auto page : pages_) {
+  for (const auto page : world_->pages) {
     if (page && page->IsPageDisplayed()) page->Unload();
   }
 }
@@ -90,20 +90,20 @@ void UIController::ResetPages() {
 void UIController::OnPageClosed(UIPage& page) {
   page.DisableCanvas();
   // Taken out first: a listener that shows and hides this page again leaves a callback for its next close.
-  const auto waiting = localPageClosedCallbacks_.extract(page.Id());
+  const auto waiting = world_->localPageClosedCallbacks.extract(page.Id());
   PageClosed.Invoke(page, typeid(page));
   if (waiting.empty()) return;
   for (const auto& callback : waiting.mapped()) callback();
 }
 
 void UIController::OnPopupWindowOpened(engine::Ref<IPopupWindow> window) {
-  if (std::ranges::count(popupWindows_, window) > 0) return;
-  popupWindows_.push_back(window);
+  if (std::ranges::count(world_->popupWindows, window) > 0) return;
+  world_->popupWindows.push_back(window);
   PopupOpened.Invoke(window, true);
 }
 
 void UIController::OnPopupWindowClosed(engine::Ref<IPopupWindow> window) {
-  if (std::erase(popupWindows_, window) > 0) PopupClosed.Invoke(window, false);
+  if (std::erase(world_->popupWindows, window) > 0) PopupClosed.Invoke(window, false);
 }
 
 }  // namespace Pipkin

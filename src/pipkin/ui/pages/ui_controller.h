@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "pipkin/ui/cloud/floating_cloud.h"
 #include "pipkin/ui/notch_save_area.h"
 #include "pipkin/ui/pages/ui_page.h"
@@ -23,6 +24,7 @@ class UIController final : public engine::Component {
 
   static void Describe(engine::Type<UIController>& type);
 
+  // Listeners go with their owners, and so with their world.
   static inline PageEvent PageOpened;
   static inline PageEvent PageClosed;
   static inline PopupEvent PopupOpened;
@@ -35,7 +37,7 @@ class UIController final : public engine::Component {
   void Init();
   void InitPages();
 
-  static bool IsTablet() { return isTablet_; }
+  static bool IsTablet() { return world_->isTablet; }
   static engine::Ref<engine::Canvas> MainCanvas() { return mainCanvas_; }
   static engine::Ref<engine::CanvasScaler> CanvasScaler() { return canvasScaler_; }
   /// The screen point over that place in the world.
@@ -44,8 +46,8 @@ class UIController final : public engine::Component {
   /// None when there is no such page. The other calls by class throw then.
   template <std::derived_from<UIPage> T>
   static engine::Ref<T> GetPage() {
-    const auto found = pagesLink_.find(typeid(T));
-    return found == pagesLink_.end() ? nullptr : found->second.template As<T>();
+    const auto found = world_->pagesLink.find(typeid(T));
+    return found == world_->pagesLink.end() ? nullptr : found->second.template As<T>();
   }
   template <class T>
   static void ShowPage() {
@@ -71,7 +73,7 @@ class UIController final : public engine::Component {
   static void OnPageOpened(UIPage& page) { PageOpened.Invoke(page, typeid(page)); }
   static void OnPageClosed(UIPage& page);
 
-  static bool IsPopupOpened() { return !popupWindows_.empty(); }
+  static bool IsPopupOpened() { return !world_->popupWindows.empty(); }
   static void OnPopupWindowOpened(engine::Ref<IPopupWindow> window);
   static void OnPopupWindowClosed(engine::Ref<IPopupWindow> window);
 
@@ -82,16 +84,24 @@ class UIController final : public engine::Component {
   void RegisterPages();
   static void HidePage(UIPage& page, SimpleCallback onPageClosed);
 
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<UIController> uiController_;
-  static inline std::vector<engine::Ref<UIPage>> pages_;
-  static inline std::map<std::type_index, engine::Ref<UIPage>> pagesLink_;
-  static inline std::vector<engine::Ref<IPopupWindow>> popupWindows_;
-  static inline bool isTablet_ = false;
+  /// What it keeps of the world that runs.
+  struct World {
+    std::vector<engine::Ref<UIPage>> pages;
+    std::map<std::type_index, engine::Ref<UIPage>> pagesLink;
+    std::vector<engine::Ref<IPopupWindow>> popupWindows;
+    bool isTablet = false;
+    std::map<engine::ObjectId, std::vector<SimpleCallback>> localPageClosedCallbacks;
+  };
+  static engine::PerWorld<World> world_;
+  // Handles, which read as none once their world has gone.
   static inline engine::Ref<engine::Canvas> mainCanvas_;
   static inline engine::Ref<engine::CanvasScaler> canvasScaler_;
   static inline engine::Ref<engine::Camera> mainCamera_;
   /// For each page that is being hidden, what to call when it has closed.
-  static inline std::map<engine::ObjectId, std::vector<SimpleCallback>> localPageClosedCallbacks_;
 };
+
+inline engine::PerWorld<UIController::World> UIController::world_;
 
 }  // namespace Pipkin
