@@ -20,8 +20,7 @@ template <class T>
 class PerWorld {
  public:
   PerWorld() = default;
-  explicit PerWorld(T first) requires std::copyable<T>
-      : first_(first), value_(std::move(first)), again_(&CopyFirst) {}
+  explicit PerWorld(T first) requires std::copyable<T> : first_(first), value_(std::move(first)) {}
 
   T& operator*() { return Get(); }
   T* operator->() { return &Get(); }
@@ -29,18 +28,18 @@ class PerWorld {
  private:
   T& Get() {
     if (const std::uint64_t world = detail::WorldsMade(); world != world_) {
-      again_ ? again_(*this) : void(value_ = T{});
+      if constexpr (std::copyable<T>) {
+        value_ = first_ ? *first_ : T{};
+      } else {
+        value_ = T{};
+      }
       world_ = world;
     }
     return value_;
   }
 
-  static void CopyFirst(PerWorld& self) { self.value_ = *self.first_; }
-
   std::optional<T> first_;
   T value_{};
-  /// How a new world starts when there is a first value: a copy of it.
-  void (*again_)(PerWorld&) = nullptr;
   std::uint64_t world_ = 0;
 };
 
