@@ -43,10 +43,10 @@ TEST(Firebase, ATokenThatArrivesIsNotAskedForAndNeverLogged) {
   test::Sandbox game;
   test::StartAnalytics(game);
   game.RunSeconds(6);
-  ASSERT_FALSE(FirebaseManager::tokenCM.empty());
-  EXPECT_THAT(game.log.TakeInfos(),
-              AllOf(Contains(StartsWith("Received Registration Token: ****")),
-                    Each(Not(HasSubstr("token generated"))), Each(Not(HasSubstr(FirebaseManager::tokenCM)))));
+  ASSERT_FALSE(FirebaseManager::tokenCM->empty());
+  EXPECT_THAT(game.log.TakeInfos(), AllOf(Contains(StartsWith("Received Registration Token: ****")),
+                                          Each(Not(HasSubstr("token generated"))),
+                                          Each(Not(HasSubstr(*FirebaseManager::tokenCM)))));
 }
 
 TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
@@ -55,9 +55,9 @@ TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
   messaging.tokenRegistrationOnInit = false;
   test::StartAnalytics(game);
   game.RunSeconds(4.9);
-  EXPECT_EQ(FirebaseManager::tokenCM, "");
+  EXPECT_EQ(*FirebaseManager::tokenCM, "");
   game.RunSeconds(0.2);
-  const std::string token = FirebaseManager::tokenCM;
+  const std::string token = *FirebaseManager::tokenCM;
   ASSERT_NE(token, "");
   EXPECT_THAT(game.log.TakeInfos(), Each(Not(HasSubstr(token))));
 
@@ -65,7 +65,7 @@ TEST(Firebase, AMissingTokenIsAskedForAfterFiveSecondsAndAFailureKeepsIt) {
   FirebaseManager::Instance()->GetCMToken(true);
   FirebaseManager::UnsubscribeNotification("TestTopic");
   game.RunFrames();
-  EXPECT_EQ(FirebaseManager::tokenCM, token);
+  EXPECT_EQ(*FirebaseManager::tokenCM, token);
   EXPECT_THAT(game.log.TakeWarnings(), ElementsAre("TokenAsync encountered an error: no signal"));
   EXPECT_THAT(FirebaseManager::Instance()->LogText(),
               EndsWith("UnsubscribeAsync encounted an error.\nno signal\n"));
@@ -133,13 +133,13 @@ TEST(Firebase, TheTutorialsProgressIsReportedUntilItIsFinished) {
   };
   const auto focus = FieldsAre("OnFocusApp", _);
   EXPECT_THAT(leaveAndReturn(), ElementsAre(focus));
-  FirebaseManager::lastFinishedTutorialStep = 4;
+  *FirebaseManager::lastFinishedTutorialStep = 4;
   EXPECT_THAT(leaveAndReturn(), ElementsAre(ftue("false", "4"), focus));
 
-  FirebaseManager::lastFinishedTutorialStep.reset();
+  FirebaseManager::lastFinishedTutorialStep->reset();
   game.Set("Tutorial/hasFinishedTutorial", "True");
   EXPECT_THAT(game.Events(), ElementsAre(ftue("true", "0")));
-  FirebaseManager::lastFinishedTutorialStep = 5;
+  *FirebaseManager::lastFinishedTutorialStep = 5;
   EXPECT_THAT(leaveAndReturn(), ElementsAre(focus));
 
   game.Do("clock +100");

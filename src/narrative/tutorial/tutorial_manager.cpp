@@ -83,7 +83,7 @@ const TutorialBlock* TutorialManager::LastFinishedBlock() {
 
 void TutorialManager::UpdateLastFinishedBlock(const TutorialBlock& block) {
   lastFinished_ = block.Key();
-  FirebaseManager::lastFinishedTutorialStep = block.Order();
+  *FirebaseManager::lastFinishedTutorialStep = block.Order();
 }
 
 void TutorialManager::CleanAllNotTriggered() {

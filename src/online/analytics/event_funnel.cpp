@@ -13,7 +13,7 @@ services::AnalyticsParameters CommonParameters() {
   const int level = SaveManager::GetPersistentVariable("System", "Level", 0);
   return {{"timeStamp", engine::DateTime::Now().ToString()},
           {"Level", std::to_string(level)},
-          {"userID", EventFunnel::UserID}};
+          {"userID", *EventFunnel::UserID}};
 }
 
 void SendDirectly(const services::AnalyticsEvent& event) {

@@ -12,7 +12,8 @@
 /// drops those of a minor, and holds back the others until analytics have started.
 class EventFunnel {
  public:
-  static inline std::string UserID;
+  /// The identifier of the world's player that analytics carry; empty unless it is set.
+  static inline engine::PerWorld<std::string> UserID;
 
   static bool IsEnabled() { return CloudUtils::IsUserAdult(); }
   static bool AnalyticsInitialized() { return *analyticsInitialized; }

@@ -24,7 +24,7 @@ engine::TimeSpan BaseUtcOffset() {
 void Configure(Analytics& analytics) {
   analytics.SetCollectionEnabled(true);
   analytics.SetUserProperty(Analytics::kPropertySignUpMethod, "Google");
-  analytics.SetUserId(EventFunnel::UserID);
+  analytics.SetUserId(*EventFunnel::UserID);
   analytics.SetUserProperty("userTimeZone", BaseUtcOffset().ToString());
   analytics.SetUserProperty("Language", Lexiwell::LanguageDetect::GetISODevice());
   analytics.SetSessionTimeout(engine::TimeSpan::FromMinutes(30));

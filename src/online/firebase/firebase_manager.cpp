@@ -40,8 +40,8 @@ void FirebaseManager::Describe(engine::Type<FirebaseManager>& type) {
 
 void FirebaseManager::OnStart() {
   if (!IsInstance()) return;
-  sysDeviceId = engine::Application::GetDevice().identifier;
-  analyticsSesionInfo = services::Get<services::EngineAnalytics>().UserId();
+  *sysDeviceId = engine::Application::GetDevice().identifier;
+  *analyticsSesionInfo = services::Get<services::EngineAnalytics>().UserId();
   startingAppTime = DateTime::Now();
   FirebaseAnalyticsManager::SendMotorAnalitics("AppStart");
   InitFirebase();
@@ -77,14 +77,14 @@ void FirebaseManager::StartServices(services::DependencyStatus status) {
 }
 
 void FirebaseManager::InitializeRemoteConfig() {
-  if (remoteConfigInitialized) return;
+  if (*remoteConfigInitialized) return;
   const services::RemoteConfig::Values defaults{{"config_test_string", "default local string"},
                                                 {"config_test_int", 1},
                                                 {"config_test_float", 1.0},
                                                 {"config_test_bool", false}};
   const auto onReady = [this] {
     DebugLog("RemoteConfig configured and ready!");
-    remoteConfigInitialized = true;
+    *remoteConfigInitialized = true;
   };
   services::Get<services::RemoteConfig>().SetDefaults(defaults, {this, onReady});
 }
@@ -93,7 +93,7 @@ void FirebaseManager::InitializeDatabase() {
   if (!IsEnabled()) return;
   services::Get<services::Database>().Listen(DeviceRecordPath(),
                                              {this, &FirebaseManager::HandleValueChanged});
-  databaseInitialized = true;
+  *databaseInitialized = true;
 }
 
 void FirebaseManager::HandleValueChanged(const services::DatabaseSnapshot& snapshot) {
@@ -102,11 +102,11 @@ void FirebaseManager::HandleValueChanged(const services::DatabaseSnapshot& snaps
   if (snapshot.json && IsEnabled()) MirrorDeviceRecord(*snapshot.json);
 }
 
-void FirebaseManager::FTUE() { ReportTutorial("true", lastFinishedTutorialStep.value_or(0)); }
+void FirebaseManager::FTUE() { ReportTutorial("true", lastFinishedTutorialStep->value_or(0)); }
 
 void FirebaseManager::ReportUnfinishedTutorial() const {
-  if (!lastFinishedTutorialStep || SaveManager::GetPersistentVariable(finishedTuto, false)) return;
-  ReportTutorial("false", *lastFinishedTutorialStep);
+  if (!*lastFinishedTutorialStep || SaveManager::GetPersistentVariable(finishedTuto, false)) return;
+  ReportTutorial("false", **lastFinishedTutorialStep);
 }
 
 void FirebaseManager::AppStartEvent() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/guid.h"
+#include "engine/scene/per_world.h"
 #include "online/account/account_events.h"
 #include "online/account/auth_providers_manager.h"
 #include "online/account/firebase_error_handler.h"
@@ -28,17 +29,19 @@ class FirebaseManager : public GlimFirebase::Singleton<FirebaseManager>,
 
   static void Describe(engine::Type<FirebaseManager>& type);
 
+  // Each world's services, tutorial and cheat hub start anew, and so does what the manager knows of them.
+
   /// Gets a push message's cheat bundle, and the name to count it under or an empty one. The cheat hub sets
-  /// it.
-  static inline engine::Callback<const std::string&, const std::string&> redeemCheats;
+  /// it; without a hub, a bundle is ignored.
+  static inline engine::PerWorld<engine::Callback<const std::string&, const std::string&>> redeemCheats;
   /// The order number of the tutorial step that finished last in this run. The tutorial steps set it.
-  static inline std::optional<int> lastFinishedTutorialStep;
+  static inline engine::PerWorld<std::optional<int>> lastFinishedTutorialStep;
 
   // Known once the manager has started.
-  static inline std::string sysDeviceId;
-  static inline std::string analyticsSesionInfo;
+  static inline engine::PerWorld<std::string> sysDeviceId;
+  static inline engine::PerWorld<std::string> analyticsSesionInfo;
   /// The device's address for push messages; empty until one has arrived.
-  static inline std::string tokenCM;
+  static inline engine::PerWorld<std::string> tokenCM;
 
   bool usesRemoteConfig = false;
   bool usesMessaging = false;
@@ -46,9 +49,9 @@ class FirebaseManager : public GlimFirebase::Singleton<FirebaseManager>,
   bool usesDatabase = false;
   std::string topic = "TestTopic";
 
-  static bool MessagingInitialized() { return messagingInitialized; }
-  static bool DatabaseInitialized() { return databaseInitialized; }
-  static bool RemoteConfigInitialized() { return remoteConfigInitialized; }
+  static bool MessagingInitialized() { return *messagingInitialized; }
+  static bool DatabaseInitialized() { return *databaseInitialized; }
+  static bool RemoteConfigInitialized() { return *remoteConfigInitialized; }
 
   /// The save variable that says whether the main tutorial is finished.
   const engine::Guid& FinishedTuto() const { return finishedTuto; }
@@ -92,9 +95,9 @@ class FirebaseManager : public GlimFirebase::Singleton<FirebaseManager>,
   void OnMessageReceived(const services::PushMessage& message);
   engine::Callback<const services::TaskResult&> CompletionLogger(std::string operation);
 
-  static inline bool messagingInitialized = false;
-  static inline bool databaseInitialized = false;
-  static inline bool remoteConfigInitialized = false;
+  static inline engine::PerWorld<bool> messagingInitialized;
+  static inline engine::PerWorld<bool> databaseInitialized;
+  static inline engine::PerWorld<bool> remoteConfigInitialized;
 
   engine::Guid finishedTuto = engine::Guid::Parse("91e28a3b-9a88-47c6-8d8c-975327751534");
   services::DependencyStatus dependencyStatus = services::DependencyStatus::UnavailableOther;

@@ -33,7 +33,7 @@ void TakeToken(const TaskResult& task, bool showToast) {
   }
   engine::Log("Firebase Cloud Messaging token generated: {}", engine::MaskSecret(task.value));
   if (showToast) NativeToast::Show("Firebase Cloud Messaging token generated.");
-  FirebaseManager::tokenCM = task.value;
+  *FirebaseManager::tokenCM = task.value;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void FirebaseManager::InitializeMessaging() {
   Messaging().Subscribe(topic, CompletionLogger("SubscribeAsync"));
   engine::Log("Firebase Messaging Initialized");
   Messaging().RequestPermission(CompletionLogger("RequestPermissionAsync"));
-  messagingInitialized = true;
+  *messagingInitialized = true;
 }
 
 engine::Routine FirebaseManager::RerequestToken() {
@@ -61,7 +61,7 @@ void FirebaseManager::GetCMToken(bool showToast) {
 void FirebaseManager::OnTokenReceived(const std::string& token) {
   tokenRequest.Stop();
   engine::Log("Received Registration Token: {}", engine::MaskSecret(token));
-  tokenCM = token;
+  *tokenCM = token;
 }
 
 void FirebaseManager::ToggleTokenOnInit() { Messaging().tokenRegistrationOnInit ^= true; }
@@ -81,7 +81,7 @@ void FirebaseManager::OnMessageReceived(const services::PushMessage& message) {
   if (!data.empty()) engine::Log("data:");
   for (const auto& [key, value] : data) {
     // Like any callback, it logs what it throws: a malformed bundle costs only itself.
-    if (key == "cheats") redeemCheats(value, data.contains("cheatCounter") ? data.at("cheatCounter") : "");
+    if (key == "cheats") (*redeemCheats)(value, data.contains("cheatCounter") ? data.at("cheatCounter") : "");
     engine::Log("  {}: {}", key, value);
   }
 }

@@ -56,7 +56,7 @@ void CheatsManager::Describe(engine::Type<CheatsManager>& type) {
 }
 
 void CheatsManager::Init() {
-  FirebaseManager::redeemCheats = &RedeemJSONCheats;
+  *FirebaseManager::redeemCheats = &RedeemJSONCheats;
   if (Preferences::GetAsText(kMenuKey) == Application::GetDevice().identifier) ShowButtonInMenu();
   if (Preferences::HasKey(kCountsKey)) cheats = StoredCounts();
   HasGateCheat(cheats) ? StartSnapshots() : SnapShotDB::Wipe();

@@ -86,7 +86,7 @@ void QaServerClient::SubscribeMe(const std::string& username, bool disableTokenC
   if (!HttpRequestCore::Instance()) return;
   const auto firebase = Glim::Firebase();
   const bool messaging = firebase && firebase->usesMessaging;
-  const std::string token = messaging ? FirebaseManager::tokenCM : "";
+  const std::string token = messaging ? *FirebaseManager::tokenCM : "";
   if (firebase && !disableTokenCheck && token.empty()) {
     if (messaging) return AskAboutToken(username, firebase);
     NativeToast::Show(

@@ -64,7 +64,7 @@ TEST(QaServer, RegistrationAsksAboutAMissingTokenAndNeverLogsOne) {
   server.Answer(kBase + "/devices", {200, R"({"success": 2})"});
   QaRig game(SettingsFor(server));
   Glim::Firebase()->usesMessaging = true;
-  FirebaseManager::tokenCM.clear();
+  FirebaseManager::tokenCM->clear();
   Hub::SubscribeMe("a@b.example", false);
   game.RunFrames(2);
   EXPECT_THAT(server.Requests(), IsEmpty());
@@ -72,10 +72,10 @@ TEST(QaServer, RegistrationAsksAboutAMissingTokenAndNeverLogsOne) {
   game.RunFrames(2);
   EXPECT_EQ(game.Pref("dUIToServer"), "1");
 
-  FirebaseManager::tokenCM = "a-token-of-some-length";
+  *FirebaseManager::tokenCM = "a-token-of-some-length";
   Hub::SubscribeMe("a@b.example", false);
   game.RunFrames(2);
-  EXPECT_THAT(server.Requests().back().fields, Contains(Pair("tokenCM", FirebaseManager::tokenCM)));
+  EXPECT_THAT(server.Requests().back().fields, Contains(Pair("tokenCM", *FirebaseManager::tokenCM)));
   EXPECT_THAT(game.log.TakeInfos(), Each(Not(HasSubstr("a-token"))));
 }
 
