@@ -73,7 +73,7 @@ void Page::OnCreate() {
 }
 
 void Page::OnEnable() {
-  SnapshotHub::disableSnapShotsTimer = true;
+  *SnapshotHub::disableSnapShotsTimer = true;
   SnapshotHub::OnSnapshotCreated.Add(this, &Page::UpdateCount);
   OnElementSellected.Add(this, [this](bool closed) { ShowSelectionButtons(!closed); });
   autoSnapshotTime->SetTextWithoutNotify(std::to_string(SnapshotHub::TimeToSnapshot()));
@@ -84,7 +84,7 @@ void Page::OnEnable() {
 }
 
 void Page::OnDisable() {
-  SnapshotHub::disableSnapShotsTimer = false;
+  *SnapshotHub::disableSnapShotsTimer = false;
   SnapshotHub::OnSnapshotCreated.RemoveAllOf(this);
   OnElementSellected.RemoveAllOf(this);
 }

@@ -21,7 +21,7 @@ void Page::BindActions() {
   snapshotNow->onClick.Add(this, &Page::TakeSnapshot);
   load->onClick.Add(this, [this] { Restore(SnapshotUIElement::LastPressed->snapShot); });
   reset->onClick.Add(this, [this] {
-    Restore(CheatsManager::SHDB ? CheatsManager::SHDB->Find(CheatsManager::PresentFile()) : nullptr);
+    Restore(*CheatsManager::SHDB ? (*CheatsManager::SHDB)->Find(CheatsManager::PresentFile()) : nullptr);
   });
   delete_->onClick.Add(this, &Page::DeleteSelected);
   copyToClipboard->onClick.Add(this, &Page::CopyComparison);
@@ -63,7 +63,7 @@ void Page::CopyComparison() {
 
 void Page::Download() {
   const int id = engine::ParseNumber<int>(idToDownload->Text());
-  if (const auto known = CheatsManager::SHDB ? CheatsManager::SHDB->ExistServerSnapshot(id) : nullptr) {
+  if (const auto known = *CheatsManager::SHDB ? (*CheatsManager::SHDB)->ExistServerSnapshot(id) : nullptr) {
     return Warn(fmt::format("The snapshot {} already exist with the name {}", id, known->Name()), "Ok");
   }
   if (!CheatsManager::DownloadSnapshot(idToDownload->Text())) return Warn(kDownloadFailed);
