@@ -72,6 +72,21 @@ TEST(UserService, KeepsAnAccountAtTheStandIn) {
   EXPECT_EQ(client.Current(), "no");
 }
 
+TEST(UserService, ANewWorldsServiceAsksThroughItsOwnConfigAndHasNoToken) {
+  backend::Server server;
+  {
+    Client last(server.Url());
+    EXPECT_EQ(last.Current(), "no");
+  }
+  {
+    test::Sandbox between;
+    EXPECT_EQ(*GraphqlServices::AuthToken, "");
+  }
+  Client next(server.Url());
+  EXPECT_EQ(next.Current(), "no");
+  EXPECT_EQ(next.Create("Miso"), "yes");
+}
+
 TEST(UserService, EveryBadReplyIsAFailure) {
   const std::string good = R"("data":{"me":{},"createUser":true,"scheduleUserDelete":true})";
   const test::ServerAnswer replies[] = {

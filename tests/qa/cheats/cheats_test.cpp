@@ -8,6 +8,7 @@
 #include "qa/cheats/cheats_manager.h"
 #include "qa/snapshots/snap_shot_db.h"
 #include "support/analytics.h"
+#include "support/qa_rig.h"
 
 namespace {
 
@@ -102,6 +103,42 @@ TEST_F(CheatMethods, AnUnreadableArgumentIsTheDefaultButAMisfitIsAnError) {
   EXPECT_THROW(Invoke("A1", R"({"type": "System.String"}, {"type": "System.String"})"),
                std::invalid_argument);
   EXPECT_THAT(calls, ElementsAre("0  fish", "0 items"));
+}
+
+TEST_F(CheatMethods, AClassTakenOutIsNeitherListedNorFoundUntilItIsRegisteredAgain) {
+  test::Sandbox game;
+  CheatSystemUtility::Unregister<ProbeCheats>();
+  EXPECT_THAT(ListedProbes(), IsEmpty());
+  EXPECT_EQ(CheatSystemUtility::GetClassByGuid("C1A55"), nullptr);
+  EXPECT_NE(CheatSystemUtility::GetClassByGuid("F95DD097-01B6-49FE-9173-C8303DAE263C"), nullptr);
+  CheatSystemUtility::Register<ProbeCheats>();
+  CheatSystemUtility::Register<ProbeCheats>();
+  EXPECT_THAT(ListedProbes(), SizeIs(2));
+}
+
+// The next world, on another data folder, has redeemed nothing, keeps no snapshots and takes them on time;
+// until its own hub starts, a pushed bundle is left alone.
+TEST_F(CheatHub, ANewWorldKnowsOnlyWhatItsOwnDataFolderSays) {
+  {
+    test::QaRig last;
+    *CheatsManager::disableSnapShotsTimer = true;
+    ASSERT_TRUE(*CheatsManager::SHDB);
+    ASSERT_EQ(CheatsManager::GetCheatUses("ñvaultkeyzx"), 1);
+  }
+  test::Sandbox next;
+  test::StartAnalytics(next);
+  const auto coins = next.Saved("Currencies/Coins");
+  services::WriteServiceFile(
+      "push/1.json",
+      fmt::format(R"({{"data": {}}})",
+                  engine::ToJson(std::map<std::string, std::string>{{"cheats", AddCoins("5")}})));
+  next.RunSeconds(3);
+  EXPECT_EQ(next.Saved("Currencies/Coins"), coins);
+
+  StartHub(next);
+  EXPECT_EQ(CheatsManager::GetCheatUses("ñvaultkeyzx"), 0);
+  EXPECT_FALSE(*CheatsManager::SHDB);
+  EXPECT_FALSE(*CheatsManager::disableSnapShotsTimer);
 }
 
 TEST_F(CheatHub, ABundleIsAppliedAndCountedUnlessItIsUnfilledOrMalformed) {
