@@ -134,7 +134,7 @@ bool Page::IsListed(const SnapShot& record) const {
 }
 
 void Page::BuildList() {
-  selectedSnapshots.clear();
+  selectedSnapshots->clear();
   SnapshotUIElement::LastPressed = nullptr;
   ShowSelectionButtons(false);
   UpdateCount();
@@ -147,10 +147,10 @@ void Page::BuildList() {
 }
 
 void Page::OnRowSelected(engine::Ref<SnapshotUIElement> row, bool selected) {
-  std::erase(selectedSnapshots, row);
-  if (selected) selectedSnapshots.push_back(row);
-  const std::size_t count = selectedSnapshots.size();
-  const auto only = count == 1 ? selectedSnapshots.front() : nullptr;
+  std::erase(*selectedSnapshots, row);
+  if (selected) selectedSnapshots->push_back(row);
+  const std::size_t count = selectedSnapshots->size();
+  const auto only = count == 1 ? selectedSnapshots->front() : nullptr;
   SnapshotUIElement::LastPressed = only;
   Show(copyToClipboard, count <= 2);
   Show(load, count <= 1);

@@ -47,14 +47,14 @@ void Page::Restore(SnapShotDB::Record record) {
 }
 
 void Page::DeleteSelected() {
-  for (const auto& row : selectedSnapshots) CheatsManager::RemoveSnapshot(row->snapShot);
+  for (const auto& row : *selectedSnapshots) CheatsManager::RemoveSnapshot(row->snapShot);
   BuildList();
 }
 
 void Page::CopyComparison() {
-  const auto first = selectedSnapshots.at(0)->snapShot->GetJSON();
-  const auto second =
-      selectedSnapshots.size() > 1 ? selectedSnapshots[1]->snapShot->GetJSON() : CheatsManager::LiveBackup();
+  const auto first = selectedSnapshots->at(0)->snapShot->GetJSON();
+  const auto second = selectedSnapshots->size() > 1 ? (*selectedSnapshots)[1]->snapShot->GetJSON()
+                                                    : CheatsManager::LiveBackup();
   if (!first || !second || !SnapShot::IsBackup(*first) || !SnapShot::IsBackup(*second))
     return Warn(kUnreadable);
   engine::Application::SetClipboard(snapComparison::Print(snapComparison::Between(*first, *second)));
