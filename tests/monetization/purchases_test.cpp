@@ -141,8 +141,18 @@ TEST(Purchase, WhatNobodyReceivedIsGrantedOnceAndTheRequestAfterBuysAnew) {
   EXPECT_TRUE(game.Sees("ConfirmPurchase"));
 }
 
-// The next world's store starts although the last one's was still starting, and owes none of its purchases.
-TEST(Purchase, ANewWorldStartsItsStoreAndOwesNothingOfTheLast) {
+TEST(Purchase, ANewWorldStartsItsStoreThoughTheLastOneWasStillStarting) {
+  {
+    Buyer last;
+    last.Spawn<GlimStoreManager>(R"({"GlimStoreManager": {}})")
+        ->Initialize({{.bundle = IdOf(coinbundle1), .initializable = true}});
+  }
+  Buyer next;
+  next.Start();
+  EXPECT_EQ(Glim::IAP()->GetProductPrice(coinbundle1), "0.99 USD");
+}
+
+TEST(Purchase, ANewWorldOwesNothingThatTheLastOneReceived) {
   {
     Buyer last;
     last.Start();
@@ -151,12 +161,9 @@ TEST(Purchase, ANewWorldStartsItsStoreAndOwesNothingOfTheLast) {
     window.reset();
     last.Press("ConfirmPurchase");
     ASSERT_THAT(last.granted, IsEmpty());
-    last.Spawn<GlimStoreManager>(R"({"GlimStoreManager": {}})")
-        ->Initialize({{.bundle = IdOf(coinbundle1), .initializable = true}});
   }
   Buyer next;
   next.Start();
-  EXPECT_EQ(Glim::IAP()->GetProductPrice(coinbundle1), "0.99 USD");
   next.Ask(superpack1);
   next.RunSeconds(1.2);
   EXPECT_THAT(next.granted, IsEmpty());

@@ -16,6 +16,8 @@ struct Leftover {
   const char* name;
   std::function<void(test::Sandbox&)> leave;
   std::function<bool()> isFirst;
+
+  friend void PrintTo(const Leftover& leftover, std::ostream* out) { *out << leftover.name; }
 };
 
 class ANewOnlineWorld : public testing::TestWithParam<Leftover> {};
