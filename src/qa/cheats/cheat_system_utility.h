@@ -46,6 +46,7 @@ class CheatSystemUtility {
   static CheatClass* Add(std::string_view cppName);
   static void Remove(std::string_view cppName);
 
-  // The classes are the process's own, as its types are: the game registers them once, before any world.
+  // The classes are the process's own, as its types are: each world registers them again, which changes
+  // nothing.
   static inline std::list<CheatClass> classes_;
 };
