@@ -68,6 +68,18 @@ TEST_F(Catalogue, LastsADayOfTheGameClockAndSurvivesABadReply) {
   EXPECT_EQ(servers.Count("POST /api/game/"), 2);
 }
 
+// A new world on another data folder has no catalogue until its own call brings one.
+TEST(CatalogueCache, ANewWorldReadsItsOwnPreferences) {
+  {
+    test::Sandbox last;
+    CrossPromotionState::SuccesfullCall(R"({"games": [{"name": "Teapot Tales"}]})");
+    ASSERT_THAT(CrossPromotionState::games(), Optional(SizeIs(1)));
+  }
+  test::Sandbox next;
+  EXPECT_EQ(CrossPromotionState::lastUpdated(), std::nullopt);
+  EXPECT_EQ(CrossPromotionState::games(), std::nullopt);
+}
+
 TEST_F(Catalogue, BannersShowOtherGamesForAsLongAsThereAreAny) {
   const auto panel = FindComponent<GlimCrossPromo>();
   const auto namesFor = [&](std::initializer_list<const char*> names) {

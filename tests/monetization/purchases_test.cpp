@@ -141,6 +141,35 @@ TEST(Purchase, WhatNobodyReceivedIsGrantedOnceAndTheRequestAfterBuysAnew) {
   EXPECT_TRUE(game.Sees("ConfirmPurchase"));
 }
 
+TEST(Purchase, ANewWorldStartsItsStoreThoughTheLastOneWasStillStarting) {
+  {
+    Buyer last;
+    last.Spawn<GlimStoreManager>(R"({"GlimStoreManager": {}})")
+        ->Initialize({{.bundle = IdOf(coinbundle1), .initializable = true}});
+  }
+  Buyer next;
+  next.Start();
+  EXPECT_EQ(Glim::IAP()->GetProductPrice(coinbundle1), "0.99 USD");
+}
+
+TEST(Purchase, ANewWorldOwesNothingThatTheLastOneReceived) {
+  {
+    Buyer last;
+    last.Start();
+    auto window = std::make_unique<engine::Object>();
+    last.Ask(superpack1, window.get());
+    window.reset();
+    last.Press("ConfirmPurchase");
+    ASSERT_THAT(last.granted, IsEmpty());
+  }
+  Buyer next;
+  next.Start();
+  next.Ask(superpack1);
+  next.RunSeconds(1.2);
+  EXPECT_THAT(next.granted, IsEmpty());
+  EXPECT_TRUE(next.Sees("ConfirmPurchase"));
+}
+
 TEST(Purchase, AStoreThatDidNotStartIsStartedAgainByTheNextAttempt) {
   Buyer game;
   Store().initFailure = services::InitializationFailureReason::PurchasingUnavailable;

@@ -78,6 +78,16 @@ TEST_F(Sharing, HalfPixelsGoToTheEvenSize) {
   EXPECT_EQ(example->exampleMaterial->GetTexture("_MainTex")->Size(), Vec2(540, 960));
 }
 
+TEST(SharingSwitch, ANewWorldReadsItsOwnPreference) {
+  {
+    test::Sandbox last;
+    SocialShareState::SetSocialShareEnabled(true);
+    ASSERT_TRUE(SocialShareState::socialShareEnabled());
+  }
+  const test::Sandbox next;
+  EXPECT_FALSE(SocialShareState::socialShareEnabled());
+}
+
 TEST_F(Sharing, TheIntentIsReportedWhateverThePlayerDoes) {
   test::StartAnalytics(game);
   FindComponent<ShareManager>()->ShareMediaCustomMessage("Hello", Assets::Load<Sprite>("app/icon"), 7);

@@ -106,7 +106,7 @@ TEST(Analytics, AMinorsEventsAreDroppedAndLeaveNoFile) {
   Adapter::SendEvent("Dropped");
   Adapter::TrackAdImpressionEvent("net", "Undo", "rewarded", 0.01, "unit");
   game.RunSeconds(6);
-  EXPECT_TRUE(AttributionManager::started);
+  EXPECT_TRUE(*AttributionManager::started);
   EXPECT_EQ(Preferences::GetInt("Analytics.User.Total_Ads_Watched"), 1);
   EXPECT_FALSE(std::filesystem::exists(services::ServicePath("")));
 

@@ -39,6 +39,30 @@ TEST(Firebase, WithoutItsDependenciesNothingStarts) {
   EXPECT_FALSE(FirebaseManager::MessagingInitialized());
 }
 
+// The next world has started nothing, knows no token and no tutorial step, and starts each service again.
+TEST(Firebase, ANewWorldStartsEachServiceAgain) {
+  {
+    test::Sandbox last;
+    test::StartAnalytics(last);
+    last.RunSeconds(1);
+    *FirebaseManager::lastFinishedTutorialStep = 4;
+    ASSERT_TRUE(FirebaseManager::MessagingInitialized() && FirebaseManager::DatabaseInitialized() &&
+                FirebaseManager::RemoteConfigInitialized() && !FirebaseManager::tokenCM->empty());
+  }
+  test::Sandbox next;
+  EXPECT_FALSE(FirebaseManager::MessagingInitialized());
+  EXPECT_FALSE(FirebaseManager::DatabaseInitialized());
+  EXPECT_FALSE(FirebaseManager::RemoteConfigInitialized());
+  EXPECT_EQ(*FirebaseManager::tokenCM, "");
+  EXPECT_EQ(*FirebaseManager::lastFinishedTutorialStep, std::nullopt);
+
+  test::StartAnalytics(next);
+  EXPECT_THAT(Get<services::LocalRemoteConfig>().Defaults(), SizeIs(4));
+  next.Do("pause");
+  next.Do("resume");
+  EXPECT_THAT(test::EventNames(next), ElementsAre("OnFocusApp"));
+}
+
 TEST(Firebase, ATokenThatArrivesIsNotAskedForAndNeverLogged) {
   test::Sandbox game;
   test::StartAnalytics(game);

@@ -7,12 +7,12 @@ namespace {
 
 const Quest kBake(1), kSweep(2), kServe(3), kFamous(4);
 
-test::SandboxOptions Definitions() {
+test::SandboxOptions Definitions(std::string_view title = "Quest") {
   test::SandboxOptions options;
   for (int id = 1; id <= 4; ++id) {
     options.files[fmt::format("config/Data/Quests/{}.json", id)] = fmt::format(
-        R"({{"$type": "QuestData", "questId": {0}, "type": "{1}", "title": "Quest {0}", "goal": 5}})", id,
-        id < 4 ? "Repeatable" : "Milestone");
+        R"({{"$type": "QuestData", "questId": {0}, "type": "{1}", "title": "{2} {0}", "goal": 5}})", id,
+        id < 4 ? "Repeatable" : "Milestone", title);
   }
   return options;
 }
@@ -88,6 +88,17 @@ TEST_F(Quests, NewQuestsKeepThePreservedAndAvoidTheExcluded) {
   EXPECT_TRUE(quests->GetRepeatableActiveQuest(kSweep) && quests->GetRepeatableActiveQuest(kServe));
   EXPECT_ANY_THROW(quests->StartCustomActiveQuests({Quest(99)}));
   EXPECT_EQ(quests->GetAllRepeatableActiveQuests().size(), 3);
+}
+
+TEST(QuestDefinitions, ANewWorldReadsItsOwn) {
+  {
+    test::Sandbox last(Definitions("Old"));
+    ASSERT_TRUE(QuestDatabase::GetQuestByName("Old 1"));
+  }
+  test::Sandbox next(Definitions("New"));
+  EXPECT_FALSE(QuestDatabase::GetQuestByName("Old 1"));
+  ASSERT_TRUE(QuestDatabase::GetQuestById(kFamous));
+  EXPECT_EQ(QuestDatabase::GetQuestById(kFamous)->title, "New 4");
 }
 
 }  // namespace

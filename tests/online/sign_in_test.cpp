@@ -81,7 +81,7 @@ TEST(SignIn, TheLoginViewFollowsTheNetworkAndTheAccount) {
                          .errors = {{"no", AuthError::WrongPassword}, {"other"}}};
   FirebaseManager::Instance()->GetErrorHandler().HandleServerCommunicationErrors(refused, "SignIn", "");
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre("WrongPassword", "AuthError.WrongPassword: "));
-  EXPECT_EQ(FirebaseErrorHandler::errorMessage, "That password is wrong.");
+  EXPECT_EQ(*FirebaseErrorHandler::errorMessage, "That password is wrong.");
   EXPECT_THAT(game.Look(), AllOf(Offers("LoginButton"), Shows("We couldn't sign you in.")));
   FirebaseManager::Instance()->OnMailSent.Invoke();
   EXPECT_THAT(game.Look(), Shows("We've sent you an email."));
@@ -92,7 +92,7 @@ TEST(SignIn, AnUnknownErrorIsReportedAndKeepsTheMessage) {
   test::StartAnalytics(game);
   FirebaseManager::Instance()->GetErrorHandler().FirebaseErrorMSG(AuthError{19}, "as given");
   EXPECT_THAT(game.log.TakeErrors(), ElementsAre("19"));
-  EXPECT_EQ(FirebaseErrorHandler::errorMessage, "as given");
+  EXPECT_EQ(*FirebaseErrorHandler::errorMessage, "as given");
   EXPECT_THAT(test::EventNames(game), testing::Contains("CloudException"));
 }
 

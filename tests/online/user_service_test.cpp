@@ -13,7 +13,7 @@ class Client {
  public:
   explicit Client(const std::string& url) : game({.settings = R"({"servers.users": ")" + url + "\"}"}) {
     service_ = game.Spawn<GraphqlServices>(R"({"GraphqlServices": {"config": "Users/Service"}})");
-    GraphqlServices::AuthToken = "sample-token";
+    *GraphqlServices::AuthToken = "sample-token";
   }
 
   std::string Create(const std::string& name) {
@@ -63,13 +63,28 @@ TEST(UserService, KeepsAnAccountAtTheStandIn) {
   EXPECT_EQ(client.Current(), "uid: tester-1, name: Miso, email: miso@shop.example, deviceId: " +
                                   client.game.Pref("CloudDeviceId").value() +
                                   ", raw: {\"a\":1}, avatar: hat, export: ");
-  GraphqlServices::AuthToken = "forged";
+  *GraphqlServices::AuthToken = "forged";
   EXPECT_EQ(client.Each(), "nononono");
-  GraphqlServices::AuthToken = "";
+  *GraphqlServices::AuthToken = "";
   EXPECT_EQ(client.Current() + client.Change(), "");
-  GraphqlServices::AuthToken = "sample-token";
+  *GraphqlServices::AuthToken = "sample-token";
   EXPECT_EQ(client.Delete(), "yes");
   EXPECT_EQ(client.Current(), "no");
+}
+
+TEST(UserService, ANewWorldsServiceAsksThroughItsOwnConfigAndHasNoToken) {
+  backend::Server server;
+  {
+    Client last(server.Url());
+    EXPECT_EQ(last.Current(), "no");
+  }
+  {
+    test::Sandbox between;
+    EXPECT_EQ(*GraphqlServices::AuthToken, "");
+  }
+  Client next(server.Url());
+  EXPECT_EQ(next.Current(), "no");
+  EXPECT_EQ(next.Create("Miso"), "yes");
 }
 
 TEST(UserService, EveryBadReplyIsAFailure) {

@@ -36,12 +36,12 @@ std::string CrossPromotionState::CatalogueURL() {
 }
 
 std::optional<DateTime> CrossPromotionState::lastUpdated() {
-  if (!lasUpdated_) lasUpdated_ = DateTime::TryParseExact(Preferences::GetString(kUpdatedKey), kDateFormat);
-  return lasUpdated_;
+  if (!*lasUpdated_) *lasUpdated_ = DateTime::TryParseExact(Preferences::GetString(kUpdatedKey), kDateFormat);
+  return *lasUpdated_;
 }
 
 void CrossPromotionState::SetLastUpdated(std::optional<DateTime> time) {
-  lasUpdated_ = time;
+  *lasUpdated_ = time;
   if (!time) return;
   const std::string text = time->ToString(kDateFormat);
   Preferences::SetString(kUpdatedKey, text);
@@ -52,8 +52,8 @@ GameList CrossPromotionState::games() {
   const auto updated = lastUpdated();
   Log("Last updated: {}", updated ? updated->ToString() : "");
   if (!updated || (NTimeManager::CurrentTime() - *updated).TotalDays() > 1) return std::nullopt;
-  if (!games_) games_ = StoredGames();
-  return games_;
+  if (!*games_) *games_ = StoredGames();
+  return *games_;
 }
 
 void CrossPromotionState::SuccesfullCall(const std::string& response) {
@@ -65,7 +65,7 @@ void CrossPromotionState::SuccesfullCall(const std::string& response) {
   }
   Preferences::SetString(kJsonKey, response);
   SetLastUpdated(NTimeManager::CurrentTime());
-  if (games_) OnCacheFound();
+  if (*games_) OnCacheFound();
 }
 
 void CrossPromotionState::FailedCall(const std::string& error) {

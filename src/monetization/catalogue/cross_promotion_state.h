@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 #include "monetization/catalogue/glim_game.h"
 
 /// Keeps the catalogue for one day of the game clock, also across runs, and announces it.
@@ -20,7 +21,7 @@ class CrossPromotionState {
   static void SetLastUpdated(std::optional<engine::DateTime> time);
   /// None once they are more than a day old.
   static GameList games();
-  static void SetGames(GameList games) { games_ = std::move(games); }
+  static void SetGames(GameList games) { *games_ = std::move(games); }
 
   /// A reply that does not parse counts as a failed call, and leaves the cache as it was.
   static void SuccesfullCall(const std::string& response);
@@ -28,6 +29,7 @@ class CrossPromotionState {
   static void OnCacheFound() { SuccessGamesEvent.Invoke(games()); }
 
  private:
-  static inline std::optional<engine::DateTime> lasUpdated_;
-  static inline GameList games_;
+  // What this world's preferences hold, read once: another world may have another data folder.
+  static inline engine::PerWorld<std::optional<engine::DateTime>> lasUpdated_;
+  static inline engine::PerWorld<GameList> games_;
 };

@@ -12,6 +12,7 @@ class GlimCrossActions : public engine::Component {
  public:
   static void Describe(engine::Type<GlimCrossActions>& type);
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<GlimCrossActions> Instance;
   /// Searches the loaded scenes while `Instance` is none.
   static engine::Ref<GlimCrossActions> instance();

@@ -68,6 +68,7 @@ class CrossPromoManager : public engine::Component, public CrossPromoChoice, pub
   /// A file that is no picture shows nothing, and so counts as no impression.
   bool IsDecoded(ImageSize size) const;
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<CrossPromoManager> instance_;
 
   engine::Ref<engine::CanvasScaler> canvasScaler_;

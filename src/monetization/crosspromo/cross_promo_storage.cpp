@@ -50,6 +50,7 @@ void PruneFolder(const Path& folder, std::span<const CrossPromoPromotedApplicati
 std::future<engine::FileResult> BeginWriting(const Path& file, std::string bytes) {
   return engine::InBackground([&files = Files(), file, bytes = std::move(bytes)] {
     // Two sizes may share a picture, and so its temporary file.
+    // It holds nothing of a world: it only keeps the writers of all worlds' threads apart.
     static std::mutex writing;
     const std::scoped_lock lock(writing);
     return files.WriteAtomically(file, bytes);

@@ -21,6 +21,7 @@ class LevelPlayAds : public engine::Component {
   static inline engine::Event<> OnLevelPlayInitialized;
   /// Whether this is a tester's device; it also gives the cheats redeemed on it. The cheat hub sets it as
   /// its types are registered, once in a process.
+  // Each world's registration of the types sets the same function again; it holds nothing of a world.
   static inline bool (*checkSubscribeMe)(CheatCounts&) = [](CheatCounts&) { return false; };
 
   static bool Initialized() { return *initialized; }

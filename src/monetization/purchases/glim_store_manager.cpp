@@ -33,7 +33,7 @@ void GlimStoreManager::Initialize(std::vector<StoreProductItem> products) {
 }
 
 void GlimStoreManager::InitializePurchasing() {
-  if (IsInitialized() || std::exchange(isInitializing, true)) return;
+  if (IsInitialized() || std::exchange(*isInitializing, true)) return;
   std::vector<services::ProductDefinition> definitions;
   for (const StoreProductItem& item : products_) {
     if (item.initializable) definitions.push_back({item.bundle, item.type});
@@ -49,12 +49,12 @@ void GlimStoreManager::OnInitialized(Store& controller, services::IStoreExtensio
   if (!controller.Products().empty())
     Preferences::SetString(kCurrencyKey, controller.Products().front().isoCurrencyCode);
   CheckSubscriptions(controller, extensions);
-  isInitializing = false;
+  *isInitializing = false;
   onGlimStoreReady.Invoke();
 }
 
 void GlimStoreManager::OnInitializeFailed(services::InitializationFailureReason, const std::string&) {
-  isInitializing = false;
+  *isInitializing = false;
 }
 
 const Product* GlimStoreManager::Find(const std::string& productId) const {
@@ -75,10 +75,10 @@ void GlimStoreManager::BuyProductID(const std::string& productId, IsWaiting isWa
 }
 
 bool GlimStoreManager::HandOverPending(const std::string& productId) {
-  const auto found = std::ranges::find(pending, productId, &Product::id);
-  if (found == pending.end()) return false;
+  const auto found = std::ranges::find(*pending, productId, &Product::id);
+  if (found == pending->end()) return false;
   const Product product = *found;
-  pending.erase(found);
+  pending->erase(found);
   HandOver(product);
   m_StoreController->ConfirmPendingPurchase(product);
   return true;
@@ -96,7 +96,7 @@ PurchaseProcessingResult GlimStoreManager::ProcessPurchase(const Product* produc
   } else if (EndRequest(product->id) || product->type != services::ProductType::Consumable) {
     HandOver(*product);
   } else {
-    pending.push_back(*product);
+    pending->push_back(*product);
     return PurchaseProcessingResult::Pending;
   }
   return PurchaseProcessingResult::Complete;

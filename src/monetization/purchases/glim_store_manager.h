@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "services/store/store.h"
 
 struct StoreProductItem {
@@ -75,10 +76,12 @@ class GlimStoreManager : public engine::Component, public services::IStoreListen
             const std::string& why);
   void FailAll();
 
+  // Handles to this world's store, which read as none once it has gone.
   static inline engine::Ref<services::Store> m_StoreController;
   static inline engine::Ref<services::IStoreExtensions> m_StoreExtensionProvider;
-  static inline bool isInitializing = false;
-  static inline std::vector<services::Product> pending;
+  // Each world's store starts anew, with nothing under way.
+  static inline engine::PerWorld<bool> isInitializing;
+  static inline engine::PerWorld<std::vector<services::Product>> pending;
 
   std::vector<StoreProductItem> products_;
   /// The purchases under way, by product id.

@@ -24,6 +24,7 @@ class ToolIAPManager : public Glimmerbark::RivirevarerManager::GlimToolManager {
   static void Describe(engine::Type<ToolIAPManager>& type);
 
   /// What the id of each product starts with; empty until `Init`.
+  /// The application's identifier and a dot, the same for every world; each manager sets it as it starts.
   static inline std::string PRODUCTS_PREFIX;
 
   void Init() override;

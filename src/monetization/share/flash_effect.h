@@ -12,6 +12,7 @@ class FlashEffect : public engine::Component {
   static void Describe(engine::Type<FlashEffect>& type);
 
   /// Set in the start step.
+  // It reads as none once its world has gone.
   static inline engine::Ref<FlashEffect> instance;
 
   /// That of its own object when none is set.

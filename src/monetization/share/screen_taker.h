@@ -20,6 +20,7 @@ class ScreenTaker : public engine::Component {
  public:
   using Taken = engine::Callback<engine::Ref<engine::Texture>>;
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<ScreenTaker> instance;
 
   void CaptureScreen(Taken callback, TextureFormat format);

@@ -30,15 +30,15 @@ void SetGroupShown(Ref<engine::CanvasGroup> group, bool shown) {
 }
 
 bool SocialShareState::socialShareEnabled() {
-  if (!socialShareEnabled_) {
+  if (!*socialShareEnabled_) {
     if (!Preferences::HasKey(kEnabledKey)) Preferences::SetInt(kEnabledKey, 0);
-    socialShareEnabled_ = Preferences::GetInt(kEnabledKey) == 1;
+    *socialShareEnabled_ = Preferences::GetInt(kEnabledKey) == 1;
   }
-  return *socialShareEnabled_;
+  return **socialShareEnabled_;
 }
 
 void SocialShareState::SetSocialShareEnabled(bool enabled) {
-  socialShareEnabled_ = enabled;
+  *socialShareEnabled_ = enabled;
   Preferences::SetInt(kEnabledKey, enabled);
 }
 

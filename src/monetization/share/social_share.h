@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 namespace engine {
 class CanvasGroup;
@@ -20,6 +21,7 @@ void SetGroupShown(engine::Ref<engine::CanvasGroup> group, bool shown);
 /// Hands a picture and a message to the platform's share sheet.
 class SocialShareState {
  public:
+  // It reads as none once its world has gone.
   static inline engine::Ref<engine::CanvasGroup> canvasToDisable;
 
   /// A preference, read once.
@@ -32,7 +34,7 @@ class SocialShareState {
                          engine::Callback<services::ShareResult> resultCallback = {});
 
  private:
-  static inline std::optional<bool> socialShareEnabled_;
+  static inline engine::PerWorld<std::optional<bool>> socialShareEnabled_;
 };
 
 /// Keeps what was last shared, so that a button can share it again.
@@ -40,6 +42,7 @@ class SocialShareActions : public engine::Component {
  public:
   static void Describe(engine::Type<SocialShareActions>& type);
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<SocialShareActions> instance;
 
   engine::Ref<engine::RectTransform> tolvShareArea;

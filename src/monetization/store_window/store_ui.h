@@ -5,6 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 namespace engine {
 class Label;
@@ -18,7 +19,7 @@ class StoreUI : public engine::Component {
  public:
   static void Describe(engine::Type<StoreUI>& type);
 
-  static inline bool justBoughtSubscription = false;
+  static inline engine::PerWorld<bool> justBoughtSubscription;
 
   engine::Ref<engine::Label> GoldLabel;
   engine::Ref<engine::Label> GemLabel;

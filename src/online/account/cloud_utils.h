@@ -18,8 +18,4 @@ class CloudUtils {
   static std::string GenerateSHA256NonceFromRawNonce(std::string_view rawNonce);
   /// A nonce for a sign-in request. Throws `std::invalid_argument` unless `length` is positive.
   static std::string GenerateRandomString(int length);
-
- private:
-  static inline int lastServerCheckMilliseconds_ = 1'000'000'000;
-  static inline bool lastServerCheckResult_ = false;
 };

@@ -83,7 +83,7 @@ void FirebaseErrorHandler::FirebaseErrorMSG(AuthError error, const std::string& 
   engine::LogError(name);
   const auto message = MessageFor(error);
   if (!message) FirebaseManager::SendEvents("CloudException", {{"Exception", name}});
-  errorMessage = message.value_or(msg);
+  *errorMessage = message.value_or(msg);
   OnDeleteError.Invoke(name);
   FirebaseManager::Instance()->RaiseOnOnFailedMSG();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
+#include "engine/scene/per_world.h"
 
 /// The authentication service's error codes that have a message. Any other goes by its number.
 enum class AuthError {
@@ -47,8 +48,8 @@ class FirebaseErrorHandler {
   static inline engine::Event<> OnSecondLogin;
   /// Gives the error's name.
   static inline engine::Event<const std::string&> OnDeleteError;
-  /// For the player, about the last error.
-  static inline std::string errorMessage;
+  /// For the player, about the last error of this world.
+  static inline engine::PerWorld<std::string> errorMessage;
 
   // `msg` is the message for an error that has none of its own.
   void HandleServerCommunicationErrors(const AuthTask& task, const std::string& methodName,

@@ -53,5 +53,6 @@ class GkAnalyticsAdapter : public engine::Component {
   static void SendFirebase(const std::string& name, const services::AnalyticsParameters& parameters = {});
   static void LogAndSend(const std::string& name, const services::AnalyticsParameters& parameters);
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<GkAnalyticsAdapter> instance;
 };

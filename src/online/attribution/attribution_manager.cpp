@@ -23,7 +23,7 @@ engine::Routine AttributionManager::FirstConnect(bool, engine::Ref<engine::Scene
   ApplyMinorGate();
   services::Get<services::Attribution>().Initialize();
   co_await engine::NextFrame{};
-  started = true;
+  *started = true;
   co_await engine::NextFrame{};
 }
 

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 /// Starts attribution after a delay, for a game whose splash does not.
 class AttributionManager : public engine::Component {
  public:
+  /// Each world's manager reads it from the setup as it starts.
   static inline std::string attributionKey;
-  /// Whether `FirstConnect` has run.
-  static inline bool started = false;
+  /// Whether `FirstConnect` has run in this world.
+  static inline engine::PerWorld<bool> started;
 
   engine::Routine FirstConnect(bool firstTime, engine::Ref<engine::SceneObject> aTTPrePrompt);
 

@@ -25,13 +25,13 @@ void SKANValueUpdater::IAPPurchased(float value) {
 }
 
 void SKANValueUpdater::SetMinPrice(float value) {
-  minIAP = std::min(value, Preferences::GetFloat(kMinPriceKey, kNoPrice));
-  Preferences::SetFloat(kMinPriceKey, minIAP);
+  *minIAP = std::min(value, Preferences::GetFloat(kMinPriceKey, kNoPrice));
+  Preferences::SetFloat(kMinPriceKey, *minIAP);
 }
 
 float SKANValueUpdater::GetMinPrice() {
-  if (minIAP == kNoPrice) minIAP = Preferences::GetFloat(kMinPriceKey, kNoPrice);
-  return minIAP;
+  if (*minIAP == kNoPrice) *minIAP = Preferences::GetFloat(kMinPriceKey, kNoPrice);
+  return *minIAP;
 }
 
 SKANValueUpdater::Positions SKANValueUpdater::SendSKAN() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "engine/scene/per_world.h"
+
 /// Counts ads and revenue towards the positions that SKAdNetwork would be told of.
 class SKANValueUpdater {
  public:
@@ -29,5 +31,6 @@ class SKANValueUpdater {
 
  private:
   static constexpr float kNoPrice = 1e9F;
-  static inline float minIAP = kNoPrice;
+  /// This world's preference, read once.
+  static inline engine::PerWorld<float> minIAP{kNoPrice};
 };

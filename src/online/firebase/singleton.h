@@ -27,6 +27,7 @@ class Singleton : public engine::Component {
   bool IsInstance() const { return instance.Id() == Id(); }
 
  private:
+  // It reads as none once its world has gone, and the next world finds or makes its own.
   static inline engine::Ref<T> instance;
 };
 

@@ -15,7 +15,7 @@ using OnComplete = ConsentController::OnComplete;
 services::Consent& Service() { return services::Get<services::Consent>(); }
 
 services::ConsentRequest MakeRequest() {
-  if (!ConsentController::DEBUG) return {};
+  if (!*ConsentController::DEBUG) return {};
   const std::string devices = engine::Application::GetSettings().Text("privacy.testDevices");
   return {.debugInEea = true, .testDevices = engine::SplitAtAny(devices, ", ", engine::EmptyPieces::Drop)};
 }
@@ -43,7 +43,7 @@ void GatherAloud(OnComplete then) {
 }  // namespace
 
 void ConsentController::SetDebugMode(bool value) {
-  DEBUG = value;
+  *DEBUG = value;
   engine::LogError("DEBUG MODE IS SET TO {}", engine::ToText(value));
 }
 
@@ -84,7 +84,7 @@ void ConsentController::ShowPrivacyOptionsForm(OnComplete onComplete) {
 }
 
 void ConsentController::ResetConsentInformation() {
-  if (DEBUG) Service().Reset();
+  if (*DEBUG) Service().Reset();
 }
 
 bool ConsentController::IsUserInEUA() { return Service().Status() == ConsentStatus::Obtained; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_world.h"
 #include "engine/scene/routine.h"
 #include "services/consent/consent.h"
 
@@ -8,8 +9,9 @@ class ConsentController {
  public:
   using OnComplete = services::Consent::Done;
 
-  /// Treats the devices of the setting "privacy.testDevices" as European, and allows a reset.
-  static inline bool DEBUG = false;
+  /// Treats the devices of the setting "privacy.testDevices" as European, and allows a reset. A tester sets
+  /// it for the world that runs.
+  static inline engine::PerWorld<bool> DEBUG;
 
   static void SetDebugMode(bool value);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/scene/per_world.h"
 
 const QuestType QuestType::Repeatable(0, "Repeatable");
 const QuestType QuestType::Milestone(1, "Milestone");
@@ -19,8 +20,10 @@ void QuestData::Describe(engine::Type<QuestData>& info) {
 }
 
 const QuestDatabase::Definitions& QuestDatabase::AllQuests() {
-  static const Definitions all = engine::Assets::LoadAll<QuestData>("Data/Quests");
-  return all;
+  // This world's assets: another world loads its own.
+  static engine::PerWorld<std::optional<Definitions>> all;
+  if (!*all) *all = engine::Assets::LoadAll<QuestData>("Data/Quests");
+  return **all;
 }
 
 engine::Ref<QuestData> QuestDatabase::GetQuestById(const Quest& quest) {

@@ -67,13 +67,13 @@ template <class Response, class Variables, class Handler>
 void GraphqlServices::Send(std::string operation, const Variables& variables, Handler handler) {
   if (!graphql_) graphql_.emplace(config);
   GraphqlRequest request{
-      .document = "User", .operation = std::move(operation), .token = AuthToken, .scheme = "Bearer"};
+      .document = "User", .operation = std::move(operation), .token = *AuthToken, .scheme = "Bearer"};
   engine::Codec<Variables>::Write(request.variables.Write(), variables);
   graphql_->Send<Response>(request, {this, std::move(handler)});
 }
 
 void GraphqlServices::CurrentUserQuery(Callback<const User&> onUserFound, Callback<> onNoUser) {
-  if (AuthToken.empty()) return;
+  if (AuthToken->empty()) return;
   Log("graphql: User.CurrentUser.Query");
   Send<CurrentUserResponse>(
       "CurrentUser", Named<int>(),

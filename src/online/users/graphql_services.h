@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "online/users/graphql_client.h"
 #include "online/users/user.h"
 
@@ -13,9 +14,10 @@ class GraphqlServices : public engine::Component {
  public:
   static void Describe(engine::Type<GraphqlServices>& type);
 
+  /// Each world's service sets it as it is made; it reads as none once that world has gone.
   static inline engine::Ref<GraphqlServices> Instance;
-  /// For a sign-in to set.
-  static inline std::string AuthToken;
+  /// For this world's sign-in to set.
+  static inline engine::PerWorld<std::string> AuthToken;
 
   engine::Ref<GraphqlConfig> config;
 
@@ -37,5 +39,6 @@ class GraphqlServices : public engine::Component {
   template <class Response, class Variables, class Handler>
   void Send(std::string operation, const Variables& variables, Handler handler);
 
-  static inline std::optional<GraphqlClient> graphql_;
+  /// Made on the first request, for `config`.
+  std::optional<GraphqlClient> graphql_;
 };

@@ -38,4 +38,6 @@ struct CheatClass {
   std::string name;
   CheatClassAttribute attribute;
   std::vector<CheatMethod> methods;
+  /// The full name of the C++ class, which tells two classes of the same name apart.
+  std::string cppName;
 };

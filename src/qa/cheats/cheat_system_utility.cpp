@@ -1,5 +1,7 @@
 #include "qa/cheats/cheat_system_utility.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 
 namespace {
@@ -23,6 +25,12 @@ const CheatMethod* CheatSystemUtility::GetMethodInfoByGuid(const CheatClass& che
   return FindByGuid(cheatClass.methods, guid);
 }
 
-CheatClass& CheatSystemUtility::Add(std::string_view cppName) {
-  return classes_.emplace_back(CheatClass{engine::Split(cppName, "::").back()});
+CheatClass* CheatSystemUtility::Add(std::string_view cppName) {
+  if (std::ranges::count(classes_, cppName, &CheatClass::cppName) > 0) return nullptr;
+  return &classes_.emplace_back(
+      CheatClass{.name = engine::Split(cppName, "::").back(), .cppName = std::string(cppName)});
+}
+
+void CheatSystemUtility::Remove(std::string_view cppName) {
+  classes_.remove_if([&](const CheatClass& cheatClass) { return cheatClass.cppName == cppName; });
 }

@@ -58,8 +58,8 @@ void CheatsManager::Describe(engine::Type<CheatsManager>& type) {
 void CheatsManager::Init() {
   *FirebaseManager::redeemCheats = &RedeemJSONCheats;
   if (Preferences::GetAsText(kMenuKey) == Application::GetDevice().identifier) ShowButtonInMenu();
-  if (Preferences::HasKey(kCountsKey)) cheats = StoredCounts();
-  HasGateCheat(cheats) ? StartSnapshots() : SnapShotDB::Wipe();
+  if (Preferences::HasKey(kCountsKey)) *cheats = StoredCounts();
+  HasGateCheat(*cheats) ? StartSnapshots() : SnapShotDB::Wipe();
 }
 
 void CheatsManager::RedeemJSONCheats(const std::string& json, const std::string& cheat) {
@@ -72,12 +72,14 @@ void CheatsManager::RedeemJSONCheats(const std::string& json, const std::string&
 }
 
 void CheatsManager::AddCheatUses(const std::string& name) {
-  ++cheats[name];
-  Preferences::SetString(kCountsKey, engine::ToJson(cheats));
-  if (!SHDB && HasGateCheat(cheats)) StartSnapshots();
+  ++(*cheats)[name];
+  Preferences::SetString(kCountsKey, engine::ToJson(*cheats));
+  if (!*SHDB && HasGateCheat(*cheats)) StartSnapshots();
 }
 
-int CheatsManager::GetCheatUses(std::string_view name) { return cheats.contains(name) ? cheats.at(name) : 0; }
+int CheatsManager::GetCheatUses(std::string_view name) {
+  return cheats->contains(name) ? cheats->at(name) : 0;
+}
 
 bool CheatsManager::CheckSubscribeMe(Counts& stored) {
   stored = StoredCounts();
@@ -85,8 +87,8 @@ bool CheatsManager::CheckSubscribeMe(Counts& stored) {
 }
 
 SnapShotDB::List CheatsManager::GetAllSnapShotsEditor() {
-  cheats = StoredCounts();
-  if (HasGateCheat(cheats)) SHDB = SnapShotDB::Activate();
+  *cheats = StoredCounts();
+  if (HasGateCheat(*cheats)) *SHDB = SnapShotDB::Activate();
   return GetAllSnapShots();
 }
 

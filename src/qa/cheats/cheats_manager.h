@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "engine/scene/per_world.h"
 #include "qa/server/qa_server_client.h"
 #include "qa/snapshots/snapshot_hub.h"
 
@@ -51,7 +52,8 @@ class CheatsManager : public SnapshotHub, public QaServerClient {
   void TriggerResultNotification(const std::string& message) { OnResultNotifyCheatSystem.Invoke(message); }
 
  private:
-  static inline Counts cheats;
+  /// Read from this world's preferences when its hub starts.
+  static inline engine::PerWorld<Counts> cheats;
 
   /// Its first child is the button.
   engine::Ref<engine::SceneObject> buttonTemplate_;

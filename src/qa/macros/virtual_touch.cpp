@@ -12,8 +12,8 @@ using engine::Input;
 using engine::Vec2;
 
 void VirtualTouch::TapAt(int i, float x, float y, bool pressed) {
-  touches.at(i) = {.position = {x, y}};
-  touchCount += pressed ? 1 : -1;
+  touches->at(i) = {.position = {x, y}};
+  *touchCount += pressed ? 1 : -1;
   delivering_ = true;
   Input::Post(FingerEvent{pressed ? FingerAction::Down : FingerAction::Up, {x, y}, i});
 }
@@ -24,7 +24,7 @@ void VirtualTouch::HoldClickOverSeconds(Callback<> then, int i, Vec2 start, Vec2
 
 engine::Routine VirtualTouch::Hold(Callback<> then, int i, Vec2 position, Vec2 end, float seconds) {
   TapAt(i, position.x, position.y, true);
-  touches[i].radius = 10;
+  (*touches)[i].radius = 10;
   Vec2 previous(0);
   for (float elapsed = 0; elapsed < seconds;) {
     position += (end - position) * (elapsed / seconds);
@@ -33,15 +33,15 @@ engine::Routine VirtualTouch::Hold(Callback<> then, int i, Vec2 position, Vec2 e
     co_await engine::NextFrame{};
   }
   TapAt(i, position.x, position.y, false);
-  touches[i].radius = 1;
+  (*touches)[i].radius = 1;
   then();
 }
 
 void VirtualTouch::MoveTo(int i, Vec2 position, Vec2 previous) {
   // A move in the frame of the press would hold back the other finger's press.
-  if (position != touches[i].position) Input::Post(FingerEvent{FingerAction::Move, position, i});
-  touches[i].position = position;
-  touches[i].deltaPosition = position - previous;
+  if (position != (*touches)[i].position) Input::Post(FingerEvent{FingerAction::Move, position, i});
+  (*touches)[i].position = position;
+  (*touches)[i].deltaPosition = position - previous;
 }
 
 void VirtualTouch::WhenDelivered(Callback<> then) {

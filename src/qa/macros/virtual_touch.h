@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/per_world.h"
 #include "engine/ui/events/input_module.h"
 
 /// Two fingers for the macro player. They enter the game where real ones do, so from the next frame on the
@@ -14,10 +15,10 @@ class VirtualTouch : public engine::InputModule {
     float radius;
   };
 
-  static const std::array<Finger, 2>& Touches() { return touches; }
+  static const std::array<Finger, 2>& Touches() { return *touches; }
   /// How many are held down.
-  static int TouchCount() { return touchCount; }
-  static const Finger& GetTouch(int i) { return touches.at(i); }
+  static int TouchCount() { return *touchCount; }
+  static const Finger& GetTouch(int i) { return touches->at(i); }
 
   /// What the UI made of each finger's last press or release.
   std::array<engine::PointerEvent, 2> pointersData;
@@ -35,7 +36,7 @@ class VirtualTouch : public engine::InputModule {
   void Process() override;
 
  private:
-  void OnDestroy() override { touchCount = 0; }
+  void OnDestroy() override { *touchCount = 0; }
 
   engine::Routine Hold(engine::Callback<> then, int i, engine::Vec2 position, engine::Vec2 end,
                        float seconds);
@@ -43,8 +44,9 @@ class VirtualTouch : public engine::InputModule {
   static void MoveTo(int i, engine::Vec2 position, engine::Vec2 previous);
   static void NoteSelectedField();
 
-  static inline std::array<Finger, 2> touches{};
-  static inline int touchCount = 0;
+  // The fingers of this world's input.
+  static inline engine::PerWorld<std::array<Finger, 2>> touches;
+  static inline engine::PerWorld<int> touchCount;
 
   bool delivering_ = false;
 };

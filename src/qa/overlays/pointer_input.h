@@ -18,6 +18,7 @@ class PointerInput : public engine::Component {
  public:
   static void Describe(engine::Type<PointerInput>& type);
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<PointerInput> Instance;
 
   static void SetActive(bool Status, bool OnlyPointers);

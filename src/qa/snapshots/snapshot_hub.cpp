@@ -17,7 +17,7 @@ using SnapshotFiles::Disk;
 constexpr int kIdleSeconds = 30;
 
 bool HasStoreElseToast() {
-  if (SnapshotHub::SHDB) return true;
+  if (*SnapshotHub::SHDB) return true;
   const std::string advice = "Usa ñEnrolDevKit y ñVaultKeyZx para acceder a las snapshots";
   NativeToast::Show(advice);
   Log(advice);
@@ -25,12 +25,12 @@ bool HasStoreElseToast() {
 }
 
 bool HasStoreElseLog() {
-  if (!SnapshotHub::SHDB) Log("Snapshot database not initialized");
-  return bool(SnapshotHub::SHDB);
+  if (!*SnapshotHub::SHDB) Log("Snapshot database not initialized");
+  return bool(*SnapshotHub::SHDB);
 }
 
 std::optional<std::string> ReadChecked(const SnapShotDB::Record& snapShot) {
-  auto json = SnapshotHub::SHDB->CheckSnapshotFile(snapShot) ? snapShot->GetJSON() : std::nullopt;
+  auto json = (*SnapshotHub::SHDB)->CheckSnapshotFile(snapShot) ? snapShot->GetJSON() : std::nullopt;
   if (json && SnapShot::IsBackup(*json)) return json;
   engine::LogWarning("The snapshot {} is missing or damaged; nothing was restored", snapShot->Name());
   return std::nullopt;
@@ -69,7 +69,7 @@ SnapShot ImportedRecord(const engine::FileInfo& source) {
 void Import(const engine::FileInfo& source) {
   const auto text = Disk().Read(source.path);
   SnapshotFiles::Require(text, source.path);
-  const std::string file = SnapshotHub::SHDB->AddExternalSnapshot(text.value, ImportedRecord(source));
+  const std::string file = (*SnapshotHub::SHDB)->AddExternalSnapshot(text.value, ImportedRecord(source));
   SnapshotHub::SaveDB();
   // The name may be that of another snapshot's backup.
   const engine::Path copy = SnapshotFiles::Folder() / file;
@@ -80,7 +80,7 @@ void Import(const engine::FileInfo& source) {
 }  // namespace
 
 void SnapshotHub::StartSnapshots() {
-  SHDB = SnapShotDB::Activate();
+  *SHDB = SnapShotDB::Activate();
   timedSnapshots_.Stop();
   timedSnapshots_ = StartRoutine(SaveSnapshot(SnapShot::TypeSH::time));
 }
@@ -88,7 +88,7 @@ void SnapshotHub::StartSnapshots() {
 engine::Routine SnapshotHub::SaveSnapshot(SnapShot::TypeSH type) {
   while (true) {
     const int period = TimeToSnapshot();
-    if (period > 0 && !disableSnapShotsTimer) engine::Guarded(Id(), [type] { MakeSnapshot(type); });
+    if (period > 0 && !*disableSnapShotsTimer) engine::Guarded(Id(), [type] { MakeSnapshot(type); });
     co_await engine::Seconds(period > 0 ? period : kIdleSeconds);
   }
 }
@@ -102,22 +102,22 @@ SnapShotDB::Record SnapshotHub::MakeSnapshot(SnapShot::TypeSH type) {
   if (!HasStoreElseToast()) return nullptr;
   OnSnapshotCreated.Invoke();
   Log("Snapshot {}", engine::EnumName(type));
-  auto record = SHDB->AddSnapshot(LiveBackup(), type);
+  auto record = (*SHDB)->AddSnapshot(LiveBackup(), type);
   SaveDB();
   return record;
 }
 
 void SnapshotHub::RemoveSnapshot(SnapShotDB::Record snapShot) {
-  if (HasStoreElseLog()) SHDB->RemoveSnapshot(std::move(snapShot));
+  if (HasStoreElseLog()) (*SHDB)->RemoveSnapshot(std::move(snapShot));
 }
 
 void SnapshotHub::SaveDB() {
-  if (HasStoreElseLog()) SHDB->Save();
+  if (HasStoreElseLog()) (*SHDB)->Save();
 }
 
 void SnapshotHub::ReciveSnapshot(std::string_view json, SnapShot record) {
   if (!HasStoreElseToast()) return;
-  SHDB->AddExternalSnapshot(json, std::move(record));
+  (*SHDB)->AddExternalSnapshot(json, std::move(record));
   SaveDB();
 }
 
@@ -138,7 +138,7 @@ bool SnapshotHub::RestoreSnapshot(SnapShotDB::Record snapShot) {
 }
 
 bool SnapshotHub::RestoreSnapshot(std::string_view fileName) {
-  return HasStoreElseLog() && RestoreSnapshot(SHDB->Find(fileName));
+  return HasStoreElseLog() && RestoreSnapshot((*SHDB)->Find(fileName));
 }
 
 void SnapshotHub::ApplySnap(std::string_view json) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/scene/per_world.h"
 #include "foundation/locator/glim_tool_manager.h"
 #include "qa/snapshots/snap_shot_db.h"
 #include "qa/snapshots/snapshot_preferences.h"
@@ -10,10 +13,12 @@ class SnapshotHub : public Glimmerbark::RivirevarerManager::GlimToolManager, pub
  public:
   using SnapShotDB = ::SnapShotDB;
 
+  // Each world's hub activates the store of its own data folder, and its snapshot page sets the flag.
+
   /// Null until the snapshot store is activated.
-  static inline std::unique_ptr<SnapShotDB> SHDB;
+  static inline engine::PerWorld<std::shared_ptr<SnapShotDB>> SHDB;
   /// Set while the snapshot page is open.
-  static inline bool disableSnapShotsTimer = false;
+  static inline engine::PerWorld<bool> disableSnapShotsTimer;
   /// Raised just before a snapshot is taken.
   static inline engine::Event<> OnSnapshotCreated;
 
@@ -22,8 +27,8 @@ class SnapshotHub : public Glimmerbark::RivirevarerManager::GlimToolManager, pub
 
   static SnapShotDB::Record MakeSnapshot(SnapShot::TypeSH type);
   /// Of the unimportant ones.
-  static int GetSnapshotsCount() { return SHDB ? SHDB->CountUnimportant() : 0; }
-  static SnapShotDB::List GetAllSnapShots() { return SHDB ? SHDB->snapShot : SnapShotDB::List(); }
+  static int GetSnapshotsCount() { return *SHDB ? (*SHDB)->CountUnimportant() : 0; }
+  static SnapShotDB::List GetAllSnapShots() { return *SHDB ? (*SHDB)->snapShot : SnapShotDB::List(); }
   static void RemoveSnapshot(SnapShotDB::Record snapShot);
   static void SaveDB();
   static void ReciveSnapshot(std::string_view json, SnapShot record);

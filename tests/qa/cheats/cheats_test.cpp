@@ -8,6 +8,7 @@
 #include "qa/cheats/cheats_manager.h"
 #include "qa/snapshots/snap_shot_db.h"
 #include "support/analytics.h"
+#include "support/qa_rig.h"
 
 namespace {
 
@@ -34,8 +35,19 @@ struct ProbeCheats : CheatDefinition {
   static void Many(const std::vector<int>& items) { calls.push_back(fmt::format("{} items", items.size())); }
 };
 
+/// Lists the probes for one test, which sees only its own calls of them, and takes them out again after it.
+class WithProbes : public Test {
+ protected:
+  WithProbes() {
+    calls.clear();
+    CheatSystemUtility::Register<ProbeCheats>();
+  }
+  ~WithProbes() override { CheatSystemUtility::Unregister<ProbeCheats>(); }
+};
+using CheatMethods = WithProbes;
+using CheatHub = WithProbes;
+
 std::vector<CheatMethodInfo> ListedProbes() {
-  CheatSystemUtility::Register<ProbeCheats>();
   auto methods = CheatMethodInvoker::GetAllCheatMethods();
   std::erase_if(methods, [](const CheatMethodInfo& method) { return method.ClassName() != "ProbeCheats"; });
   return methods;
@@ -47,7 +59,6 @@ void Invoke(std::string_view method, std::string_view parameters) {
 }
 
 void StartHub(test::Sandbox& game) {
-  CheatSystemUtility::Register<ProbeCheats>();
   game.Spawn(R"({"template": "managers/glim"})");
   game.RunFrames(3);
 }
@@ -61,9 +72,8 @@ std::string AddCoins(std::string_view amount) {
       amount);
 }
 
-TEST(CheatMethods, ThoseThatCanBeTypedAreListedAndRunFromTheirRecords) {
+TEST_F(CheatMethods, ThoseThatCanBeTypedAreListedAndRunFromTheirRecords) {
   test::Sandbox game;
-  CheatSystemUtility::Register<ProbeCheats>();
   const auto methods = ListedProbes();
   ASSERT_THAT(methods, SizeIs(2));
   EXPECT_EQ(engine::ToJson(methods[0]),
@@ -83,9 +93,8 @@ TEST(CheatMethods, ThoseThatCanBeTypedAreListedAndRunFromTheirRecords) {
                   "There's no Cheat Method in the class ProbeCheats with the GUID Z"));
 }
 
-TEST(CheatMethods, AnUnreadableArgumentIsTheDefaultButAMisfitIsAnError) {
+TEST_F(CheatMethods, AnUnreadableArgumentIsTheDefaultButAMisfitIsAnError) {
   test::Sandbox game;
-  CheatSystemUtility::Register<ProbeCheats>();
   Invoke("a1", R"({"type": "System.Int32", "value": "12a"}, {"type": "System.String", "value": " fish"})");
   Invoke("C3", R"({"type": "List", "value": "1,2"})");
   Invoke("unknown", "");
@@ -96,7 +105,43 @@ TEST(CheatMethods, AnUnreadableArgumentIsTheDefaultButAMisfitIsAnError) {
   EXPECT_THAT(calls, ElementsAre("0  fish", "0 items"));
 }
 
-TEST(CheatHub, ABundleIsAppliedAndCountedUnlessItIsUnfilledOrMalformed) {
+TEST_F(CheatMethods, AClassTakenOutIsNeitherListedNorFoundUntilItIsRegisteredAgain) {
+  test::Sandbox game;
+  CheatSystemUtility::Unregister<ProbeCheats>();
+  EXPECT_THAT(ListedProbes(), IsEmpty());
+  EXPECT_EQ(CheatSystemUtility::GetClassByGuid("C1A55"), nullptr);
+  EXPECT_NE(CheatSystemUtility::GetClassByGuid("F95DD097-01B6-49FE-9173-C8303DAE263C"), nullptr);
+  CheatSystemUtility::Register<ProbeCheats>();
+  CheatSystemUtility::Register<ProbeCheats>();
+  EXPECT_THAT(ListedProbes(), SizeIs(2));
+}
+
+// The next world, on another data folder, has redeemed nothing, keeps no snapshots and takes them on time;
+// until its own hub starts, a pushed bundle is left alone.
+TEST_F(CheatHub, ANewWorldKnowsOnlyWhatItsOwnDataFolderSays) {
+  {
+    test::QaRig last;
+    *CheatsManager::disableSnapShotsTimer = true;
+    ASSERT_TRUE(*CheatsManager::SHDB);
+    ASSERT_EQ(CheatsManager::GetCheatUses("ñvaultkeyzx"), 1);
+  }
+  test::Sandbox next;
+  test::StartAnalytics(next);
+  const auto coins = next.Saved("Currencies/Coins");
+  services::WriteServiceFile(
+      "push/1.json",
+      fmt::format(R"({{"data": {}}})",
+                  engine::ToJson(std::map<std::string, std::string>{{"cheats", AddCoins("5")}})));
+  next.RunSeconds(3);
+  EXPECT_EQ(next.Saved("Currencies/Coins"), coins);
+
+  StartHub(next);
+  EXPECT_EQ(CheatsManager::GetCheatUses("ñvaultkeyzx"), 0);
+  EXPECT_FALSE(*CheatsManager::SHDB);
+  EXPECT_FALSE(*CheatsManager::disableSnapShotsTimer);
+}
+
+TEST_F(CheatHub, ABundleIsAppliedAndCountedUnlessItIsUnfilledOrMalformed) {
   test::Sandbox game;
   StartHub(game);
   CheatsManager::RedeemJSONCheats(AddCoins("2.9"), "abc");
@@ -110,7 +155,7 @@ TEST(CheatHub, ABundleIsAppliedAndCountedUnlessItIsUnfilledOrMalformed) {
   EXPECT_THAT(calls, ElementsAre("7 fish"));
 }
 
-TEST(CheatHub, PushMessagesBringBundlesAndABadOneCostsOnlyItself) {
+TEST_F(CheatHub, PushMessagesBringBundlesAndABadOneCostsOnlyItself) {
   test::Sandbox game;
   StartHub(game);
   const auto push = [](const char* file, const char* topic, std::map<std::string, std::string> data) {
@@ -129,14 +174,14 @@ TEST(CheatHub, PushMessagesBringBundlesAndABadOneCostsOnlyItself) {
   EXPECT_EQ(game.Pref("CEMS"), R"({"gift":1})");
 }
 
-TEST(CheatHub, OnlyTheGateCheatKeepsSnapshots) {
+TEST_F(CheatHub, OnlyTheGateCheatKeepsSnapshots) {
   const test::TemporaryFolder data;
   const auto launch = [&](const char* settings, auto check) {
     data.WriteAll({{"SnapShots/one.txt", "[]"}, {"SHDB.txt", R"({"snapShot": [{"file": "one"}]})"}});
     test::InOwnProcess([&] {
       test::Sandbox game({.settings = settings, .dataFolder = data.Path()});
       StartHub(game);
-      EXPECT_EQ(fs::exists(data.Path() / "SnapShots/one.txt"), CheatsManager::SHDB != nullptr);
+      EXPECT_EQ(fs::exists(data.Path() / "SnapShots/one.txt"), *CheatsManager::SHDB != nullptr);
       check();
       game.Do("pause");
     });
@@ -144,20 +189,20 @@ TEST(CheatHub, OnlyTheGateCheatKeepsSnapshots) {
   launch("{}", [&] {
     EXPECT_FALSE(fs::exists(data.Path() / "SHDB.txt"));
     CheatsManager::RedeemJSONCheats("{}", "ñvaultkeyzx");
-    EXPECT_TRUE(CheatsManager::SHDB && fs::is_directory(data.Path() / "SnapShotsToAdd"));
+    EXPECT_TRUE(*CheatsManager::SHDB && fs::is_directory(data.Path() / "SnapShotsToAdd"));
   });
   launch("{}", [] {
-    ASSERT_TRUE(CheatsManager::SHDB);
-    EXPECT_THAT(CheatsManager::SHDB->snapShot, SizeIs(1));
+    ASSERT_TRUE(*CheatsManager::SHDB);
+    EXPECT_THAT((*CheatsManager::SHDB)->snapShot, SizeIs(1));
     CheatsManager::Counts counts;
     EXPECT_FALSE(CheatsManager::CheckSubscribeMe(counts));
     Preferences::SetInt("dUIToServer", 1);
     EXPECT_TRUE(CheatsManager::CheckSubscribeMe(counts));
   });
-  launch(R"({"qa.gateCode": "changed"})", [] { EXPECT_FALSE(CheatsManager::SHDB); });
+  launch(R"({"qa.gateCode": "changed"})", [] { EXPECT_FALSE(*CheatsManager::SHDB); });
 }
 
-TEST(CheatHub, DamagedCountsAreSetAsideOnceAndTheSnapshotsStillWiped) {
+TEST_F(CheatHub, DamagedCountsAreSetAsideOnceAndTheSnapshotsStillWiped) {
   const test::TemporaryFolder data;
   test::Sandbox game({.dataFolder = data.Path()});
   StartHub(game);
@@ -177,7 +222,7 @@ TEST(CheatHub, DamagedCountsAreSetAsideOnceAndTheSnapshotsStillWiped) {
   }
 }
 
-TEST(CheatHub, TheMenuButtonIsForThisDeviceOnlyAndOpensThePopup) {
+TEST_F(CheatHub, TheMenuButtonIsForThisDeviceOnlyAndOpensThePopup) {
   test::Sandbox game(
       {.files = {{"templates/Popups/CheatsPopup.json", R"({"template": "Popups/ModalWithClosePopup"})"}}});
   game.Spawn(R"({"template": "parts/event_system"})");
@@ -195,7 +240,7 @@ TEST(CheatHub, TheMenuButtonIsForThisDeviceOnlyAndOpensThePopup) {
   EXPECT_THAT(game.Look().buttons, IsEmpty());
 }
 
-TEST(CheatHub, ParametersAreTheFirstRowsTrimmedFields) {
+TEST_F(CheatHub, ParametersAreTheFirstRowsTrimmedFields) {
   std::string clean;
   EXPECT_THAT(CheatsManager::CleanParameters(" a ,\"b, c\" \nnext", clean),
               Optional(ElementsAre("a", "b, c")));

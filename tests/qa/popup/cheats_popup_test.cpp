@@ -144,7 +144,7 @@ TEST(CheatsPopup, TheClockShiftOutlastsClosingAndRefusesTheImpossible) {
 TEST(CheatsPopup, TheSnapshotButtonsFollowTheSelection) {
   Console game("Snapshots");
   test::OpenCheatsPage(game, "Clock");
-  EXPECT_FALSE(CheatsManager::disableSnapShotsTimer);
+  EXPECT_FALSE(*CheatsManager::disableSnapShotsTimer);
   test::OpenCheatsPage(game, "Snapshots");
   game.TapButton("SnapshotNow");
   game.SetCoins(5);
@@ -172,7 +172,7 @@ TEST(CheatsPopup, TheSnapshotButtonsFollowTheSelection) {
   game.TapButton("Edit");
   Fill(game, "TitleEditor", "Poor");
   game.TapButton("Save");
-  EXPECT_EQ(CheatsManager::SHDB->snapShot[1]->Name(), "Poor");
+  EXPECT_EQ((*CheatsManager::SHDB)->snapShot[1]->Name(), "Poor");
   game.TapButton("Delete");
   EXPECT_THAT(game.Texts(), AllOf(Contains("Snapshots: 2"), Not(Contains("Poor"))));
 }

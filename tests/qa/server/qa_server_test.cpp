@@ -126,7 +126,7 @@ TEST(QaServer, ADownloadIsCheckedBeforeItIsStored) {
 
   EXPECT_EQ(download(1, "01/02/2026 03:04:05", "[]"), "downloaded");
   EXPECT_THAT(server.Requests().back().fields, Contains(Pair("version", "1.0 a&b")));
-  EXPECT_EQ(Hub::SHDB->ExistServerSnapshot(7)->Filename(), "Snapshot_2026-01-02T03-04-05.0000000");
+  EXPECT_EQ((*Hub::SHDB)->ExistServerSnapshot(7)->Filename(), "Snapshot_2026-01-02T03-04-05.0000000");
   EXPECT_EQ(game.Coins(), 9);
   game.TapButton("Apply snapshot");
   game.AwaitRestore();

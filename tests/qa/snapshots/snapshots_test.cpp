@@ -18,7 +18,7 @@ std::vector<std::string> StoredNames() {
   return names;
 }
 
-SnapShotDB::Record Present() { return Hub::SHDB->Find(Hub::PresentFile()); }
+SnapShotDB::Record Present() { return (*Hub::SHDB)->Find(Hub::PresentFile()); }
 
 TEST(Snapshots, ARestoreGoesBackInValuesAndTimeAndThePresentWaits) {
   QaRig game;
@@ -101,7 +101,7 @@ TEST(Snapshots, RemovingRelinksTheChainAndOneInstantCanHoldTwo) {
   EXPECT_NE(middle->GetJSON(), first->GetJSON());
 
   Hub::RemoveSnapshot(std::make_shared<SnapShot>(*middle));
-  Hub::SHDB->RemoveSnapshot(2);
+  (*Hub::SHDB)->RemoveSnapshot(2);
   EXPECT_EQ(first->NextFile(), last->Filename());
   EXPECT_EQ(last->PrevFile(), first->Filename());
   EXPECT_FALSE(middle->GetJSON());
@@ -116,7 +116,7 @@ TEST(Snapshots, TimedOnesNeedAPositivePeriodAndPauseOnRequest) {
   Hub::SetTimeToSnapshot(10);
   game.RunSeconds(45);
   EXPECT_EQ(Hub::GetSnapshotsCount(), 2);
-  Hub::disableSnapShotsTimer = true;
+  *Hub::disableSnapShotsTimer = true;
   game.RunSeconds(20);
   EXPECT_EQ(Hub::GetSnapshotsCount(), 2);
 }

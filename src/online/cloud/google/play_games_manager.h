@@ -5,18 +5,19 @@
 #include "engine/core/event.h"
 #include "engine/host/application.h"
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 
 /// The place of Google Play Games. The game is built without it: nobody is signed in, and nothing calls back.
 class PlayGamesManager {
  public:
   static inline engine::Event<> OnPlayGamesSignInEvent;
-  static inline bool IsInitialized = false;
+  static inline engine::PerWorld<bool> IsInitialized;
 
   static std::string SaveSlot() {
     return engine::Application::GetSettings().Text("cloud.saveSlot", "PuddlewhiskSave");
   }
 
-  static void InitPlayGames() { IsInitialized = true; }
+  static void InitPlayGames() { *IsInitialized = true; }
   static bool IsAuthenticated() { return false; }
   static void AuthenticatePlayGamesOnStart() {}
   static void AuthenticatePlayGames() {}

@@ -22,6 +22,7 @@ class GodModeMethodsCheatsUISection : public BrowserSection {
   void ListMatches(const std::string& text) override { AddRows(text, kMostMatches); }
   void AddRows(const std::string& namePart, std::size_t most);
 
+  /// Each page lists them again as it is made.
   static inline std::vector<CheatMethodInfo> methods;
 
   engine::Ref<MethodUIElement> rowTemplate_;

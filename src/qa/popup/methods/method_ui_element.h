@@ -11,6 +11,7 @@ class MethodUIElement : public engine::Component {
   static void Describe(engine::Type<MethodUIElement>& type);
 
   /// The row that is unfolded.
+  // It reads as none once its world has gone.
   static inline engine::Ref<MethodUIElement> LastPressed;
 
   engine::Ref<engine::Label> title, description;

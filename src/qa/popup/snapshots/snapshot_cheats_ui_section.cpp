@@ -73,7 +73,7 @@ void Page::OnCreate() {
 }
 
 void Page::OnEnable() {
-  SnapshotHub::disableSnapShotsTimer = true;
+  *SnapshotHub::disableSnapShotsTimer = true;
   SnapshotHub::OnSnapshotCreated.Add(this, &Page::UpdateCount);
   OnElementSellected.Add(this, [this](bool closed) { ShowSelectionButtons(!closed); });
   autoSnapshotTime->SetTextWithoutNotify(std::to_string(SnapshotHub::TimeToSnapshot()));
@@ -84,7 +84,7 @@ void Page::OnEnable() {
 }
 
 void Page::OnDisable() {
-  SnapshotHub::disableSnapShotsTimer = false;
+  *SnapshotHub::disableSnapShotsTimer = false;
   SnapshotHub::OnSnapshotCreated.RemoveAllOf(this);
   OnElementSellected.RemoveAllOf(this);
 }
@@ -134,7 +134,7 @@ bool Page::IsListed(const SnapShot& record) const {
 }
 
 void Page::BuildList() {
-  selectedSnapshots.clear();
+  selectedSnapshots->clear();
   SnapshotUIElement::LastPressed = nullptr;
   ShowSelectionButtons(false);
   UpdateCount();
@@ -147,10 +147,10 @@ void Page::BuildList() {
 }
 
 void Page::OnRowSelected(engine::Ref<SnapshotUIElement> row, bool selected) {
-  std::erase(selectedSnapshots, row);
-  if (selected) selectedSnapshots.push_back(row);
-  const std::size_t count = selectedSnapshots.size();
-  const auto only = count == 1 ? selectedSnapshots.front() : nullptr;
+  std::erase(*selectedSnapshots, row);
+  if (selected) selectedSnapshots->push_back(row);
+  const std::size_t count = selectedSnapshots->size();
+  const auto only = count == 1 ? selectedSnapshots->front() : nullptr;
   SnapshotUIElement::LastPressed = only;
   Show(copyToClipboard, count <= 2);
   Show(load, count <= 1);

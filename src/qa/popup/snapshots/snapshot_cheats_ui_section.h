@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/per_world.h"
 #include "qa/popup/cheats_ui_section.h"
 #include "qa/popup/page_controls.h"
 #include "qa/snapshots/snap_shot_db.h"
@@ -14,9 +15,10 @@ class SnapshotCheatsUISection : public CheatsUISection {
  public:
   static void Describe(engine::Type<SnapshotCheatsUISection>& type);
 
+  // It reads as none once its world has gone.
   static inline engine::Ref<SnapshotCheatsUISection> instance;
   /// In the order they were selected. Building the list empties it.
-  static inline std::vector<engine::Ref<SnapshotUIElement>> selectedSnapshots;
+  static inline engine::PerWorld<std::vector<engine::Ref<SnapshotUIElement>>> selectedSnapshots;
   /// Raised with true when the current row is pressed shut.
   static inline engine::Event<bool> OnElementSellected;
 

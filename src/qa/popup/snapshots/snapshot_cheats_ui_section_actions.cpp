@@ -21,7 +21,7 @@ void Page::BindActions() {
   snapshotNow->onClick.Add(this, &Page::TakeSnapshot);
   load->onClick.Add(this, [this] { Restore(SnapshotUIElement::LastPressed->snapShot); });
   reset->onClick.Add(this, [this] {
-    Restore(CheatsManager::SHDB ? CheatsManager::SHDB->Find(CheatsManager::PresentFile()) : nullptr);
+    Restore(*CheatsManager::SHDB ? (*CheatsManager::SHDB)->Find(CheatsManager::PresentFile()) : nullptr);
   });
   delete_->onClick.Add(this, &Page::DeleteSelected);
   copyToClipboard->onClick.Add(this, &Page::CopyComparison);
@@ -47,14 +47,14 @@ void Page::Restore(SnapShotDB::Record record) {
 }
 
 void Page::DeleteSelected() {
-  for (const auto& row : selectedSnapshots) CheatsManager::RemoveSnapshot(row->snapShot);
+  for (const auto& row : *selectedSnapshots) CheatsManager::RemoveSnapshot(row->snapShot);
   BuildList();
 }
 
 void Page::CopyComparison() {
-  const auto first = selectedSnapshots.at(0)->snapShot->GetJSON();
-  const auto second =
-      selectedSnapshots.size() > 1 ? selectedSnapshots[1]->snapShot->GetJSON() : CheatsManager::LiveBackup();
+  const auto first = selectedSnapshots->at(0)->snapShot->GetJSON();
+  const auto second = selectedSnapshots->size() > 1 ? (*selectedSnapshots)[1]->snapShot->GetJSON()
+                                                    : CheatsManager::LiveBackup();
   if (!first || !second || !SnapShot::IsBackup(*first) || !SnapShot::IsBackup(*second))
     return Warn(kUnreadable);
   engine::Application::SetClipboard(snapComparison::Print(snapComparison::Between(*first, *second)));
@@ -63,7 +63,7 @@ void Page::CopyComparison() {
 
 void Page::Download() {
   const int id = engine::ParseNumber<int>(idToDownload->Text());
-  if (const auto known = CheatsManager::SHDB ? CheatsManager::SHDB->ExistServerSnapshot(id) : nullptr) {
+  if (const auto known = *CheatsManager::SHDB ? (*CheatsManager::SHDB)->ExistServerSnapshot(id) : nullptr) {
     return Warn(fmt::format("The snapshot {} already exist with the name {}", id, known->Name()), "Ok");
   }
   if (!CheatsManager::DownloadSnapshot(idToDownload->Text())) return Warn(kDownloadFailed);

@@ -9,6 +9,7 @@ class SnapshotUIElement : public engine::Component {
   static void Describe(engine::Type<SnapshotUIElement>& described);
 
   /// The row that Restore and Upload act on.
+  // It reads as none once its world has gone.
   static inline engine::Ref<SnapshotUIElement> LastPressed;
 
   engine::Ref<engine::Label> title, branch, idInServer, auhor, date, description, version, os, type;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "engine/scene/per_world.h"
 #include "foundation/save/variable_base.h"
 
 /// The values that a tester has typed and not yet saved, in the order they were first edited. They outlast
@@ -20,5 +21,6 @@ class PendingEdits {
   static std::vector<const VariableBase*> In(std::string_view collection);
 
  private:
-  static inline engine::OrderedMap<engine::Guid, std::string> variablesToSave_;
+  // The edits of this world's popup.
+  static inline engine::PerWorld<engine::OrderedMap<engine::Guid, std::string>> variablesToSave_;
 };

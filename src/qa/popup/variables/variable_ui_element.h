@@ -11,6 +11,7 @@ class VariableUIElement : public engine::Component {
   static void Describe(engine::Type<VariableUIElement>& type);
 
   /// The row whose options are open.
+  // It reads as none once its world has gone.
   static inline engine::Ref<VariableUIElement> LastPressed;
 
   engine::Ref<engine::Label> title, description;
