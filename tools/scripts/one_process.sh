@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the suites of each test folder in one process, a process per folder, to show that no state of one world
 # outlives it: ctest gives every test a process of its own and cannot see that.
-#   tools/scripts/one_process.sh [folder ...]   (default: every folder under tests/, and "top" for the files
-#                                                right under it; the built debug test program is used)
+#   tools/scripts/one_process.sh [--except folder] [folder ...]
+# The default is every folder under tests/, and "top" for the files right under it; the built debug test
+# program is used.
 # Prints a line for each folder, and the failures; exits 1 if any folder fails.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -37,7 +38,12 @@ run_folder() {
 export -f suites_of run_folder
 export program logs
 
+except=fuzz
+if [ "${1:-}" = --except ]; then
+  except=$2
+  shift 2
+fi
 if [ $# -eq 0 ]; then
-  set -- top $(find tests -mindepth 1 -maxdepth 1 -type d ! -name fuzz -printf '%f\n' | sort)
+  set -- top $(find tests -mindepth 1 -maxdepth 1 -type d ! -name fuzz ! -name "$except" -printf '%f\n' | sort)
 fi
 printf '%s\n' "$@" | xargs -P "$(nproc)" -I{} bash -c 'run_folder {}' || exit 1

@@ -20,7 +20,8 @@ template <class T>
 class PerWorld {
  public:
   PerWorld() = default;
-  explicit PerWorld(T first) requires std::copyable<T> : first_(first), value_(std::move(first)) {}
+  explicit PerWorld(T first) requires std::copyable<T>
+      : first_(first), value_(std::move(first)), again_(&CopyFirst) {}
 
   T& operator*() { return Get(); }
   T* operator->() { return &Get(); }
@@ -28,18 +29,24 @@ class PerWorld {
  private:
   T& Get() {
     if (const std::uint64_t world = detail::WorldsMade(); world != world_) {
-      if constexpr (std::copyable<T>) {
-        value_ = first_ ? *first_ : T{};
-      } else {
-        value_ = T{};
-      }
+      again_ ? again_(*this) : MakeAnew();
       world_ = world;
     }
     return value_;
   }
 
+  static void CopyFirst(PerWorld& self) { self.value_ = *self.first_; }
+
+  /// Only a value without a first one is made anew, and that needs `T{}`.
+  void MakeAnew() {
+    if constexpr (std::default_initializable<T>) value_ = T{};
+  }
+
   std::optional<T> first_;
   T value_{};
+  /// How a new world starts when there is a first value: a copy of it. Only that constructor names the copy,
+  /// because `std::copyable` holds for a vector of `unique_ptr` whose copy cannot be made.
+  void (*again_)(PerWorld&) = nullptr;
   std::uint64_t world_ = 0;
 };
 
