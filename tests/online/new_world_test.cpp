@@ -1,5 +1,3 @@
-#include <functional>
-
 #include <gmock/gmock.h>
 
 #include "online/attribution/attribution_manager.h"
@@ -8,30 +6,15 @@
 #include "online/firebase/firebase_manager.h"
 #include "online/privacy/consent_controller.h"
 #include "support/analytics.h"
+#include "support/leftover.h"
 
 namespace {
 
-/// What one world leaves behind, and whether the next finds that as it was first.
-struct Leftover {
-  const char* name;
-  std::function<void(test::Sandbox&)> leave;
-  std::function<bool()> isFirst;
-
-  friend void PrintTo(const Leftover& leftover, std::ostream* out) { *out << leftover.name; }
-};
+using test::Leftover;
 
 class ANewOnlineWorld : public testing::TestWithParam<Leftover> {};
 
-TEST_P(ANewOnlineWorld, FindsItAsItWasFirst) {
-  {
-    test::Sandbox last;
-    GetParam().leave(last);
-    last.log.TakeErrors();
-    ASSERT_FALSE(GetParam().isFirst()) << "the last world left nothing to find";
-  }
-  const test::Sandbox next;
-  EXPECT_TRUE(GetParam().isFirst());
-}
+TEST_P(ANewOnlineWorld, FindsItAsItWasFirst) { test::ExpectTheNextWorldFindsItAsItWasFirst(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Online, ANewOnlineWorld,
@@ -56,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                              [] { return FirebaseErrorHandler::errorMessage->empty(); }},
                     Leftover{"PlayGames", [](test::Sandbox&) { PlayGamesManager::InitPlayGames(); },
                              [] { return !*PlayGamesManager::IsInitialized; }}),
-    [](const testing::TestParamInfo<Leftover>& info) { return std::string(info.param.name); });
+    test::LeftoverName);
 
 }  // namespace

@@ -1,34 +1,17 @@
-#include <functional>
-
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_manager.h"
 #include "qa/macros/virtual_touch.h"
 #include "qa/popup/variables/pending_edits.h"
-#include "support/sandbox.h"
+#include "support/leftover.h"
 
 namespace {
 
-/// What one world leaves behind, and whether the next finds that as it was first.
-struct Leftover {
-  const char* name;
-  std::function<void(test::Sandbox&)> leave;
-  std::function<bool()> isFirst;
-
-  friend void PrintTo(const Leftover& leftover, std::ostream* out) { *out << leftover.name; }
-};
+using test::Leftover;
 
 class ANewWorldForTesters : public testing::TestWithParam<Leftover> {};
 
-TEST_P(ANewWorldForTesters, FindsItAsItWasFirst) {
-  {
-    test::Sandbox last;
-    GetParam().leave(last);
-    ASSERT_FALSE(GetParam().isFirst()) << "the last world left nothing to find";
-  }
-  const test::Sandbox next;
-  EXPECT_TRUE(GetParam().isFirst());
-}
+TEST_P(ANewWorldForTesters, FindsItAsItWasFirst) { test::ExpectTheNextWorldFindsItAsItWasFirst(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Qa, ANewWorldForTesters,
@@ -47,6 +30,6 @@ INSTANTIATE_TEST_SUITE_P(
                                return VirtualTouch::GetTouch(0).position == engine::Vec2() &&
                                       VirtualTouch::TouchCount() == 0;
                              }}),
-    [](const testing::TestParamInfo<Leftover>& info) { return std::string(info.param.name); });
+    test::LeftoverName);
 
 }  // namespace

@@ -52,15 +52,15 @@ int OstrelTime::Day() {
 }
 
 void OstrelTime::SetSimulatedTime(DateTime date) {
-  clock_->simulatedTime = date;
-  clock_->simulated = true;
+  clock_->simulatedOstrelTime = date;
+  clock_->simulatedTime = true;
 }
 
 void OstrelTime::UpdateCache() {
   const float seconds = engine::Time::DeltaTime();
   // In ticks: rounding each frame to milliseconds would gain over a minute an hour.
   clock_->cachedTime += TimeSpan(std::llround(double{seconds} * TimeSpan::kTicksPerSecond));
-  if (clock_->initialized) return;
+  if (clock_->isInitialized) return;
   clock_->tryInitTimer += seconds;
   if (clock_->tryInitTimer <= 1) return;
   clock_->tryInitTimer -= 1;
@@ -69,10 +69,11 @@ void OstrelTime::UpdateCache() {
 
 void OstrelTime::Init() {
   const double milliseconds = clock_->failNum % 2 == 1 ? NtpTime() : GoogleTime();
-  clock_->initialized = milliseconds != kFailed;
-  if (clock_->initialized) engine::Log("Time pulled from the internet!");
-  clock_->cachedTime = clock_->initialized ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime()
-                                           : DateTime::Now();
+  clock_->isInitialized = milliseconds != kFailed;
+  if (clock_->isInitialized) engine::Log("Time pulled from the internet!");
+  clock_->cachedTime = clock_->isInitialized
+                           ? DateTime(1900, 1, 1).AddMilliseconds(milliseconds).ToLocalTime()
+                           : DateTime::Now();
 }
 
 double OstrelTime::NtpTime() { return NetTime(Host::Current().GetSettings().Text("time.ntpServer")); }

@@ -7,11 +7,11 @@
 
 /// What `OstrelTime` keeps of the world that runs.
 struct OstrelClock {
-  bool simulated = false;
-  engine::DateTime simulatedTime;
+  bool simulatedTime = false;
+  engine::DateTime simulatedOstrelTime;
   /// The network time, run on by frames once fetched.
   engine::DateTime cachedTime;
-  bool initialized = false;
+  bool isInitialized = false;
   float tryInitTimer = 0;
   int failNum = 0;
 };
@@ -20,10 +20,12 @@ struct OstrelClock {
 /// else the device's local time. The servers are the settings "time.ntpServer" and "time.secondServer".
 class OstrelTime {
  public:
-  static engine::DateTime Now() { return clock_->simulated ? clock_->simulatedTime : CurrentTime(); }
+  static engine::DateTime Now() {
+    return clock_->simulatedTime ? clock_->simulatedOstrelTime : CurrentTime();
+  }
   /// Ignores the simulated time.
   static engine::DateTime CurrentTime() {
-    return clock_->initialized ? clock_->cachedTime : engine::DateTime::Now();
+    return clock_->isInitialized ? clock_->cachedTime : engine::DateTime::Now();
   }
 
   /// Days since 1899-12-30, by `CurrentTime`.
